@@ -1,0 +1,40 @@
+// The checks a user meets when leaving a field, and the texts of refusal, shared by
+// the window and the command line.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/Extended.h"
+#include "calc/Joint.h"
+
+enum class InputField { Angle, Height, Depth1, Depth2 };
+
+// In the order the fields are read: angle, height, depth of leg 1, depth of leg 2.
+inline constexpr std::array<InputField, 4> kInputFields = {
+    InputField::Angle, InputField::Height, InputField::Depth1, InputField::Depth2};
+
+// True when the field's own check refuses the number (bounds inclusive).
+bool FieldRefused(InputField field, Extended value);
+
+// "You must enter a valid angle (1-179 degrees)." and the like.
+const char* FieldMessage(InputField field);
+
+// Shown when the four values pass their own checks but not together.
+inline constexpr const char* kRefusalMessage = "You must enter valid data in all four fields.";
+
+// The eight result texts in display order: B1 C1 d1 B2 C2 d2 c TrueAngle.
+inline constexpr std::array<const char*, 8> kResultNames = {"B1", "C1", "d1", "B2",
+                                                             "C2", "d2", "c",  "TrueAngle"};
+std::array<std::string, 8> FormatResults(const JointResults& r);
+
+// The whole road from four field texts to eight texts, as the command line takes
+// it: read all four, each field's own check, the acceptance rule, the computation.
+// On a refusal or a fault, `message` holds the text to show and false is returned.
+struct FieldOutcome {
+  bool ok = false;
+  std::array<std::string, 8> texts;
+  std::string message;
+};
+FieldOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts);
