@@ -1,0 +1,119 @@
+// The instance control window: one hidden top-level window per copy, of the class
+// "TtvWinFormInstanceControl", whose caption is the application identifier. A starting copy
+// lists the windows, finds another copy's control by class name and caption, exchanges a
+// handshake with it, asks it for its main window, has that window restored and raised, and
+// asks its own application to end. A running copy answers those two questions.
+//
+// Use from the program (no Qt needed here):
+//
+//   TApplicationHooks app{[] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit,
+//                                                        Qt::QueuedConnection); }};
+//   auto control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr,
+//                                                              kApplicationIdentifier, true);
+//   ... create the main window and register it with the station (StationNotifier) ...
+//   control->SetMainWindow(mainStationWindow);
+//
+// The station's Fd() must be watched by the program's loop (StationNotifier does that) so
+// that the copy answers later copies.
+//
+// Starting together: a start-up lock per identifier is held from before this copy's control
+// is listed until its main window is set (or the check finds that this copy must end, or the
+// control is destroyed). However many copies start at once, they check one after the other,
+// so exactly one runs and the others raise it and end. A copy waits at most
+// kStartLockWaitMs for the lock, then checks without it.
+//
+// Bounded waits: at most kStartLockWaitMs for the start-up lock, then each message to
+// another copy at most station::kSendTimeoutMs (a copy that does not answer is then taken as
+// hung and further messages to it answer 0 at once). With the defaults a start thus ends
+// within about 5 s + 3 s even when the running copy is stopped.
+#pragma once
+
+#include "guard/UtvSysDeclars.h"
+#include "platform/station/NamedLock.h"
+#include "platform/station/Station.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vantrel::guard {
+
+inline constexpr std::uint32_t WM_USER = 0x0400;
+inline constexpr std::uint32_t WM_INSTANCE_GETMAINWINDOW = WM_USER + 1;
+inline constexpr std::uint32_t WM_INSTANCE_HANDSHAKE = WM_USER + 2;
+
+inline constexpr int kStartLockWaitMs = 5000;
+
+// What the control needs of the application object that owns it.
+struct TApplicationHooks {
+  // Asks the message loop to end (queued: returns at once).
+  std::function<void()> Terminate;
+};
+
+class TtvWinFormInstanceControl;
+
+// Bound to an object: called in place of ActivateInstances; may change Allowed.
+using TInstancesFoundEvent =
+    std::function<void(TtvWinFormInstanceControl& Sender, TtvDynCardinalArray& Handles, bool& Allowed)>;
+// A plain callback: called with the final verdict in place of ending the application.
+using TCheckDoneEvent = void (*)(TtvWinFormInstanceControl& Sender, bool Allowed);
+
+class TtvWinFormInstanceControl {
+ public:
+  static constexpr const char* kClassName = "TtvWinFormInstanceControl";
+
+  // owner: the application object's hooks. MainWindow: the form whose handle this copy
+  // reports, or nullptr. InstanceCaption: the window's caption. CheckNow: run CheckInstances
+  // before returning.
+  TtvWinFormInstanceControl(TApplicationHooks Owner, const station::Window* MainWindow,
+                            std::string_view InstanceCaption, bool CheckNow);
+  ~TtvWinFormInstanceControl();
+  TtvWinFormInstanceControl(const TtvWinFormInstanceControl&) = delete;
+  TtvWinFormInstanceControl& operator=(const TtvWinFormInstanceControl&) = delete;
+
+  void CheckInstances();
+  void FindInstances();
+  void ActivateInstances();
+
+  // The form whose window handle goes to other copies; takes effect for the next question.
+  // The handle is kept, not the object, so a form destroyed first leaves nothing dangling.
+  void SetMainWindow(const station::Window* MainWindow);
+  station::Handle MainWindowHandle() const { return MainWindow_; }
+
+  // The caption is the window's text.
+  std::string Caption() const { return Caption_; }
+  void SetCaption(std::string_view Caption);
+  station::Handle Handle() const { return Window_ ? Window_->handle() : 0; }
+  std::string ClassName() const { return kClassName; }
+
+  // Fields, in their order, with the constructor's defaults.
+  TInstancesFoundEvent OnInstancesFound;
+  TCheckDoneEvent OnCheckDone = nullptr;
+  TtvDynCardinalArray FoundHandles;
+  std::uint8_t HandshakeMode = 0;
+  bool AllowHandshakeMatch = false;
+  bool Allowed = true;
+  std::string HandshakeText;  // at most 254 characters take part in a handshake
+  std::int32_t MaxInstances = 1;  // below 1 counts as 1
+  bool ActivateFound = true;
+
+  // The form's placement, which the constructor sets off-screen and empty.
+  int Top = 0, Left = 0, Width = 0, Height = 0;
+
+  // For test programs only: a shorter wait for the start-up lock.
+  static void SetStartLockWaitMs(int ms);
+
+ private:
+  station::LRESULT WndProc(const station::Message& Message);
+  void ReleaseStartLock();
+
+  TApplicationHooks Owner_;
+  station::Handle MainWindow_ = 0;
+  std::string Caption_;
+  std::unique_ptr<station::Window> Window_;
+  station::LockHandle StartLock_ = 0;
+};
+
+}  // namespace vantrel::guard
