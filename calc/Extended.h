@@ -34,13 +34,50 @@ std::string WithFullStop(const std::string& message);
 
 namespace ext {
 
-Extended Add(Extended x, Extended y);
-Extended Sub(Extended x, Extended y);
-Extended Mul(Extended x, Extended y);
-Extended Div(Extended x, Extended y);
-Extended Sqrt(Extended x);
-Extended Sin(Extended x);
-Extended Cos(Extended x);
-Extended ArcTan(Extended x);
+// The slow path of a checked step: decides which fault a non-finite result is,
+// or lets an infinity through that came from an infinite operand.
+[[noreturn]] void Fault(FloatFault::Kind kind);
+Extended NonFinite(Extended result, Extended x, Extended y);
+
+inline Extended Checked(Extended r, Extended x, Extended y) {
+  if (__builtin_expect(__builtin_isfinite(r), 1)) return r;
+  return NonFinite(r, x, y);
+}
+
+inline Extended Add(Extended x, Extended y) { return Checked(x + y, x, y); }
+inline Extended Sub(Extended x, Extended y) { return Checked(x - y, x, y); }
+inline Extended Mul(Extended x, Extended y) { return Checked(x * y, x, y); }
+
+inline Extended Div(Extended x, Extended y) {
+  if (__builtin_expect(y == 0, 0)) {
+    if (x == 0 || __builtin_isnan(x)) Fault(FloatFault::Kind::InvalidOperation);
+    if (__builtin_isfinite(x)) Fault(FloatFault::Kind::DivisionByZero);
+  }
+  return Checked(x / y, x, y);
+}
+
+inline Extended Sqrt(Extended x) {
+  if (__builtin_expect(!(x >= 0), 0)) {
+    if (x < 0 || __builtin_isnan(x)) Fault(FloatFault::Kind::InvalidOperation);
+  }
+  return __builtin_sqrtl(x);
+}
+
+// Sine and cosine are only ever given angles between 0 and 4 radians; an
+// infinite one would be an invalid operation.
+inline Extended Sin(Extended x) {
+  if (__builtin_expect(!__builtin_isfinite(x), 0)) Fault(FloatFault::Kind::InvalidOperation);
+  return __builtin_sinl(x);
+}
+
+inline Extended Cos(Extended x) {
+  if (__builtin_expect(!__builtin_isfinite(x), 0)) Fault(FloatFault::Kind::InvalidOperation);
+  return __builtin_cosl(x);
+}
+
+inline Extended ArcTan(Extended x) {
+  if (__builtin_expect(__builtin_isnan(x), 0)) Fault(FloatFault::Kind::InvalidOperation);
+  return __builtin_atanl(x);
+}
 
 }  // namespace ext

@@ -2,23 +2,6 @@
 
 using namespace ext;
 
-const Extended RadiansPerDegree = 0.01745329252L;
-const Extended HalfPi = 1.570796327L;
-const Extended FlatAngle = 3.141592654L;
-
-Extended DegreesToRadians(Extended d) { return Mul(d, RadiansPerDegree); }
-Extended RadiansToDegrees(Extended r) { return Div(r, RadiansPerDegree); }
-Extended Tangent(Extended x) { return Div(Sin(x), Cos(x)); }
-
-Extended ArcSine(Extended x) {
-  Extended t = Add(Mul(-x, x), 1);
-  t = Sqrt(t);
-  t = Div(x, t);
-  return ArcTan(t);
-}
-
-Extended ArcCosine(Extended x) { return Sub(HalfPi, ArcSine(x)); }
-
 bool InputsAcceptable(const JointInputs& in) {
   if (!(in.A >= 1)) return false;
   if (!(in.b >= 1)) return false;
@@ -38,9 +21,13 @@ JointResults ComputeJoint(const JointInputs& in) {
   const Extended d1 = Div(a1, Cos(B1r));
   const Extended d2 = Sqrt(Add(Mul(b, b), Mul(a2, a2)));
   const Extended B2r = ArcSine(Div(b, d2));
+  // The sine, cosine and tangent of A are the same numbers each time they are
+  // used; they are formed once.
+  const Extended sinA = Sin(Ar);
+  const Extended tanA = Tangent(Ar);
   // Seen from above: how far along leg 1's edge the point square opposite the
   // upper joint point lies. Negative when it lies behind the lower joint point.
-  const Extended x = Add(Div(a2, Sin(Ar)), Div(a1, Tangent(Ar)));
+  const Extended x = Add(Div(a2, sinA), Div(a1, tanA));
   const Extended c = Sqrt(Add(Mul(x, x), Mul(d1, d1)));
 
   // Where the connection line leans back over a lower edge, the cut angle is the
@@ -48,7 +35,7 @@ JointResults ComputeJoint(const JointInputs& in) {
   Extended C1r = ArcSine(Div(d1, c));
   if (x < 0) C1r = Sub(FlatAngle, C1r);
   Extended C2r = ArcSine(Div(d2, c));
-  const Extended x2 = Add(Div(a1, Sin(Ar)), Div(a2, Tangent(Ar)));
+  const Extended x2 = Add(Div(a1, sinA), Div(a2, tanA));
   if (x2 < 0) C2r = Sub(FlatAngle, C2r);
 
   const Extended p1 = Div(c, Cos(C1r));

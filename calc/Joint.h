@@ -18,15 +18,24 @@ struct JointResults {
 };
 
 // Ten-digit stored constants: the results depend on these exact values.
-extern const Extended RadiansPerDegree;  // 0.01745329252
-extern const Extended HalfPi;            // 1.570796327
-extern const Extended FlatAngle;         // 3.141592654
+inline constexpr Extended RadiansPerDegree = 0.01745329252L;
+inline constexpr Extended HalfPi = 1.570796327L;
+inline constexpr Extended FlatAngle = 3.141592654L;
 
-Extended DegreesToRadians(Extended d);
-Extended RadiansToDegrees(Extended r);
-Extended Tangent(Extended x);
-Extended ArcSine(Extended x);
-Extended ArcCosine(Extended x);
+// Inline, so that the sine and cosine of one angle are formed together.
+inline Extended DegreesToRadians(Extended d) { return ext::Mul(d, RadiansPerDegree); }
+// A division, not a multiplication by a reciprocal: the last places depend on it.
+inline Extended RadiansToDegrees(Extended r) { return ext::Div(r, RadiansPerDegree); }
+inline Extended Tangent(Extended x) { return ext::Div(ext::Sin(x), ext::Cos(x)); }
+
+inline Extended ArcSine(Extended x) {
+  Extended t = ext::Add(ext::Mul(-x, x), 1);
+  t = ext::Sqrt(t);   // invalid for |x| > 1
+  t = ext::Div(x, t); // division by zero for |x| = 1
+  return ext::ArcTan(t);
+}
+
+inline Extended ArcCosine(Extended x) { return ext::Sub(HalfPi, ArcSine(x)); }
 
 // Yes only when A lies in 1..179, b, a1 and a2 are at least 1, and b is at most
 // 1000 times either depth. Throws FloatFault (Overflow) only for a depth whose

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 using ext::Add;
 using ext::Div;
@@ -76,68 +77,101 @@ Extended ReadFieldNumber(std::string_view text) {
   return negative ? -v : v;
 }
 
+namespace {
+
+// The power of two of a normal positive value, 2^E <= s < 2^(E+1), read from
+// the exponent field of the 80-bit format.
+int BinaryExponent(Extended s) {
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&s) + 8, sizeof signAndExponent);
+  return (signAndExponent & 0x7fff) - 16383;
+}
+
+// Writes v as exactly 18 decimal digits, leading zeros included, two at a time.
+void WriteEighteenDigits(std::uint64_t v, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = 16; i >= 0; i -= 2) {
+    const auto pair = static_cast<std::size_t>(v % 100) * 2;
+    v /= 100;
+    out[i] = kPairs[pair];
+    out[i + 1] = kPairs[pair + 1];
+  }
+}
+
+}  // namespace
+
 std::string FormatResult(Extended value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
-  std::string text = value < 0 ? "-" : "";
-  Extended s = std::fabs(value);
+  const bool negative = value < 0;
+  Extended s = negative ? -value : value;
   int k = 0;
   if (s >= 10) {
     for (;;) {
-      int e2 = 0;
-      frexpl(s, &e2);
-      const int t = ((e2 - 1) * 19728) / 65536;  // estimated decimal exponent
+      const int t = (BinaryExponent(s) * 19728) / 65536;  // estimated decimal exponent
       if (t == 0) break;
       s = ScaleByPowerOfTen(s, -t);
       k += t;
     }
   }
 
-  // Eighteen digits (nineteen with a leading "1"), rounded to even.
-  const Extended g = rintl(Mul(s, 1e17L));
-  const auto whole = static_cast<std::uint64_t>(g);
+  // Eighteen digits, or nineteen with a leading "1"; the first rounding, to even.
+  const auto whole = static_cast<std::uint64_t>(__builtin_llrintl(Mul(s, 1e17L)));
   constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
-  char buffer[24];
-  int integerDigits;
-  if (whole >= kTen18) {
-    std::snprintf(buffer, sizeof buffer, "1%018llu", static_cast<unsigned long long>(whole - kTen18));
+  // Room for the digits of the largest magnitude (k up to 35, plus a carry).
+  char digits[48];
+  int length, integerDigits;
+  const bool extraOne = whole >= kTen18;
+  if (extraOne) {
+    digits[0] = '1';
+    WriteEighteenDigits(whole - kTen18, digits + 1);
+    length = 19;
     integerDigits = k + 2;
   } else {
-    std::snprintf(buffer, sizeof buffer, "%018llu", static_cast<unsigned long long>(whole));
+    WriteEighteenDigits(whole, digits);
+    length = 18;
     integerDigits = k + 1;
   }
-  std::string digits = buffer;
-  const bool extraOne = whole >= kTen18;
 
-  // Rounds the first `keep` digits on the digit after them, halves away from
-  // zero; gives true when the carry ran out of the front.
-  auto roundTo = [&digits](std::size_t keep) {
-    const bool up = digits.size() > keep && digits[keep] >= '5';
-    digits.resize(keep, '0');
+  // Keeps the first `keep` digits, rounding on the next one, halves away from
+  // zero; when the digits run short, zeros fill in and nothing is rounded.
+  // Gives true when the carry ran out of the front (a "1" is put there).
+  auto roundTo = [&digits, &length](int keep) {
+    const bool up = length > keep && digits[keep] >= '5';
+    for (int i = length; i < keep; ++i) digits[i] = '0';
+    length = keep;
     if (!up) return false;
-    for (std::size_t p = keep; p-- > 0;) {
+    for (int p = keep - 1; p >= 0; --p) {
       if (digits[p] != '9') {
         ++digits[p];
         return false;
       }
       digits[p] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    for (int p = length; p > 0; --p) digits[p] = digits[p - 1];
+    digits[0] = '1';
+    ++length;
     return true;
   };
 
   if (k > 35) {
     int exponent = extraOne ? k + 1 : k;
     if (roundTo(2)) ++exponent;  // "99" became "100": one digit more in front
-    char sci[32];
-    std::snprintf(sci, sizeof sci, "%c%c.%cE+%04d", value < 0 ? '-' : ' ', digits[0], digits[1], exponent);
+    char sci[24];
+    std::snprintf(sci, sizeof sci, "%c%c.%cE+%04d", negative ? '-' : ' ', digits[0], digits[1], exponent);
     return sci;
   }
 
-  if (roundTo(static_cast<std::size_t>(integerDigits) + 2)) ++integerDigits;
-  text += digits.substr(0, static_cast<std::size_t>(integerDigits));
+  if (roundTo(integerDigits + 2)) ++integerDigits;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(integerDigits) + 4);
+  if (negative) text += '-';
+  text.append(digits, static_cast<std::size_t>(integerDigits));
   text += '.';
-  text += digits.substr(static_cast<std::size_t>(integerDigits), 2);
+  text.append(digits + integerDigits, 2);
   return text;
 }

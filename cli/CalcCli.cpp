@@ -107,6 +107,7 @@ std::string CalcBatchLine(std::string_view line, bool& failed) {
     return "error\t" + outcome.message;
   }
   std::string result;
+  result.reserve(96);
   for (std::size_t i = 0; i < outcome.texts.size(); ++i) {
     if (i) result += '\t';
     result += outcome.texts[i];
@@ -129,7 +130,8 @@ int RunBatch(int inFd, std::FILE* out) {
       anyFailed = true;
       WriteAll(out, "error\tThe line is too long to hold four field texts.\n");
     } else if (!blank) {
-      WriteAll(out, CalcBatchLine(line, anyFailed) + "\n");
+      WriteAll(out, CalcBatchLine(line, anyFailed));
+      std::putc('\n', out);
     }
     line.clear();
     overlong = false;
