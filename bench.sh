@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark; each prints its ratios against a baseline
+# measured in the same run.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/setup.sh"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF \
+      -DVANTREL_SANITIZE=OFF -DVANTREL_BENCH=ON >/dev/null
+cmake --build "$here/build" -j2
+for b in "$here"/build/bench/*/*_bench; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" --benchmark_color=false "$@"
+done
