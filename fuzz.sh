@@ -11,4 +11,4 @@ mkdir -p "$here/build-fuzz/corpus"
 for seed in "90,00" "150,50" "12.5x" "1E4932" "2E4932" "1E5120" "-7.5" ".5" "1e-5000" "60 1E37 1E37 1E37"; do
   printf '%s' "$seed" > "$here/build-fuzz/corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"
 done
-"$here/build-fuzz/field_fuzz" -max_total_time="${1:-180}" -max_len=64 "$here/build-fuzz/corpus"
+"$here/build-fuzz/fuzz/field_fuzz" -max_total_time="${1:-180}" -max_len=64 "$here/build-fuzz/corpus"
