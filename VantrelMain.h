@@ -1,0 +1,145 @@
+// TVantrelCalc, the main window: four input fields on purple, eight result boxes
+// on navy, the drawing on the left, the tip line at the bottom, the menu bar on top.
+//
+// The data lives in the widgets: the inputs are the four field texts, the results
+// the eight box captions. Recalculate alone connects them to the calculation.
+//
+// Events:
+// - FormActivate runs once, on the window's first activation: the focus goes to
+//   Vinkel_A, the drawing is drawn, the results are computed.
+// - A field is left only when the focus moves from it to another of the four
+//   fields (Tab, Shift+Tab, a click). Menus, message boxes, dialogs and other
+//   programs taking the focus leave nothing. Leaving a field runs its exit check:
+//   a refused value shows its message and puts the focus back with the text
+//   selected; an accepted one recalculates.
+//
+// For the menu and F1 (added on top of this class):
+// - MainMenu is the (empty) menu bar; add the File and Help menus to it and make
+//   each command a method here whose body runs through Application->Handle().
+// - Each field carries its help context number in TEdit::HelpContext (also the
+//   Qt property "HelpContext"); F1 walks up from the focus widget to the first
+//   one with a number that is not 0 and calls Application->HelpContext(n).
+// - ClientArea is the 428 x 359 client area below the menu bar (what printing
+//   captures).
+#pragma once
+
+#include <array>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+
+#include "VantrelDiagram.h"
+#include "calc/FieldRules.h"
+
+class QFrame;
+class QMenuBar;
+
+// An input field: a flat single-line edit that selects its whole text when the
+// focus comes from the keyboard or from the program, not from a click.
+class TEdit : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(int HelpContext MEMBER HelpContext)
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  // Help topic for F1; 0 for none.
+  int HelpContext = 0;
+
+  // Focus from the program: takes the focus (when the window next has it, if not
+  // now) with the whole text selected.
+  void SetFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+class TVantrelCalc : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TVantrelCalc(QWidget* parent = nullptr);
+  ~TVantrelCalc() override;
+
+  // Controls, named as on the form.
+  QWidget* ClientArea = nullptr;
+  QFrame* Bevel1 = nullptr;
+  TImage* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QFrame* Input = nullptr;
+  QFrame* Result = nullptr;
+  QMenuBar* MainMenu = nullptr;
+
+  QLabel* Label6 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label12 = nullptr;
+  TEdit* Vinkel_A = nullptr;
+  TEdit* Hojde_b = nullptr;
+  TEdit* Dybde_a1 = nullptr;
+  TEdit* Dybde_a2 = nullptr;
+
+  QLabel* Label7 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label17 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label16 = nullptr;
+  QLabel* Label18 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Vinkel_B1 = nullptr;
+  QLabel* Vinkel_C1 = nullptr;
+  QLabel* Bredde_d1 = nullptr;
+  QLabel* Vinkel_B2 = nullptr;
+  QLabel* Vinkel_C2 = nullptr;
+  QLabel* Bredde_d2 = nullptr;
+  QLabel* Sker_c = nullptr;
+  QLabel* SandVinkel = nullptr;
+
+  // The four fields in tab order, and the eight boxes in the order written.
+  std::array<TEdit*, 4> Fields() const { return {Vinkel_A, Hojde_b, Dybde_a1, Dybde_a2}; }
+  std::array<QLabel*, 8> ResultBoxes() const {
+    return {Vinkel_B1, Vinkel_C1, Bredde_d1, Vinkel_B2, Vinkel_C2, Bredde_d2, Sker_c, SandVinkel};
+  }
+
+  // Handlers. They may throw FloatFault; the window runs them through
+  // Application->Handle().
+  void FormActivate(QObject* Sender);
+  void Vinkel_AExit(QObject* Sender);
+  void Hojde_bExit(QObject* Sender);
+  void Dybde_a1Exit(QObject* Sender);
+  void Dybde_a2Exit(QObject* Sender);
+
+  // Four field texts to eight result texts, or the refusal message; writes
+  // nothing until all eight results exist.
+  void Recalculate();
+  // Draws the explanatory drawing into Image1.
+  void DrawDiagram();
+
+  // Whether FormActivate has run.
+  bool Activated() const { return activated_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FocusMoved(QWidget* from, QWidget* to);
+  void FieldExit(TEdit* field, InputField which);
+  void PutFocusBack(TEdit* field);
+  TEdit* FieldOf(QWidget* widget) const;
+
+  TEdit* activeField_ = nullptr;  // the field last entered
+  bool inExit_ = false;           // an exit check is running
+  bool activated_ = false;
+  bool centred_ = false;
+};
+
+// The main window of the run, or nullptr.
+extern TVantrelCalc* VantrelCalc;
