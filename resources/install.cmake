@@ -1,0 +1,56 @@
+# Installing and packaging. Included at the end of the top-level CMakeLists.txt.
+#
+#   <prefix>/lib/vantrel/vantrel       the program, with readme.txt and Vantrel.hlp
+#                                       beside it, where it looks for them
+#   <prefix>/bin/vantrel               relative symbolic link to it, on the PATH
+#   <prefix>/share/applications/vantrel.desktop
+#   <prefix>/share/icons/hicolor/32x32/apps/vantrel.png
+#   <prefix>/share/metainfo/example.tervalo.vantrel.metainfo.xml
+#
+# `cpack -G DEB` in the build folder makes the Debian package.
+
+set(VANTREL_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
+
+# The program run from the build tree finds its readme and help file beside it.
+configure_file(${VANTREL_RESOURCES}/readme.txt ${CMAKE_BINARY_DIR}/readme.txt COPYONLY)
+configure_file(${VANTREL_RESOURCES}/Vantrel.hlp ${CMAKE_BINARY_DIR}/Vantrel.hlp COPYONLY)
+
+install(TARGETS vantrel RUNTIME DESTINATION lib/vantrel)
+install(FILES ${VANTREL_RESOURCES}/readme.txt ${VANTREL_RESOURCES}/Vantrel.hlp
+        DESTINATION lib/vantrel)
+
+# The link is made here and installed as a link, so it stays relative wherever
+# the tree lands (DESTDIR, CPack's staging folder, the final prefix).
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
+file(CREATE_LINK ../lib/vantrel/vantrel ${CMAKE_BINARY_DIR}/install-links/vantrel SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/install-links/vantrel DESTINATION bin)
+
+install(FILES ${VANTREL_RESOURCES}/vantrel.desktop DESTINATION share/applications)
+install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/apps)
+install(FILES ${VANTREL_RESOURCES}/example.tervalo.vantrel.metainfo.xml DESTINATION share/metainfo)
+
+# The Debian package.
+set(CPACK_PACKAGE_NAME vantrel)
+set(CPACK_PACKAGE_VENDOR "Tervalo")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cutting angles and widths for two sloping boards meeting at a corner")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vantrel works out how to cut two sloping boards so that they meet cleanly at a
+corner: the sides of a hopper or a splayed box, two roof or fascia boards at a
+hip. From the corner angle, the height and the depth of each board it gives the
+slope and cut angle of each board, its width, the length of the joint line and
+the true angle between the two faces.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tervalo.example/vantrel")
+set(CPACK_PACKAGE_CONTACT "Tervalo <vantrel@tervalo.example>")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tervalo <vantrel@tervalo.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The desktop handler behind Readme and Visit Website.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-liberation2")
+include(CPack)

@@ -1,0 +1,187 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <set>
+#include <gtest/gtest.h>
+
+#include "ModalHelper.h"
+#include "VantrelSettings.h"
+#include "platform/qt/HelpEngine.h"
+
+namespace {
+
+const QString kHelp = QString::fromLatin1(vantrel::HelpFileName);
+const QString kTitle = QStringLiteral("Tervalo Vantrel");
+
+QTextBrowser* Browser() {
+  QWidget* w = HelpEngine::Window();
+  return w ? w->findChild<QTextBrowser*>("HelpText") : nullptr;
+}
+
+class Help : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    // Close whatever the test left, whatever file it showed.
+    if (QWidget* w = HelpEngine::Window()) delete w;
+  }
+  QString Write(const QString& name, const QByteArray& data) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+// The shipped help file, read the way the program reads it.
+TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
+  const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  ASSERT_TRUE(doc.ok()) << doc.error.toStdString() << " line " << doc.errorLine;
+  EXPECT_EQ(doc.firstContext, vantrel::HelpContents);
+  for (int context : {vantrel::HelpContents, vantrel::HelpAngleA, vantrel::HelpDepthA1,
+                      vantrel::HelpDepthA2, vantrel::HelpHeightB}) {
+    SCOPED_TRACE(context);
+    const HelpTopic* topic = doc.find(context);
+    ASSERT_NE(topic, nullptr);
+    EXPECT_FALSE(topic->title.isEmpty());
+    QString words;
+    for (const HelpBlock& b : topic->blocks) words += b.text + ' ';
+    EXPECT_GT(words.split(' ', Qt::SkipEmptyParts).size(), 60) << "real help, not a stub";
+    // Every link leads somewhere.
+    for (const HelpBlock& b : topic->blocks) {
+      if (b.kind == HelpBlock::Kind::See) {
+        EXPECT_NE(doc.find(b.context), nullptr) << b.context;
+      }
+    }
+  }
+  // The contents reach each field's topic.
+  std::set<int> linked;
+  for (const HelpBlock& b : doc.find(vantrel::HelpContents)->blocks)
+    if (b.kind == HelpBlock::Kind::See) linked.insert(b.context);
+  for (int context : {101, 102, 103, 104}) EXPECT_TRUE(linked.count(context)) << context;
+}
+
+TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
+  QWidget* window = nullptr;
+  for (int context : {1002, 101, 102, 103, 104}) {
+    SCOPED_TRACE(context);
+    // A bare name: found beside the executable, as the program's is.
+    EXPECT_TRUE(HelpEngine::ShowContext(kHelp, context, nullptr, kTitle));
+    ASSERT_NE(HelpEngine::Window(), nullptr);
+    if (!window) window = HelpEngine::Window();
+    EXPECT_EQ(HelpEngine::Window(), window) << "the help window is reused";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+    EXPECT_EQ(window->windowTitle(), kTitle + " Help - " + doc.find(context)->title);
+    EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.find(context)->title));
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Help, LinksAndTheBackButtonMoveBetweenTopics) {
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 1002, nullptr, kTitle));
+  emit Browser()->anchorClicked(QUrl("topic:104"));
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith("Height b"));
+  emit Browser()->anchorClicked(QUrl("https://elsewhere.example/"));  // ignored
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith("Height b"));
+  for (QPushButton* b : HelpEngine::Window()->findChildren<QPushButton*>())
+    if (b->text() == "&Back") b->click();
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith("Contents"));
+}
+
+TEST_F(Help, MissingFileAndMissingTopicAreReportedInAMessageBox) {
+  struct Case {
+    QString file;
+    int context;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"NoSuch.hlp", 1002, "The help file \"NoSuch.hlp\" was not found in "},
+      {kHelp, 105, "The help file \"Vantrel.hlp\" has no topic for context 105."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    SeenMessage seen;
+    CloseNextMessageBox(seen);
+    EXPECT_FALSE(HelpEngine::ShowContext(c.file, c.context, nullptr, kTitle));
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.title, kTitle);
+    EXPECT_TRUE(seen.text.startsWith(c.says)) << seen.text.toStdString();
+    EXPECT_TRUE(HelpEngine::Window() == nullptr || !HelpEngine::Window()->isVisible());
+  }
+}
+
+TEST_F(Help, MalformedFilesAreReportedNotShown) {
+  struct Case {
+    const char* name;
+    QByteArray data;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"empty", "", "it is not a help file"},
+      {"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "it is not a help file"},
+      {"wrong header", "HELP 2\n@topic 1 A\ntext\n", "it is not a help file (line 1)"},
+      {"text first", "VANTREL-HELP 1\nstray text\n@topic 1 A\n", "text before the first topic (line 2)"},
+      {"bad context", "VANTREL-HELP 1\n@topic one A\n", "a topic needs a context number and a title (line 2)"},
+      {"no title", "VANTREL-HELP 1\n@topic 5\n", "a topic needs a context number and a title (line 2)"},
+      {"huge context", "VANTREL-HELP 1\n@topic 99999999999 A\n", "a topic needs a context number and a title (line 2)"},
+      {"twice", "VANTREL-HELP 1\n@topic 1 A\nx\n@topic 1 B\n", "context 1 is given twice (line 4)"},
+      {"bad link", "VANTREL-HELP 1\n@topic 1 A\n@see\n", "a link needs a context number (line 3)"},
+      {"unknown command", "VANTREL-HELP 1\n@topic 1 A\n@run rm -rf /\n", "unknown command (line 3)"},
+      {"no topics", "VANTREL-HELP 1\n# only a comment\n", "it holds no topics"},
+      {"too big", "VANTREL-HELP 1\n@topic 1 A\n" + QByteArray(HelpDocument::MaxFileSize, 'x'),
+       "the file is larger than 1 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Write(QStringLiteral("bad.hlp"), c.data);
+    SeenMessage seen;
+    CloseNextMessageBox(seen);
+    EXPECT_FALSE(HelpEngine::ShowContext(path, 1, nullptr, kTitle));
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, QStringLiteral("The help file \"bad.hlp\" cannot be read: ") + c.says + ".");
+  }
+}
+
+TEST_F(Help, TopicTextIsShownAsTextNeverAsMarkup) {
+  const QString path = Write(QStringLiteral("markup.hlp"),
+                             "VANTREL-HELP 1\r\n"
+                             "@topic 7 <b>Bold</b> & co\r\n"
+                             "<img src=\"http://127.0.0.1:9/x.png\"> <a href=\"file:///etc/passwd\">x</a>\r\n"
+                             "- <script>alert(1)</script>\r\n"
+                             "@see 8\r\n");
+  ASSERT_TRUE(HelpEngine::ShowContext(path, 7, nullptr, kTitle));
+  const QString text = Browser()->toPlainText();
+  EXPECT_TRUE(text.startsWith("<b>Bold</b> & co")) << text.toStdString();
+  EXPECT_TRUE(text.contains("<img src=\"http://127.0.0.1:9/x.png\"> <a href=\"file:///etc/passwd\">x</a>"));
+  EXPECT_TRUE(text.contains("<script>alert(1)</script>"));
+  EXPECT_TRUE(text.contains("(topic 8 is missing)"));
+  // Nothing in the page is a link, a picture or a script.
+  const HelpDocument doc = HelpDocument::Load(path);
+  const QString rendered = doc.renderHtml(7);
+  EXPECT_FALSE(rendered.contains("<img"));
+  EXPECT_FALSE(rendered.contains("<a "));
+  EXPECT_FALSE(rendered.contains("<script"));
+}
+
+TEST_F(Help, QuitClosesTheWindowOfThatFileOnly) {
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 101, nullptr, kTitle));
+  HelpEngine::Quit(QStringLiteral("Other.hlp"));
+  ASSERT_NE(HelpEngine::Window(), nullptr);
+  EXPECT_TRUE(HelpEngine::Window()->isVisible());
+  HelpEngine::Quit(kHelp);
+  EXPECT_EQ(HelpEngine::Window(), nullptr);
+  HelpEngine::Quit(kHelp);  // nothing left to close
+  // Closed by the user, it comes back for the next request.
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 104, nullptr, kTitle));
+  HelpEngine::Window()->close();
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 102, nullptr, kTitle));
+  EXPECT_TRUE(HelpEngine::Window()->isVisible());
+}
+
+}  // namespace
