@@ -1,0 +1,196 @@
+// One copy's guard, run as its own process by the guard tests: the start-up order of the
+// program with a plain poll loop in place of the toolkit's. It reports on stdout, a line per
+// event, and ends when told to end, on "quit" or at the end of its input.
+//
+//   --max N  --allow-match  --handshake TEXT  --no-activate  --caption TEXT
+//   --on-found keep|deny|allow   assign OnInstancesFound, leaving / setting Allowed
+//   --on-done                    assign OnCheckDone
+//   --no-main                    never set MainWindow
+//   --raw CLASS CAPTION          no guard: one plain window of that class and caption
+//   --hang-in-start              stop for good after the check, before the main window
+//   --hang-before-loop           stop for good before the loop
+//   --probe SOCKET               connect to SOCKET, send a handshake, report what came back
+// Test-only waits: VANTREL_TEST_SEND_TIMEOUT_MS, VANTREL_TEST_START_WAIT_MS.
+#include "guard/CtvWinFormInstanceControl.h"
+#include "guard/UKtvWinAppInstallMutex.h"
+#include "platform/station/Station.h"
+#include "platform/station/Wire.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace vantrel;
+using namespace vantrel::guard;
+
+namespace {
+
+void Say(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+std::string MessageName(std::uint32_t message) {
+  switch (message) {
+    case WM_INSTANCE_HANDSHAKE: return "handshake";
+    case WM_INSTANCE_GETMAINWINDOW: return "getmainwindow";
+    case station::WM_STATION_SHOWWINDOW: return "showwindow";
+    case station::WM_STATION_SETFOREGROUND: return "setforeground";
+    case station::WM_STATION_BRINGTOTOP: return "bringtotop";
+    default: return "message" + std::to_string(message);
+  }
+}
+
+[[noreturn]] void HangForever() {
+  for (;;) pause();
+}
+
+int Probe(const char* path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path, sizeof addr.sun_path - 1);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    Say(std::string("probe refused ") + std::strerror(errno));
+    return 0;
+  }
+  station::Request request;
+  request.message = WM_INSTANCE_HANDSHAKE;
+  std::string frame = station::EncodeRequest(request);
+  [[maybe_unused]] ssize_t sent = send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+  pollfd p{fd, POLLIN, 0};
+  char buf[64];
+  ssize_t n = poll(&p, 1, 2000) > 0 ? recv(fd, buf, sizeof buf, 0) : -1;
+  Say(n > 0 ? "probe reply" : "probe noreply");
+  return 0;
+}
+
+bool quitRequested = false;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int maxInstances = 1;
+  bool allowMatch = false, noActivate = false, onDone = false, noMain = false;
+  bool hangInStart = false, hangBeforeLoop = false;
+  std::string handshake, onFound, caption = kApplicationIdentifier, rawClass, rawCaption;
+  bool raw = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (arg == "--max") maxInstances = std::atoi(next().c_str());
+    else if (arg == "--allow-match") allowMatch = true;
+    else if (arg == "--handshake") handshake = next();
+    else if (arg == "--no-activate") noActivate = true;
+    else if (arg == "--caption") caption = next();
+    else if (arg == "--on-found") onFound = next();
+    else if (arg == "--on-done") onDone = true;
+    else if (arg == "--no-main") noMain = true;
+    else if (arg == "--hang-in-start") hangInStart = true;
+    else if (arg == "--hang-before-loop") hangBeforeLoop = true;
+    else if (arg == "--raw") { raw = true; rawClass = next(); rawCaption = next(); }
+    else if (arg == "--probe") return Probe(next().c_str());
+    else { std::fprintf(stderr, "unknown option %s\n", arg.c_str()); return 2; }
+  }
+
+  station::Station* st = station::DefaultStation();
+  if (!st) Say("station none");
+  if (st) {
+    if (const char* ms = std::getenv("VANTREL_TEST_SEND_TIMEOUT_MS")) st->SetSendTimeoutMs(std::atoi(ms));
+    st->SetReceiveObserver([](const station::Message& m) {
+      Say("recv " + MessageName(m.message) + " " + std::to_string(m.window));
+    });
+  }
+  if (const char* ms = std::getenv("VANTREL_TEST_START_WAIT_MS"))
+    TtvWinFormInstanceControl::SetStartLockWaitMs(std::atoi(ms));
+
+  std::unique_ptr<station::Window> rawWindow;
+  std::unique_ptr<TtvWinFormInstanceControl> control;
+  if (raw) {
+    rawWindow = std::make_unique<station::Window>(rawClass, rawCaption, [](const station::Message&) {
+      return station::LRESULT{0};
+    });
+    Say("raw " + std::to_string(rawWindow->handle()));
+  } else {
+    CreateAppInstallMutex(kApplicationIdentifier);
+    Say(AppInstallMutex ? "mutex held" : "mutex none");
+    TApplicationHooks app{[] {
+      quitRequested = true;
+      Say("terminate");
+    }};
+    // The settings that the program keeps at their defaults are set here between an
+    // unchecked construction and the check, as a user of the control would.
+    const bool defaults = maxInstances == 1 && !allowMatch && handshake.empty() && !noActivate &&
+                          onFound.empty() && !onDone && caption == kApplicationIdentifier;
+    if (defaults) {
+      // What the program does: construct with the check at once.
+      control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, true);
+      Say("control " + std::to_string(control->Handle()));
+      Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      if (hangInStart) HangForever();
+    } else {
+    control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, false);
+    control->MaxInstances = maxInstances;
+    control->AllowHandshakeMatch = allowMatch;
+    control->HandshakeText = handshake;
+    control->ActivateFound = !noActivate;
+    if (!onFound.empty()) {
+      control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles, bool& allowed) {
+        Say("found-event " + std::to_string(handles.Length()));
+        if (onFound == "deny") allowed = false;
+        if (onFound == "allow") allowed = true;
+      };
+    }
+    if (onDone) {
+      control->OnCheckDone = [](TtvWinFormInstanceControl&, bool allowed) {
+        Say(std::string("done allowed=") + (allowed ? "1" : "0"));
+      };
+    }
+    Say("control " + std::to_string(control->Handle()));
+    control->CheckInstances();
+    Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+    if (hangInStart) HangForever();
+    }
+  }
+
+  std::unique_ptr<station::Window> mainWindow;
+  if (!raw) {
+    mainWindow = std::make_unique<station::Window>("TVantrelCalc", "Tervalo Vantrel", [](const station::Message& m) {
+      if (m.message == station::WM_STATION_SHOWWINDOW && m.wParam == station::SW_RESTORE) Say("restore");
+      else if (m.message == station::WM_STATION_SETFOREGROUND) Say("foreground " + std::string(m.data));
+      else if (m.message == station::WM_STATION_BRINGTOTOP) Say("top");
+      return station::LRESULT{1};
+    });
+    if (!noMain) control->SetMainWindow(mainWindow.get());
+    Say("main " + std::to_string(mainWindow->handle()));
+  }
+  if (hangBeforeLoop) HangForever();
+
+  Say("ready");
+  std::string input;
+  while (!quitRequested) {
+    pollfd fds[2] = {{0, POLLIN, 0}, {st ? st->Fd() : -1, POLLIN, 0}};
+    if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
+    if (fds[1].revents & POLLIN) st->Dispatch();
+    if (fds[0].revents) {
+      char buf[256];
+      ssize_t n = read(0, buf, sizeof buf);
+      if (n <= 0) break;
+      input.append(buf, static_cast<std::size_t>(n));
+      if (input.find("quit") != std::string::npos) break;
+    }
+  }
+  control.reset();
+  mainWindow.reset();
+  rawWindow.reset();
+  ReleaseAppInstallMutex();
+  Say("exit");
+  return 0;
+}

@@ -1,0 +1,438 @@
+// The guard between real processes: each copy is the test program GuardCopy, started apart.
+#include "CopyProcess.h"
+#include "guard/UKtvWinAppInstallMutex.h"
+#include "platform/station/Wire.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace guardtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kOtherUid = 65534;
+
+class GuardProcess : public ::testing::Test {
+ protected:
+  TempDir runtime_;
+  EnvChanges Env(EnvChanges extra = {}) const {
+    EnvChanges env{{"XDG_RUNTIME_DIR", runtime_.path()},
+                   {"XDG_ACTIVATION_TOKEN", std::nullopt},
+                   {"DESKTOP_STARTUP_ID", std::nullopt}};
+    for (auto& [k, v] : extra) env[k] = v;
+    return env;
+  }
+  std::unique_ptr<CopyProcess> Start(const std::vector<std::string>& args = {}, EnvChanges extra = {}) {
+    return std::make_unique<CopyProcess>(args, Env(std::move(extra)));
+  }
+  // A first copy that runs and listens.
+  std::unique_ptr<CopyProcess> StartRunning(const std::vector<std::string>& args = {}) {
+    auto copy = Start(args);
+    EXPECT_TRUE(copy->WaitLine("ready"));
+    EXPECT_TRUE(copy->Saw("check allowed=1"));
+    return copy;
+  }
+  std::string LockFile() const { return runtime_.path() + "/" + vantrel::guard::kApplicationIdentifier; }
+  bool LockIsFree() const { return Shell("flock --nonblock '" + LockFile() + "' true") == 0; }
+  std::string SocketOf(CopyProcess& copy) {
+    auto line = copy.WaitLine("control ");
+    return runtime_.path() + "/vantrel-station/w" + line.value_or("control 0").substr(8) + ".sock";
+  }
+};
+
+long long MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+int Connect(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether the peer closed `fd` within `ms`.
+bool ClosedWithin(int fd, int ms) {
+  pollfd p{fd, POLLIN, 0};
+  if (poll(&p, 1, ms) <= 0) return false;
+  char c;
+  ssize_t n = recv(fd, &c, 1, MSG_DONTWAIT);
+  // A peer that closes with our bytes unread resets the connection.
+  return n == 0 || (n < 0 && errno == ECONNRESET);
+}
+
+TEST_F(GuardProcess, FirstCopyRunsAloneAndASecondRaisesItAndEnds) {
+  auto first = StartRunning();
+  EXPECT_TRUE(first->Saw("mutex held"));
+  EXPECT_FALSE(LockIsFree());
+
+  auto second = Start({}, {{"XDG_ACTIVATION_TOKEN", "tok-42"}});
+  ASSERT_EQ(second->WaitExit(), 0);
+  EXPECT_TRUE(second->Saw("mutex none"));
+  EXPECT_TRUE(second->Saw("check allowed=0"));
+  EXPECT_TRUE(second->Saw("terminate"));
+
+  ASSERT_TRUE(first->WaitLine("top"));
+  auto seen = first->Lines({"recv", "restore", "foreground", "top"});
+  ASSERT_EQ(seen.size(), 8u);
+  EXPECT_EQ(seen[0].rfind("recv handshake", 0), 0u);
+  EXPECT_EQ(seen[1].rfind("recv getmainwindow", 0), 0u);
+  EXPECT_EQ(seen[2].rfind("recv showwindow", 0), 0u);
+  EXPECT_EQ(seen[3], "restore");
+  EXPECT_EQ(seen[5], "foreground XDG_ACTIVATION_TOKEN=tok-42");
+  EXPECT_EQ(seen[7], "top");
+
+  // The second copy held nothing, so the first copy's lock stays until it ends.
+  EXPECT_FALSE(LockIsFree());
+  first->Quit();
+  ASSERT_EQ(first->WaitExit(), 0);
+  EXPECT_TRUE(LockIsFree());
+}
+
+TEST_F(GuardProcess, WindowsThatOnlyLookLikeACopyAreNotOne) {
+  std::string lower = vantrel::guard::kApplicationIdentifier;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"TOther", vantrel::guard::kApplicationIdentifier},
+      {"TtvWinFormInstanceControl", lower},
+      {"TtvWinFormInstanceControl", std::string(vantrel::guard::kApplicationIdentifier) + " "},
+  };
+  for (const auto& [cls, caption] : rows) {
+    SCOPED_TRACE(cls + " / " + caption);
+    CopyProcess decoy({"--raw", cls, caption}, Env());
+    ASSERT_TRUE(decoy.WaitLine("raw"));
+    auto copy = StartRunning();
+    copy->Quit();
+    EXPECT_EQ(copy->WaitExit(), 0);
+    EXPECT_FALSE(decoy.Saw("recv"));
+  }
+}
+
+struct SettingsRow {
+  const char* name;
+  std::vector<std::string> first;   // empty: no first copy... see `alone`
+  bool alone;
+  std::vector<std::string> second;
+  bool allowed;
+  bool terminates;
+  bool asksMainWindow;
+  bool raises;
+  const char* extraLine;  // a line the second copy must print, or nullptr
+};
+
+TEST_F(GuardProcess, SettingsAndEventsDecideAsDocumented) {
+  const std::vector<SettingsRow> rows = {
+      {"MaxInstances 2 and AllowHandshakeMatch keep this copy and still raise the other",
+       {"--handshake", "hs"}, false, {"--max", "2", "--allow-match", "--handshake", "hs"}, true, false, true, true, nullptr},
+      {"a handshake match without AllowHandshakeMatch ends this copy whatever MaxInstances",
+       {"--handshake", "hs"}, false, {"--max", "5", "--handshake", "hs"}, false, true, true, true, nullptr},
+      {"different handshake texts with room left keep this copy",
+       {"--handshake", "one"}, false, {"--max", "2", "--handshake", "two"}, true, false, true, true, nullptr},
+      {"ActivateFound false still asks for the main window but raises nothing",
+       {}, false, {"--no-activate"}, false, true, true, false, nullptr},
+      {"OnInstancesFound replaces the activation and the count rule",
+       {}, false, {"--on-found", "keep"}, true, false, false, false, "found-event 1"},
+      {"OnInstancesFound decides the verdict",
+       {}, false, {"--on-found", "deny"}, false, true, false, false, "found-event 1"},
+      {"OnCheckDone replaces ending the application",
+       {}, false, {"--on-done"}, false, false, true, true, "done allowed=0"},
+      {"OnCheckDone runs also when nothing was found",
+       {}, true, {"--on-done"}, true, false, false, false, "done allowed=1"},
+  };
+  for (const SettingsRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir runtime;
+    EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    std::unique_ptr<CopyProcess> first;
+    if (!row.alone) {
+      first = std::make_unique<CopyProcess>(row.first, env);
+      ASSERT_TRUE(first->WaitLine("ready"));
+    }
+    CopyProcess second(row.second, env);
+    ASSERT_TRUE(second.WaitLine("check allowed="));
+    EXPECT_TRUE(second.Saw(row.allowed ? "check allowed=1" : "check allowed=0"));
+    if (row.extraLine) {
+      EXPECT_TRUE(second.Saw(row.extraLine));
+    }
+    if (row.terminates) {
+      EXPECT_EQ(second.WaitExit(), 0);
+      EXPECT_TRUE(second.Saw("terminate"));
+    } else {
+      ASSERT_TRUE(second.WaitLine("ready"));
+      EXPECT_FALSE(second.Saw("terminate"));
+      second.Quit();
+      EXPECT_EQ(second.WaitExit(), 0);
+    }
+    if (first) {
+      first->Quit();
+      EXPECT_EQ(first->WaitExit(), 0);
+      EXPECT_TRUE(first->Saw("recv handshake"));
+      EXPECT_EQ(first->Saw("recv getmainwindow"), row.asksMainWindow);
+      EXPECT_EQ(first->Saw("restore"), row.raises);
+      EXPECT_EQ(first->Saw("top"), row.raises);
+    }
+  }
+}
+
+TEST_F(GuardProcess, WithSeveralCopiesRunningOnlyTheFirstListedIsContacted) {
+  auto first = StartRunning();
+  auto second = StartRunning({"--max", "2", "--allow-match"});
+  auto third = Start();
+  EXPECT_EQ(third->WaitExit(), 0);
+  EXPECT_TRUE(third->Saw("check allowed=0"));
+  first->Quit();
+  second->Quit();
+  EXPECT_EQ(first->WaitExit(), 0);
+  EXPECT_EQ(second->WaitExit(), 0);
+  EXPECT_EQ(first->Lines({"recv handshake"}).size(), 2u);
+  EXPECT_FALSE(second->Saw("recv"));
+}
+
+TEST_F(GuardProcess, TenCopiesStartedAtOnceLeaveExactlyOneRunning) {
+  std::vector<std::unique_ptr<CopyProcess>> copies;
+  for (int i = 0; i < 10; ++i) copies.push_back(Start());
+  int running = 0, ended = 0, heldMutex = 0;
+  CopyProcess* runner = nullptr;
+  for (auto& copy : copies) {
+    auto verdict = copy->WaitLine("check allowed=", 20000);
+    ASSERT_TRUE(verdict);
+    if (*verdict == "check allowed=1") {
+      ++running;
+      runner = copy.get();
+      ASSERT_TRUE(copy->WaitLine("ready"));
+    } else {
+      EXPECT_EQ(copy->WaitExit(20000), 0);
+      ++ended;
+    }
+  }
+  EXPECT_EQ(running, 1);
+  EXPECT_EQ(ended, 9);
+  ASSERT_NE(runner, nullptr);
+  for (auto& copy : copies) heldMutex += copy->Saw("mutex held") ? 1 : 0;
+  EXPECT_EQ(heldMutex, 1);
+  // Every other copy raised the one that runs.
+  runner->Quit();
+  EXPECT_EQ(runner->WaitExit(), 0);
+  EXPECT_EQ(runner->Lines({"restore"}).size(), 9u);
+}
+
+TEST_F(GuardProcess, AKilledCopyLeavesNothingBehind) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
+      {"killed while it holds the start-up turn", {"--hang-in-start"}},
+      {"killed before its loop answers", {"--hang-before-loop"}},
+      {"killed while it answers", {}},
+  };
+  for (const auto& [name, args] : rows) {
+    SCOPED_TRACE(name);
+    TempDir runtime;
+    EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    CopyProcess first(args, env);
+    ASSERT_TRUE(first.WaitLine("check allowed=1"));
+    first.Signal(SIGKILL);
+    first.WaitExit();
+    EXPECT_EQ(Shell("flock --nonblock '" + runtime.path() + "/" + vantrel::guard::kApplicationIdentifier + "' true"), 0);
+    const auto start = std::chrono::steady_clock::now();
+    CopyProcess next({}, env);
+    ASSERT_TRUE(next.WaitLine("ready"));
+    // At once: no wait on the dead copy at all.
+    EXPECT_LT(MsSince(start), 1500);
+    EXPECT_TRUE(next.Saw("check allowed=1"));
+    EXPECT_TRUE(next.Saw("mutex held"));
+    next.Quit();
+    EXPECT_EQ(next.WaitExit(), 0);
+    // Only the copies' leftovers were there; the listing and the exit cleared them all.
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(runtime.path() + "/vantrel-station")) {
+      std::string file = entry.path().filename();
+      left += file.rfind("w", 0) == 0 || file.rfind("tmp-", 0) == 0;
+    }
+    EXPECT_EQ(left, 0);
+  }
+}
+
+TEST_F(GuardProcess, AStoppedCopyNeverHangsANewStart) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> firstArgs;
+    EnvChanges secondEnv;
+    long long boundMs;
+  };
+  const std::vector<Row> rows = {
+      // Default waits: one send of 3 s, then the stopped copy counts as hung.
+      {"stopped in its loop", {}, {}, 3000 + 1500},
+      {"stopped while it holds the start-up turn", {"--hang-in-start"},
+       {{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}}, 800 + 1500},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir runtime;
+    EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    CopyProcess first(row.firstArgs, env);
+    ASSERT_TRUE(first.WaitLine("check allowed=1"));
+    if (row.firstArgs.empty()) {
+      ASSERT_TRUE(first.WaitLine("ready"));
+    }
+    first.Signal(SIGSTOP);
+    for (auto& [k, v] : row.secondEnv) env[k] = v;
+    const auto start = std::chrono::steady_clock::now();
+    CopyProcess second({}, env);
+    EXPECT_EQ(second.WaitExit(row.boundMs + 5000), 0);
+    EXPECT_LT(MsSince(start), row.boundMs);
+    // It found a copy that did not answer: it still ends, and raises nothing.
+    EXPECT_TRUE(second.Saw("check allowed=0"));
+    first.Signal(SIGCONT);
+  }
+}
+
+TEST_F(GuardProcess, HostilePeersNeitherBlockNorStopTheRunningCopy) {
+  auto first = StartRunning();
+  const std::string socketPath = SocketOf(*first);
+  auto frame = [](std::uint8_t version, std::uint32_t length, std::size_t bodyBytes) {
+    std::string out{static_cast<char>(version), static_cast<char>(vantrel::station::kKindRequest)};
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    out.append(bodyBytes, 'x');
+    return out;
+  };
+  struct Peer {
+    const char* name;
+    std::string bytes;
+    bool droppedAtOnce;
+  };
+  const std::vector<Peer> peers = {
+      {"bad version", frame(7, 24, 24), true},
+      {"huge length prefix", frame(1, 0xFFFFFFFFu, 0), true},
+      {"truncated frame", frame(1, 100, 10), false},
+      {"silent client", "", false},
+  };
+  std::vector<std::pair<const Peer*, int>> open;
+  for (const Peer& peer : peers) {
+    int fd = Connect(socketPath);
+    ASSERT_GE(fd, 0) << peer.name;
+    if (!peer.bytes.empty()) {
+      ASSERT_EQ(send(fd, peer.bytes.data(), peer.bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(peer.bytes.size()));
+    }
+    open.emplace_back(&peer, fd);
+  }
+  std::vector<int> idle;
+  for (int i = 0; i < 40; ++i) {
+    int fd = Connect(socketPath);
+    if (fd >= 0) idle.push_back(fd);
+  }
+  // A well-formed copy is still answered at once.
+  const auto start = std::chrono::steady_clock::now();
+  auto second = Start();
+  EXPECT_EQ(second->WaitExit(), 0);
+  EXPECT_LT(MsSince(start), 2500);
+  EXPECT_TRUE(second->Saw("check allowed=0"));
+  EXPECT_TRUE(first->WaitLine("top", 3000));
+  for (auto& [peer, fd] : open) {
+    // Malformed frames go at once; slow ones after the receive timeout.
+    EXPECT_TRUE(ClosedWithin(fd, peer->droppedAtOnce ? 500 : 2500)) << peer->name;
+    close(fd);
+  }
+  for (int fd : idle) close(fd);
+  EXPECT_EQ(first->WaitExit(100), -1);  // still running
+}
+
+TEST_F(GuardProcess, AnotherUserNeitherBlocksNorIsBlockedAndCannotConnect) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run a copy as another user";
+  auto first = StartRunning();
+  const std::string socketPath = SocketOf(*first);
+
+  TempDir theirs;
+  ASSERT_EQ(chown(theirs.path().c_str(), kOtherUid, kOtherUid), 0);
+  EnvChanges theirEnv = Env({{"XDG_RUNTIME_DIR", theirs.path()}});
+  CopyProcess other({}, theirEnv, kOtherUid);
+  ASSERT_TRUE(other.WaitLine("ready"));
+  EXPECT_TRUE(other.Saw("check allowed=1"));
+  EXPECT_TRUE(other.Saw("mutex held"));
+
+  // Our folder keeps them out...
+  CopyProcess probe({"--probe", socketPath}, theirEnv, kOtherUid);
+  EXPECT_TRUE(probe.WaitLine("probe refused"));
+  // ...and with the folder opened up, the socket itself refuses them by their uid.
+  const std::string folder = runtime_.path() + "/vantrel-station";
+  ASSERT_EQ(chmod(runtime_.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(socketPath.c_str(), 0777), 0);
+  CopyProcess probe2({"--probe", socketPath}, theirEnv, kOtherUid);
+  EXPECT_TRUE(probe2.WaitLine("probe noreply"));
+  ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(runtime_.path().c_str(), 0700), 0);
+
+  // Our own next copy still finds ours, not theirs.
+  auto second = Start();
+  EXPECT_EQ(second->WaitExit(), 0);
+  EXPECT_TRUE(second->Saw("check allowed=0"));
+  EXPECT_TRUE(first->WaitLine("top", 3000));
+  EXPECT_FALSE(other.Saw("recv"));
+  other.Quit();
+  EXPECT_EQ(other.WaitExit(), 0);
+}
+
+TEST_F(GuardProcess, WithoutARuntimeDirectoryThePrivateFallbackIsUsed) {
+  TempDir tmp;
+  EnvChanges env = Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.path()}});
+  const std::string fallback = tmp.path() + "/vantrel-" + std::to_string(geteuid());
+  CopyProcess first({}, env);
+  ASSERT_TRUE(first.WaitLine("ready"));
+  EXPECT_TRUE(first.Saw("mutex held"));
+  struct stat st {};
+  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(fs::exists(fallback + "/" + vantrel::guard::kApplicationIdentifier));
+  CopyProcess second({}, env);
+  EXPECT_EQ(second.WaitExit(), 0);
+  EXPECT_TRUE(second.Saw("check allowed=0"));
+  EXPECT_TRUE(first.WaitLine("top", 3000));
+}
+
+TEST_F(GuardProcess, APlantedFallbackIsRefused) {
+  struct Row {
+    const char* name;
+    bool needsRoot;
+    bool link;  // else: a directory of another user
+  };
+  for (const Row& row : {Row{"a link", false, true}, Row{"another user's directory", true, false}}) {
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && geteuid() != 0) continue;
+    TempDir tmp;
+    const std::string fallback = tmp.path() + "/vantrel-" + std::to_string(geteuid());
+    const std::string target = tmp.path() + "/target";
+    ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
+    if (row.link) {
+      ASSERT_EQ(symlink(target.c_str(), fallback.c_str()), 0);
+    } else {
+      ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
+      ASSERT_EQ(chown(fallback.c_str(), kOtherUid, kOtherUid), 0);
+    }
+    CopyProcess copy({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.path()}}));
+    ASSERT_TRUE(copy.WaitLine("ready"));
+    EXPECT_TRUE(copy.Saw("station none"));
+    EXPECT_TRUE(copy.Saw("mutex none"));
+    EXPECT_TRUE(copy.Saw("check allowed=1"));  // failures are silent: the copy runs
+    copy.Quit();
+    EXPECT_EQ(copy.WaitExit(), 0);
+    EXPECT_TRUE(fs::is_empty(row.link ? target : fallback));
+  }
+}
+
+}  // namespace

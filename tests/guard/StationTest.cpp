@@ -1,0 +1,199 @@
+// The pieces of the guard that need no second process: the wire, the runtime directory,
+// the installer lock and the handle array.
+#include "CopyProcess.h"
+#include "guard/UKtvWinAppInstallMutex.h"
+#include "guard/UtvSysDeclars.h"
+#include "platform/station/NamedLock.h"
+#include "platform/station/RuntimeDir.h"
+#include "platform/station/Wire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vantrel;
+using namespace guardtest;
+
+namespace {
+
+std::string Header(std::uint8_t version, std::uint8_t kind, std::uint32_t length) {
+  std::string out{static_cast<char>(version), static_cast<char>(kind)};
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+  return out;
+}
+
+TEST(StationWire, RequestsSurviveTheRoundTrip) {
+  station::Request in{0xFEDCBA98u, 0x0402, 0x0123456789ABCDEFull, -5, "hand\0shake"};
+  in.data.assign("hand\0shake", 10);
+  station::Request out;
+  ASSERT_EQ(station::ParseRequest(station::EncodeRequest(in), out), station::ParseStatus::Ok);
+  EXPECT_EQ(out.target, in.target);
+  EXPECT_EQ(out.message, in.message);
+  EXPECT_EQ(out.wParam, in.wParam);
+  EXPECT_EQ(out.lParam, in.lParam);
+  EXPECT_EQ(out.data, in.data);
+  std::int64_t result = 0;
+  ASSERT_EQ(station::ParseReply(station::EncodeReply(-0x123456789LL), result), station::ParseStatus::Ok);
+  EXPECT_EQ(result, -0x123456789LL);
+}
+
+TEST(StationWire, MalformedFramesAreRefusedEarly) {
+  const std::string good = station::EncodeRequest({1, 2, 3, 4, "x"});
+  struct Row {
+    const char* name;
+    std::string bytes;
+    station::ParseStatus expected;
+  };
+  const std::vector<Row> rows = {
+      {"empty", "", station::ParseStatus::NeedMore},
+      {"header only in part", good.substr(0, 3), station::ParseStatus::NeedMore},
+      {"body in part", good.substr(0, good.size() - 1), station::ParseStatus::NeedMore},
+      {"whole", good, station::ParseStatus::Ok},
+      {"wrong version in the first byte", std::string(1, '\x02'), station::ParseStatus::Bad},
+      {"a reply where a request belongs", Header(1, station::kKindReply, 8), station::ParseStatus::Bad},
+      {"huge length", Header(1, station::kKindRequest, 0xFFFFFFFFu), station::ParseStatus::Bad},
+      {"length just over the cap", Header(1, station::kKindRequest, station::kMaxPayload + 1), station::ParseStatus::Bad},
+      {"too short for a request", Header(1, station::kKindRequest, 23) + std::string(23, 'x'), station::ParseStatus::Bad},
+      {"bytes after the frame", good + "z", station::ParseStatus::Bad},
+  };
+  for (const Row& row : rows) {
+    station::Request out;
+    EXPECT_EQ(station::ParseRequest(row.bytes, out), row.expected) << row.name;
+  }
+  std::int64_t result = 0;
+  EXPECT_EQ(station::ParseReply(Header(1, station::kKindReply, 9) + std::string(9, 'x'), result), station::ParseStatus::Bad);
+}
+
+TEST(StationWire, DataBeyondTheCapIsCutOff) {
+  station::Request in{1, 2, 0, 0, std::string(station::kMaxMessageData + 50, 'a')};
+  station::Request out;
+  ASSERT_EQ(station::ParseRequest(station::EncodeRequest(in), out), station::ParseStatus::Ok);
+  EXPECT_EQ(out.data.size(), station::kMaxMessageData);
+}
+
+class RuntimeDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TMPDIR", tmp_.path().c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  void TearDown() override {
+    unsetenv("TMPDIR");
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  TempDir tmp_;
+};
+
+TEST_F(RuntimeDirTest, AnUnusableXdgRuntimeDirFallsBack) {
+  const std::string fallback = tmp_.path() + "/vantrel-" + std::to_string(geteuid());
+  const std::string good = tmp_.path() + "/good";
+  const std::string open = tmp_.path() + "/open";
+  const std::string link = tmp_.path() + "/link";
+  ASSERT_EQ(mkdir(good.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(open.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(open.c_str(), 0755), 0);
+  ASSERT_EQ(symlink(good.c_str(), link.c_str()), 0);
+  struct Row {
+    const char* name;
+    std::optional<std::string> xdg;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"unset", std::nullopt, fallback},
+      {"empty", "", fallback},
+      {"relative", "run/user", fallback},
+      {"missing", tmp_.path() + "/missing", fallback},
+      {"open to others", open, fallback},
+      {"a link", link, fallback},
+      {"too long", "/" + std::string(station::kMaxRuntimeDirLength, 'r'), fallback},
+      {"a private directory", good, good},
+  };
+  for (const Row& row : rows) {
+    if (row.xdg) setenv("XDG_RUNTIME_DIR", row.xdg->c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(station::RuntimeDirectory(), row.expected) << row.name;
+  }
+  struct stat st {};
+  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(RuntimeDirTest, AFallbackOfOursThatIsOpenIsNarrowed) {
+  const std::string fallback = station::FallbackRuntimeDirectory();
+  ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(fallback.c_str(), 0777), 0);
+  EXPECT_EQ(station::RuntimeDirectory(), fallback);
+  struct stat st {};
+  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(RuntimeDirTest, ThePlantedFallbackIsRefused) {
+  const std::string fallback = station::FallbackRuntimeDirectory();
+  ASSERT_EQ(symlink(tmp_.path().c_str(), fallback.c_str()), 0);
+  std::string why;
+  EXPECT_EQ(station::RuntimeDirectory(&why), "");
+  EXPECT_FALSE(why.empty());
+}
+
+class InstallMutexTest : public RuntimeDirTest {
+ protected:
+  void SetUp() override {
+    RuntimeDirTest::SetUp();
+    setenv("XDG_RUNTIME_DIR", tmp_.path().c_str(), 1);
+    chmod(tmp_.path().c_str(), 0700);
+  }
+  bool FreeForOthers(const std::string& name) {
+    return Shell("flock --nonblock '" + tmp_.path() + "/" + name + "' true") == 0;
+  }
+};
+
+TEST_F(InstallMutexTest, TheFirstClaimHoldsAndALaterOneHoldsNothing) {
+  const std::string id = guard::kApplicationIdentifier;
+  guard::CreateAppInstallMutex(id);
+  ASSERT_NE(guard::AppInstallMutex, 0u);
+  const auto held = guard::AppInstallMutex;
+  EXPECT_FALSE(FreeForOthers(id));
+  // A second claim of the same name finds it held.
+  EXPECT_EQ(station::CreateNamedLock(id), 0u);
+  struct stat st {};
+  ASSERT_EQ(stat((tmp_.path() + "/" + id).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  guard::ReleaseAppInstallMutex();
+  EXPECT_EQ(guard::AppInstallMutex, 0u);
+  EXPECT_TRUE(FreeForOthers(id));
+  guard::ReleaseAppInstallMutex();  // a second release does nothing
+  station::ReleaseNamedLock(held);  // nor does a stale handle
+  station::CloseNamedLock(held);
+  EXPECT_TRUE(FreeForOthers(id));
+}
+
+TEST_F(InstallMutexTest, BadNamesAndPlantedLinksHoldNothingAndSayNothing) {
+  const std::string target = tmp_.path() + "/target";
+  ASSERT_EQ(symlink(target.c_str(), (tmp_.path() + "/planted").c_str()), 0);
+  for (const char* name : {"", ".", "..", "../escape", "a/b", "planted"}) {
+    guard::CreateAppInstallMutex(name);
+    EXPECT_EQ(guard::AppInstallMutex, 0u) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST(TtvDynCardinalArray, GrowsWithZeroesAndGivesBackItsStorage) {
+  guard::TtvDynCardinalArray array;
+  EXPECT_TRUE(array.Empty());
+  array.SetLength(3);
+  EXPECT_EQ(array.Length(), 3u);
+  EXPECT_EQ(array[2], 0u);
+  array[1] = 0xFFFFFFFFu;
+  array.SetLength(2);
+  EXPECT_EQ(array[1], 0xFFFFFFFFu);
+  EXPECT_THROW(array[2], std::out_of_range);
+  array.SetLength(0);
+  EXPECT_EQ(array.Capacity(), 0u);
+}
+
+}  // namespace
