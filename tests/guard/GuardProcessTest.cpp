@@ -234,17 +234,22 @@ TEST_F(GuardProcess, TenCopiesStartedAtOnceLeaveExactlyOneRunning) {
 }
 
 TEST_F(GuardProcess, AKilledCopyLeavesNothingBehind) {
-  const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
-      {"killed while it holds the start-up turn", {"--hang-in-start"}},
-      {"killed before its loop answers", {"--hang-before-loop"}},
-      {"killed while it answers", {}},
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    const char* killAfter;
   };
-  for (const auto& [name, args] : rows) {
+  const std::vector<Row> rows = {
+      {"killed while it holds the start-up turn", {"--hang-in-start"}, "check allowed=1"},
+      {"killed before its loop answers", {"--hang-before-loop"}, "main "},
+      {"killed while it answers", {}, "ready"},
+  };
+  for (const auto& [name, args, killAfter] : rows) {
     SCOPED_TRACE(name);
     TempDir runtime;
     EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
     CopyProcess first(args, env);
-    ASSERT_TRUE(first.WaitLine("check allowed=1"));
+    ASSERT_TRUE(first.WaitLine(killAfter));
     first.Signal(SIGKILL);
     first.WaitExit();
     EXPECT_EQ(Shell("flock --nonblock '" + runtime.path() + "/" + vantrel::guard::kApplicationIdentifier + "' true"), 0);
