@@ -189,6 +189,9 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
 }
 
 TVantrelCalc::~TVantrelCalc() {
+  // The fields go before this object does; their focus moves must not reach
+  // FocusMoved on the way.
+  disconnect(qApp, nullptr, this, nullptr);
   if (VantrelCalc == this) VantrelCalc = nullptr;
 }
 

@@ -120,6 +120,14 @@ TEST_F(WindowTest, WindowIsFixedWithTheClientAreaBelowTheMenuBar) {
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  // Menus added later push the client area down; it keeps its size.
+  w->MainMenu->addMenu("File")->addAction("Exit");
+  ASSERT_TRUE(WaitFor([&] { return w->MainMenu->height() > 0 && w->ClientArea->y() > 0; }));
+  EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
+  EXPECT_EQ(w->ClientArea->y(), w->MainMenu->geometry().bottom() + 1);
+  EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
+  EXPECT_EQ(w->width(), 428);
 }
 
 TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {

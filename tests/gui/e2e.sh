@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# End to end: the real program on a private Xvfb display, driven with xdotool.
+# Types a new angle, presses Tab, and shows from screenshots that the result
+# boxes changed and the drawing did not. The screenshots stay in the artefact
+# folder.
+# Usage: e2e.sh path/to/vantrel artefact-dir
+set -euo pipefail
+exe="$1"
+art="$2"
+mkdir -p "$art"
+rm -f "$art"/*.png
+
+work="$(mktemp -d)"
+xvfb_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "e2e: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+wid=""
+for _ in $(seq 200); do
+  wid="$(xdotool search --name '^Tervalo Vantrel - Vantrel Calculations$' 2>/dev/null | head -n1 || true)"
+  [ -n "$wid" ] && break
+  sleep 0.05
+done
+[ -n "$wid" ] || fail "the window did not appear"
+xdotool windowfocus --sync "$wid"
+
+# The client area sits below the menu bar, at the bottom of the window.
+shot() { import -window "$wid" "$art/$1.png"; }
+region() {  # region <shot> <w>x<h>+<x>+<y> in client coordinates
+  local h top
+  h="$(identify -format '%h' "$art/$1.png")"
+  top=$((h - 359))
+  local geo="$2" x y
+  x="${geo#*+}"; y="${x#*+}"; x="${x%%+*}"
+  convert "$art/$1.png" -crop "${geo%%+*}+${x}+$((y + top))" +repage -format '%#' info:
+}
+results="201x221+226+113"
+picture="225x333+1+1"
+cut_box="50x18+366+164"   # angle C of leg 1: depends on the angle A
+
+# The first activation draws the picture and fills the results; wait for it.
+ready=""
+for _ in $(seq 100); do
+  shot before
+  colours="$(convert "$art/before.png" -crop "${picture%%+*}+1+$(( $(identify -format '%h' "$art/before.png") - 359 + 1 ))" +repage -format '%k' info:)"
+  if [ "$colours" -gt 2 ]; then ready=1; break; fi
+  sleep 0.05
+done
+[ -n "$ready" ] || fail "the drawing did not appear"
+sleep 0.3
+shot before
+
+# The angle field has the focus with its text selected: type over it, Tab out.
+xdotool type --delay 20 "60"
+xdotool key Tab
+changed=""
+for _ in $(seq 100); do
+  sleep 0.05
+  shot after
+  if [ "$(region before "$results")" != "$(region after "$results")" ]; then changed=1; break; fi
+done
+[ -n "$changed" ] || fail "no result box changed after typing 60 and Tab"
+[ "$(region before "$cut_box")" != "$(region after "$cut_box")" ] ||
+  fail "the box of angle C of leg 1 did not change"
+[ "$(region before "$picture")" = "$(region after "$picture")" ] || fail "the drawing changed"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+echo "e2e: result boxes changed; screenshots in $art"
