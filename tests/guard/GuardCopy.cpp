@@ -10,6 +10,7 @@
 //   --hang-in-start              stop for good after the check, before the main window
 //   --hang-before-loop           stop for good before the loop
 //   --probe SOCKET               connect to SOCKET, send a handshake, report what came back
+//   --raise HANDLE               describe window HANDLE, then restore, activate and raise it
 // Test-only waits: VANTREL_TEST_SEND_TIMEOUT_MS, VANTREL_TEST_START_WAIT_MS.
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
@@ -72,6 +73,19 @@ int Probe(const char* path) {
   return 0;
 }
 
+int Raise(station::Handle window) {
+  char cls[255], text[255];
+  station::EnumWindows([](station::Handle, void*) { return true; }, nullptr);
+  station::GetClassName(window, cls, sizeof cls);
+  station::GetWindowText(window, text, sizeof text);
+  Say(std::string("describe ") + cls + "|" + text);
+  bool restored = station::ShowWindow(window, station::SW_RESTORE);
+  bool activated = station::SetForegroundWindow(window);
+  bool raised = station::BringWindowToTop(window);
+  Say(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " + (raised ? "1" : "0"));
+  return 0;
+}
+
 bool quitRequested = false;
 
 }  // namespace
@@ -97,6 +111,7 @@ int main(int argc, char** argv) {
     else if (arg == "--hang-before-loop") hangBeforeLoop = true;
     else if (arg == "--raw") { raw = true; rawClass = next(); rawCaption = next(); }
     else if (arg == "--probe") return Probe(next().c_str());
+    else if (arg == "--raise") return Raise(static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10)));
     else { std::fprintf(stderr, "unknown option %s\n", arg.c_str()); return 2; }
   }
 

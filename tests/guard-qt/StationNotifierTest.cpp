@@ -1,0 +1,71 @@
+// Another copy restores, activates and raises this copy's main window through the station.
+#include "CopyProcess.h"
+#include "platform/qt/StationNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <cstdlib>
+
+using namespace guardtest;
+using namespace vantrel;
+
+namespace {
+
+TempDir* runtime = nullptr;
+
+// Runs the Qt loop while the other process works, as the program would.
+std::unique_ptr<CopyProcess> RaiseFromAnotherProcess(station::Handle handle, const std::string& token) {
+  EnvChanges env{{"XDG_RUNTIME_DIR", runtime->path()}, {"XDG_ACTIVATION_TOKEN", token}, {"DESKTOP_STARTUP_ID", std::nullopt}};
+  auto copy = std::make_unique<CopyProcess>(std::vector<std::string>{"--raise", std::to_string(handle)}, env);
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 10000 && copy->WaitExit(10) == -1) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  return copy;
+}
+
+TEST(StationNotifier, AnotherProcessRestoresActivatesAndRaisesTheWidget) {
+  QWidget widget;
+  widget.setWindowTitle("Tervalo Vantrel");
+  widget.resize(200, 100);
+  widget.showMaximized();
+  widget.showMinimized();
+  StationNotifier notifier;
+  const station::Window* window = notifier.RegisterTopLevel(&widget, "TVantrelCalc");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(notifier.RegisterTopLevel(&widget, "TVantrelCalc"), window);
+  widget.setWindowTitle("Tervalo Vantrel - renamed");
+
+  auto copy = RaiseFromAnotherProcess(window->handle(), "tok-7");
+  ASSERT_EQ(copy->WaitExit(), 0);
+  EXPECT_TRUE(copy->Saw("describe TVantrelCalc|Tervalo Vantrel - renamed"));
+  EXPECT_TRUE(copy->Saw("raised 1 1 1"));
+  EXPECT_FALSE(widget.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("tok-7"));
+}
+
+TEST(StationNotifier, AWidgetThatIsGoneAnswersNothing) {
+  StationNotifier notifier;
+  auto* widget = new QWidget;
+  const station::Handle handle = notifier.RegisterTopLevel(widget, "TVantrelCalc")->handle();
+  delete widget;
+  auto copy = RaiseFromAnotherProcess(handle, "");
+  ASSERT_EQ(copy->WaitExit(), 0);
+  EXPECT_TRUE(copy->Saw("raised 0 0 0"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TempDir dir;
+  runtime = &dir;
+  setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  unsetenv("XDG_ACTIVATION_TOKEN");
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);  // also for test discovery
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
