@@ -9,7 +9,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
-  desktop-file-utils appstream util-linux
+  desktop-file-utils appstream util-linux file
 )
 
 missing=()
