@@ -165,7 +165,7 @@ void TDodOrBox::done(int result) {
 
 void TDodOrBox::keyPressEvent(QKeyEvent* event) {
   // No cancel button: Escape does nothing.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+  if (event->key() == Qt::Key_Escape) {
     event->accept();
     return;
   }

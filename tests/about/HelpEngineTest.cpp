@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <random>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -63,6 +64,41 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   for (const HelpBlock& b : doc.find(vantrel::HelpContents)->blocks)
     if (b.kind == HelpBlock::Kind::See) linked.insert(b.context);
   for (int context : {101, 102, 103, 104}) EXPECT_TRUE(linked.count(context)) << context;
+}
+
+// Damaged copies of the real file: each is read whole or refused, never more.
+TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
+  QFile f(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray original = f.readAll();
+  const int lines = original.count('\n') + 1;
+  std::mt19937 random(20261215);
+  const QByteArray noise("@#-= \n\r\0\xff\xc3 0123456789topicse", 34);
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    QByteArray data = original;
+    const int edits = 1 + static_cast<int>(random() % 8);
+    for (int e = 0; e < edits && !data.isEmpty(); ++e) {
+      const qsizetype at = static_cast<qsizetype>(random() % data.size());
+      switch (random() % 3) {
+        case 0: data[at] = noise[random() % noise.size()]; break;
+        case 1: data.remove(at, 1 + static_cast<qsizetype>(random() % 40)); break;
+        case 2: data.insert(at, noise.mid(random() % noise.size(), 1 + random() % 5)); break;
+      }
+    }
+    const HelpDocument doc = HelpDocument::Parse(data);
+    if (!doc.ok()) {
+      ++refused;
+      EXPECT_TRUE(doc.topics.empty());
+      EXPECT_GE(doc.errorLine, 0);
+      EXPECT_LE(doc.errorLine, lines + 40 * 8);
+      continue;
+    }
+    EXPECT_NE(doc.find(doc.firstContext), nullptr);
+    for (const auto& [context, topic] : doc.topics) EXPECT_FALSE(doc.renderHtml(context).isEmpty());
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, 3000);
 }
 
 TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
