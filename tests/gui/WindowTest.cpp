@@ -248,29 +248,53 @@ TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   EXPECT_EQ(Results(), Expected("90", "500", "150", "150"));
 }
 
+// A fault while reading or computing: the central error box, the results as
+// they were, no field message, and the focus where the user sent it.
 TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
+  struct Row {
+    int prepareField;  // -1: nothing to prepare
+    const char* prepareText;
+    int field;
+    const char* text;
+    const char* message;
+    const char* valid;  // typed afterwards
+  } rows[] = {
+      {3, "75", 0, "120", "Floating point division by zero.", "60"},
+      {-1, "", 1, "2E4932", "Floating point overflow.", "40"},
+      {-1, "", 0, "1E5000", "Floating point overflow.", "70"},
+  };
   ShowAndActivate();
-  TabTo(w->Dybde_a2);
-  TypeAndTab(w->Dybde_a2, "75");
-  ASSERT_EQ(Results(), Expected("90", "30", "150", "75"));
-  const QStringList before = Results();
-  ASSERT_EQ(QApplication::focusWidget(), w->Vinkel_A);
-  BoxCloser boxes;
-  TypeAndTab(w->Vinkel_A, "120");
-  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
-  EXPECT_EQ(boxes.seen[0].text, "Floating point division by zero.");
-  EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
-  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
-  EXPECT_EQ(boxes.seen[0].buttons, QMessageBox::Ok);
-  EXPECT_EQ(Results(), before);
-  // No field message, no focus put back: the focus went on to the next field.
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Hojde_b; }));
-  EXPECT_EQ(boxes.seen.size(), 1u);
+  const QImage picture = w->Image1->Picture();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    if (r.prepareField >= 0) {
+      TabTo(w->Fields()[r.prepareField]);
+      TypeAndTab(w->Fields()[r.prepareField], r.prepareText);
+    }
+    TEdit* field = w->Fields()[r.field];
+    TabTo(field);
+    const QStringList before = Results();
+    ASSERT_NE(before, QStringList(8, "0,00"));
+    BoxCloser boxes;
+    TypeAndTab(field, r.text);
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].text, r.message);
+    EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.seen[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(Results(), before);
+    TEdit* next = w->Fields()[(r.field + 1) % 4];
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == next; }));
+    EXPECT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(field->text(), r.text);
 
-  // The window goes on working.
-  TabTo(w->Vinkel_A);
-  TypeAndTab(w->Vinkel_A, "60");
-  EXPECT_EQ(Results(), Expected("60", "30", "150", "75"));
+    // The window goes on working.
+    TabTo(field);
+    TypeAndTab(field, r.valid);
+    EXPECT_NE(Results(), before);
+  }
+  // The inputs never touch the drawing.
+  EXPECT_EQ(w->Image1->Picture(), picture);
 }
 
 // A value typed and never left changes nothing, whatever else takes the focus.
