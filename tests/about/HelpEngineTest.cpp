@@ -73,7 +73,8 @@ TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
   const QByteArray original = f.readAll();
   const int lines = original.count('\n') + 1;
   std::mt19937 random(20261215);
-  const QByteArray noise("@#-= \n\r\0\xff\xc3 0123456789topicse", 34);
+  static const char kNoise[] = "@#-= \n\r\0\xff\xc3 0123456789topicse";
+  const QByteArray noise(kNoise, sizeof kNoise - 1);
   int refused = 0;
   for (int round = 0; round < 3000; ++round) {
     QByteArray data = original;
