@@ -11,6 +11,7 @@
 #include <string>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -48,15 +49,32 @@ bool LocalXServerAnswers(const char* display) {
   return false;
 }
 
+// Whether the Wayland compositor's socket is there (by absolute path, or under
+// the runtime directory as the protocol names it).
+bool WaylandSocketExists(const char* name) {
+  std::string path = name;
+  if (path[0] != '/') {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    path = std::string(runtime) + "/" + path;
+  }
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
 // Why the window cannot open here, or empty when it can. Qt would abort with a
 // platform-plugin message instead.
 std::string NoDisplayReason() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform) return {};
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (wayland && *wayland) return {};
+  if (wayland && *wayland && WaylandSocketExists(wayland)) return {};
   const char* x = std::getenv("DISPLAY");
-  if (!x || !*x) return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+  if (!x || !*x) {
+    if (wayland && *wayland)
+      return std::string("no Wayland compositor at ") + wayland + " and DISPLAY is not set";
+    return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+  }
   if (!LocalXServerAnswers(x)) return std::string("no X server answers on display ") + x;
   return {};
 }

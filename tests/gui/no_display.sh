@@ -21,6 +21,7 @@ n=60000
 while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 check "dead DISPLAY :$n" DISPLAY=":$n"
 check "empty DISPLAY" DISPLAY=
+check "dead Wayland socket" WAYLAND_DISPLAY="vantrel-none-$$" XDG_RUNTIME_DIR="${TMPDIR:-/tmp}"
 # The command line still works without a display.
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$exe" --calc 90 30 150 150)" ||
   { echo "FAIL --calc without a display"; status=1; }
