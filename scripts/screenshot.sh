@@ -4,9 +4,16 @@
 # Usage: scripts/screenshot.sh [path/to/vantrel] [output.png]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-exe="${1:-$here/build/vantrel}"
+exe="${1:-}"
 out="${2:-$here/docs/window.png}"
-[ -x "$exe" ] || { echo "screenshot: build the program first ($exe)" >&2; exit 1; }
+if [ -z "$exe" ]; then
+  # The project's own build, made the way run.sh makes it.
+  "$here/scripts/setup.sh" >&2
+  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$here/build" -j2 --target vantrel >/dev/null
+  exe="$here/build/vantrel"
+fi
+[ -x "$exe" ] || { echo "screenshot: no program at $exe" >&2; exit 1; }
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/setup.sh)" >&2; exit 1; }
 done

@@ -91,6 +91,8 @@ TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
   EXPECT_EQ(fields, QStringList({"90,00", "30,00", "150,00", "150,00"}));
   EXPECT_EQ(Results(), QStringList(8, "0,00"));
   EXPECT_TRUE(w->Image1->Picture().isNull());
+  // The empty picture area shows the window's colour.
+  EXPECT_EQ(w->ClientArea->grab().toImage().pixelColor(100, 100), QColor(240, 240, 240));
 
   ShowAndActivate();
   // The worked figures for the default texts.
