@@ -6,6 +6,7 @@
 #   <prefix>/share/applications/vantrel.desktop
 #   <prefix>/share/icons/hicolor/32x32/apps/vantrel.png
 #   <prefix>/share/metainfo/example.tervalo.vantrel.metainfo.xml
+#   <prefix>/share/man/man1/vantrel.1.gz, <prefix>/share/doc/vantrel/copyright
 #
 # `cpack -G DEB` in the build folder makes the Debian package.
 
@@ -28,6 +29,17 @@ install(FILES ${CMAKE_BINARY_DIR}/install-links/vantrel DESTINATION bin)
 install(FILES ${VANTREL_RESOURCES}/vantrel.desktop DESTINATION share/applications)
 install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/apps)
 install(FILES ${VANTREL_RESOURCES}/example.tervalo.vantrel.metainfo.xml DESTINATION share/metainfo)
+
+# Manual pages are installed compressed, without a time stamp in the archive.
+execute_process(COMMAND gzip -9nc ${VANTREL_RESOURCES}/vantrel.1
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/vantrel.1.gz
+                RESULT_VARIABLE VANTREL_GZIP_RESULT)
+if(NOT VANTREL_GZIP_RESULT EQUAL 0)
+  message(FATAL_ERROR "gzip of the manual page failed")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTREL_RESOURCES}/vantrel.1)
+install(FILES ${CMAKE_BINARY_DIR}/vantrel.1.gz DESTINATION share/man/man1)
+install(FILES ${VANTREL_RESOURCES}/copyright DESTINATION share/doc/vantrel)
 
 # The Debian package.
 set(CPACK_PACKAGE_NAME vantrel)

@@ -43,4 +43,10 @@ meta=$(ls "$p"/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$meta" >/dev/null || fail "appstreamcli validate"
 grep -q '<launchable type="desktop-id">vantrel.desktop</launchable>' "$meta" || fail "metainfo does not launch the .desktop file"
 
+# The manual page and the copyright note.
+gzip -t "$p/share/man/man1/vantrel.1.gz" || fail "manual page is not gzipped"
+page=$(zcat "$p/share/man/man1/vantrel.1.gz")
+grep -q '^\.TH VANTREL 1' <<<"$page" || fail "manual page"
+[ -f "$p/share/doc/vantrel/copyright" ] || fail "no copyright file"
+
 echo "install layout ok"

@@ -29,6 +29,8 @@ expect '^l.* \./usr/bin/vantrel -> \.\./lib/vantrel/vantrel$'
 expect ' \./usr/share/applications/vantrel\.desktop$'
 expect ' \./usr/share/icons/hicolor/32x32/apps/vantrel\.png$'
 expect ' \./usr/share/metainfo/.*\.metainfo\.xml$'
+expect ' \./usr/share/man/man1/vantrel\.1\.gz$'
+expect ' \./usr/share/doc/vantrel/copyright$'
 # Nothing outside /usr.
 if grep -vE ' \./(usr(/.*)?)?$' <<<"$listing" | grep -q .; then fail "files outside /usr"; fi
 
