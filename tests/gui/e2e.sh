@@ -81,4 +81,36 @@ done
   fail "the box of angle C of leg 1 did not change"
 [ "$(region before "$picture")" = "$(region after "$picture")" ] || fail "the drawing changed"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-echo "e2e: result boxes changed; screenshots in $art"
+
+# The focus is now in the height field. A refused height: the message box,
+# closed with Return; no recalculation; the focus back in the height field with
+# its text selected, so typing replaces it. (Had the focus gone on to the depth,
+# 45 would land there and leaving it would refuse all four fields instead.)
+xdotool type --delay 20 "0"
+xdotool key Tab
+box=""
+for _ in $(seq 100); do
+  box="$(xdotool search --onlyvisible --name '^Tervalo Vantrel$' 2>/dev/null | head -n1 || true)"
+  [ -n "$box" ] && break
+  sleep 0.05
+done
+[ -n "$box" ] || fail "no message box for the height 0"
+import -window "$box" "$art/message.png"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Tervalo Vantrel$' >/dev/null 2>&1 || break
+  sleep 0.05
+done
+sleep 0.3
+shot refused
+[ "$(region after "$results")" = "$(region refused "$results")" ] || fail "the refused height recalculated"
+
+xdotool type --delay 20 "45"
+xdotool key Tab
+sleep 0.5
+shot final
+if xdotool search --onlyvisible --name '^Tervalo Vantrel$' >/dev/null 2>&1; then
+  fail "a message box is open after typing 45 into the height"
+fi
+[ "$(region refused "$results")" != "$(region final "$results")" ] || fail "45 did not recalculate"
+echo "e2e: result boxes changed, refusal kept the focus; screenshots in $art"
