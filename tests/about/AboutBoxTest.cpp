@@ -190,6 +190,17 @@ TEST_F(AboutBox, EachCommandShowsANewBox) {
   EXPECT_TRUE(second.isNull());
 }
 
+TEST_F(AboutBox, ClosedByTheWindowManagerItIsFreedToo) {
+  QPointer<TDodOrBox> shown;
+  OnNextModal([&](QWidget* modal) {
+    shown = qobject_cast<TDodOrBox*>(modal);
+    modal->close();  // what a window manager's close request comes to
+  });
+  EXPECT_EQ(ShowAboutBox(), 0);
+  FlushDeletes();
+  EXPECT_TRUE(shown.isNull());
+}
+
 TEST_F(AboutBox, StartUpBoxStaysHiddenUntilItsOwnerFreesIt) {
   QObject application;  // a non-widget owner, as at start-up
   QWidget window;
