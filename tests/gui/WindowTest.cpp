@@ -100,6 +100,10 @@ TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
                                     "214.24", "164.06"}));
   EXPECT_EQ(w->Vinkel_A->selectedText(), "90,00");
   EXPECT_EQ(w->Image1->Picture().size(), QSize(225, 333));
+  // Drawing again over the picture changes no pixel.
+  const QImage once = w->Image1->Picture().copy();
+  w->DrawDiagram();
+  EXPECT_EQ(w->Image1->Picture(), once);
 }
 
 TEST_F(WindowTest, FormActivateRunsOnlyOnTheFirstActivation) {
