@@ -232,7 +232,10 @@ class HelpWindow : public QWidget {
   }
 
   void setDocument(const QString& path, HelpDocument doc, const QString& caption) {
-    if (path != path_) history_.clear();
+    if (path != path_) {
+      history_.clear();
+      current_ = 0;
+    }
     path_ = path;
     doc_ = std::move(doc);
     caption_ = caption;
