@@ -632,14 +632,13 @@ void Station::SetReceiveObserver(std::function<void(const Message&)> observer) {
 }
 
 Station* DefaultStation() {
-  static std::unique_ptr<Station> station;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
+  // Never destroyed: windows that outlive main() must still find it. Their entries are
+  // released by the kernel with the process and cleared by the next listing.
+  static Station* station = [] {
     std::string dir = RuntimeDirectory();
-    if (!dir.empty()) station = Station::Open(dir);
-  }
-  return station.get();
+    return dir.empty() ? nullptr : Station::Open(dir).release();
+  }();
+  return station;
 }
 
 Window::Window(std::string_view className, std::string_view caption, WindowProc proc, Station* station)
