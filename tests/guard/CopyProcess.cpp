@@ -138,6 +138,13 @@ void CopyProcess::Quit() {
   }
 }
 
+void CopyProcess::Tell(const std::string& line) {
+  std::string text = line + "\n";
+  if (in_ >= 0) {
+    [[maybe_unused]] ssize_t n = write(in_, text.data(), text.size());
+  }
+}
+
 void CopyProcess::Signal(int signal) { kill(pid_, signal); }
 
 TempDir::TempDir() {

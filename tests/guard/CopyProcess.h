@@ -31,6 +31,7 @@ class CopyProcess {
   // The exit status, or -1 when it did not end within `ms`.
   int WaitExit(int ms = 10000);
   void Quit();
+  void Tell(const std::string& line);
   void Signal(int signal);
   pid_t pid() const { return pid_; }
 

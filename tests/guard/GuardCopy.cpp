@@ -11,6 +11,10 @@
 //   --hang-before-loop           stop for good before the loop
 //   --probe SOCKET               connect to SOCKET, send a handshake, report what came back
 //   --raise HANDLE               describe window HANDLE, then restore, activate and raise it
+//   --relay                      no guard: a window that, asked with 0x9000 and a peer's handle
+//                                in wParam, asks that peer with 0x9001 (answered with 7) and
+//                                replies with the peer's answer + 1; "send H" on the input
+//                                starts such a round at window H
 // Test-only waits: VANTREL_TEST_SEND_TIMEOUT_MS, VANTREL_TEST_START_WAIT_MS.
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
   bool allowMatch = false, noActivate = false, onDone = false, noMain = false;
   bool hangInStart = false, hangBeforeLoop = false;
   std::string handshake, onFound, caption = kApplicationIdentifier, rawClass, rawCaption;
-  bool raw = false;
+  bool raw = false, relay = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
     else if (arg == "--hang-in-start") hangInStart = true;
     else if (arg == "--hang-before-loop") hangBeforeLoop = true;
     else if (arg == "--raw") { raw = true; rawClass = next(); rawCaption = next(); }
+    else if (arg == "--relay") { raw = true; relay = true; rawClass = "TRelay"; }
     else if (arg == "--probe") return Probe(next().c_str());
     else if (arg == "--raise") return Raise(static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10)));
     else { std::fprintf(stderr, "unknown option %s\n", arg.c_str()); return 2; }
@@ -129,7 +134,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<station::Window> rawWindow;
   std::unique_ptr<TtvWinFormInstanceControl> control;
   if (raw) {
-    rawWindow = std::make_unique<station::Window>(rawClass, rawCaption, [](const station::Message&) {
+    rawWindow = std::make_unique<station::Window>(rawClass, rawCaption, [relay](const station::Message& m) {
+      if (relay && m.message == 0x9000)
+        return station::SendMessage(static_cast<station::Handle>(m.wParam), 0x9001, 0, 0) + 1;
+      if (relay && m.message == 0x9001) return station::LRESULT{7};
       return station::LRESULT{0};
     });
     Say("raw " + std::to_string(rawWindow->handle()));
@@ -200,6 +208,15 @@ int main(int argc, char** argv) {
       if (n <= 0) break;
       input.append(buf, static_cast<std::size_t>(n));
       if (input.find("quit") != std::string::npos) break;
+      std::size_t eol;
+      while ((eol = input.find('\n')) != std::string::npos) {
+        std::string line = input.substr(0, eol);
+        input.erase(0, eol + 1);
+        if (line.rfind("send ", 0) == 0 && rawWindow) {
+          auto peer = static_cast<station::Handle>(std::strtoul(line.c_str() + 5, nullptr, 10));
+          Say("reply " + std::to_string(station::SendMessage(peer, 0x9000, rawWindow->handle(), 0)));
+        }
+      }
     }
   }
   control.reset();

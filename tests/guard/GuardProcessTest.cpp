@@ -106,6 +106,19 @@ TEST_F(GuardProcess, FirstCopyRunsAloneAndASecondRaisesItAndEnds) {
   EXPECT_TRUE(LockIsFree());
 }
 
+TEST_F(GuardProcess, ASenderAnswersItsOwnWindowsWhileItWaits) {
+  // A asks B; B's answer needs A's answer first, which A gives from inside its own send.
+  auto a = Start({"--relay"});
+  auto b = Start({"--relay"});
+  ASSERT_TRUE(a->WaitLine("ready"));
+  ASSERT_TRUE(b->WaitLine("ready"));
+  const std::string bHandle = b->WaitLine("raw ").value_or("raw 0").substr(4);
+  const auto start = std::chrono::steady_clock::now();
+  a->Tell("send " + bHandle);
+  EXPECT_EQ(a->WaitLine("reply ", 10000).value_or(""), "reply 8");
+  EXPECT_LT(MsSince(start), 1500);  // answered, not timed out
+}
+
 TEST_F(GuardProcess, WindowsThatOnlyLookLikeACopyAreNotOne) {
   std::string lower = vantrel::guard::kApplicationIdentifier;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
