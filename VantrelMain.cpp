@@ -1,17 +1,32 @@
 #include "VantrelMain.h"
 
+#include <vector>
+
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 
+#include "MinAbout.h"
+#include "VantrelSettings.h"
+#include "calc/Extended.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/HelpEngine.h"
+#include "platform/qt/Shell.h"
 
 TVantrelCalc* VantrelCalc = nullptr;
 
@@ -186,6 +201,14 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   }
 
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
+
+  BuildMenu();
+  PrintDialog = std::make_unique<TPrintDialog>(this);
+
+  // F1 anywhere in this window; the About box and other windows have their own.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, &TVantrelCalc::HelpRequest);
 }
 
 TVantrelCalc::~TVantrelCalc() {
@@ -287,3 +310,193 @@ void TVantrelCalc::Recalculate() {
 }
 
 void TVantrelCalc::DrawDiagram() { RunDiagram(Image1->Canvas()); }
+
+// --- Menu -------------------------------------------------------------------
+
+QStringList AssignAccelerators(const QStringList& captions) {
+  QStringList out;
+  QString taken;
+  for (const QString& caption : captions) {
+    if (caption == QLatin1String("-")) {
+      out << caption;
+      continue;
+    }
+    QString text;
+    bool marked = false;
+    for (const QChar c : caption) {
+      const QChar upper = c.toUpper();
+      if (!marked && (upper.isLetter() || upper.isDigit()) && !taken.contains(upper)) {
+        taken += upper;
+        text += QLatin1Char('&');
+        marked = true;
+      }
+      text += c;
+      if (c == QLatin1Char('&')) text += c;  // a literal ampersand
+    }
+    out << text;
+  }
+  return out;
+}
+
+int MulDiv(int a, int b, int c) {
+  const long long n = static_cast<long long>(a) * b;
+  const long long half = (c < 0 ? -c : c) / 2;
+  const long long q = ((n < 0) != (c < 0)) ? (n - half) / c : (n + half) / c;
+  return static_cast<int>(q);
+}
+
+void TVantrelCalc::BuildMenu() {
+  using Handler = void (TVantrelCalc::*)(QObject*);
+  struct Item {
+    QAction** action;
+    const char* name;
+    const char* caption;
+    Handler handler;
+  };
+  struct Menu {
+    QMenu** menu;
+    const char* name;
+    const char* caption;
+    std::vector<Item> items;
+  };
+  const std::vector<Menu> menus = {
+      {&File1, "File1", "File",
+       {{&Print1, "Print1", "Print..", &TVantrelCalc::Print1Click},
+        {&N1, "N1", "-", nullptr},
+        {&Exit1, "Exit1", "Exit", &TVantrelCalc::Exit1Click}}},
+      {&Help1, "Help1", "Help",
+       {{&Readme1, "Readme1", "Readme..", &TVantrelCalc::Readme1Click},
+        {&N3, "N3", "-", nullptr},
+        {&Contents1, "Contents1", "Contents..", &TVantrelCalc::Contents1Click},
+        {&N2, "N2", "-", nullptr},
+        {&VisitWebsite1, "VisitWebsite1", "Visit Website", &TVantrelCalc::VisitWebsite1Click},
+        {&N4, "N4", "-", nullptr},
+        {&About1, "About1", "About..", &TVantrelCalc::About1Click}}},
+  };
+
+  QStringList barCaptions;
+  for (const Menu& m : menus) barCaptions << QString::fromLatin1(m.caption);
+  const QStringList barTexts = AssignAccelerators(barCaptions);
+
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    const Menu& m = menus[i];
+    QMenu* menu = MainMenu->addMenu(barTexts[int(i)]);
+    menu->setObjectName(QString::fromLatin1(m.name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(m.name));
+    *m.menu = menu;
+
+    QStringList captions;
+    for (const Item& item : m.items) captions << QString::fromLatin1(item.caption);
+    const QStringList texts = AssignAccelerators(captions);
+    for (std::size_t j = 0; j < m.items.size(); ++j) {
+      const Item& item = m.items[j];
+      QAction* action = item.handler ? menu->addAction(texts[int(j)]) : menu->addSeparator();
+      action->setObjectName(QString::fromLatin1(item.name));
+      *item.action = action;
+      if (const Handler handler = item.handler) {
+        connect(action, &QAction::triggered, this, [this, handler, action] {
+          (this->*handler)(action);
+        });
+      }
+    }
+  }
+}
+
+void TVantrelCalc::Print1Click(QObject*) {
+  Application->Handle([&] {
+    if (!PrintDialog->PrinterAvailable()) {
+      Application->ShowErrorBox(
+          QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+      return;
+    }
+    if (!PrintDialog->Execute()) return;
+    if (!Print(PrintDialog->Printer()))
+      Application->ShowErrorBox(
+          QString::fromStdString(WithFullStop("Printer selected is not valid")));
+  });
+}
+
+bool TVantrelCalc::Print(QPrinter& printer) {
+  // The client area as it stands: drawing, both panels with their current texts,
+  // the tip. Not the frame or the menu bar.
+  const QPixmap picture = ClientArea->grab();
+  const int screenX = ClientArea->logicalDpiX();
+  const int screenY = ClientArea->logicalDpiY();
+
+  printer.setDocName(QString());
+  printer.setFullPage(false);  // painter origin = the printable area's origin
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // The size it has on the screen, in printer dots; never fitted to the page.
+  const QRect target(0, 0, MulDiv(ClientArea->width(), printer.logicalDpiX(), screenX),
+                     MulDiv(ClientArea->height(), printer.logicalDpiY(), screenY));
+  painter.drawPixmap(target, picture);
+  painter.end();
+  return true;
+}
+
+void TVantrelCalc::Exit1Click(QObject*) {
+  Application->Handle([&] { close(); });
+}
+
+void TVantrelCalc::Readme1Click(QObject*) {
+  Application->Handle([&] {
+    const QString folder = QFileInfo(TApplication::ExeName()).absolutePath();
+    ShellOpen(QDir(folder).filePath(QString::fromLatin1(vantrel::ReadmeFileName)));
+  });
+}
+
+void TVantrelCalc::Contents1Click(QObject*) {
+  Application->Handle([&] { Application->HelpContext(vantrel::HelpContents); });
+}
+
+void TVantrelCalc::VisitWebsite1Click(QObject*) {
+  Application->Handle([&] { ShellOpen(QString::fromLatin1(WebsiteAddress)); });
+}
+
+void TVantrelCalc::About1Click(QObject*) {
+  Application->Handle([&] { ShowAboutBox(); });
+}
+
+void TVantrelCalc::HelpRequest() {
+  Application->Handle([&] {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+      const int context = w->property("HelpContext").toInt();
+      if (context != 0) {
+        Application->HelpContext(context);
+        return;
+      }
+      if (w == this) return;
+    }
+  });
+}
+
+void ConnectHelpEngine() {
+  Application->OnHelpContext = [](int context) {
+    HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(),
+                            Application->Title);
+  };
+}
+
+// --- TPrintDialog -----------------------------------------------------------
+
+TPrintDialog::TPrintDialog(QWidget* owner)
+    : owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+TPrintDialog::~TPrintDialog() = default;
+
+bool TPrintDialog::PrinterAvailable() const {
+  if (OnPrinterAvailable) return OnPrinterAvailable(*printer_);
+  return printer_->isValid();
+}
+
+bool TPrintDialog::Execute() {
+  if (OnExecute) return OnExecute(*printer_);
+  QPrintDialog dialog(printer_.get(), owner_);
+  // One page, the whole window: no page range, selection or current page to pick.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  return dialog.exec() == QDialog::Accepted;
+}

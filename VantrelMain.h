@@ -13,27 +13,65 @@
 //   a refused value shows its message and puts the focus back with the text
 //   selected; an accepted one recalculates.
 //
-// For the menu and F1 (added on top of this class):
-// - MainMenu is the (empty) menu bar; add the File and Help menus to it and make
-//   each command a method here whose body runs through Application->Handle().
-// - Each field carries its help context number in TEdit::HelpContext (also the
-//   Qt property "HelpContext"); F1 walks up from the focus widget to the first
-//   one with a number that is not 0 and calls Application->HelpContext(n).
-// - ClientArea is the 428 x 359 client area below the menu bar (what printing
-//   captures).
+// The menu: File (Print.., Exit) and Help (Readme.., Contents.., Visit Website,
+// About..). Each command is a method whose body runs through Application->Handle().
+// No command moves the focus, so none checks or recalculates a field being edited.
+//
+// F1: from the focus widget up its parents to the first with a HelpContext that is
+// not 0 (only the four fields carry one), then Application->HelpContext(n).
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStringList>
 
 #include "VantrelDiagram.h"
 #include "calc/FieldRules.h"
 
+class QAction;
 class QFrame;
+class QMenu;
 class QMenuBar;
+class QPrinter;
+
+// Gives each caption of one menu its accelerator: the first character that, in
+// upper case, is a letter or digit not yet taken by an earlier caption. "-" (a
+// separator) takes none; a literal "&" is escaped.
+QStringList AssignAccelerators(const QStringList& captions);
+
+// a * b / c rounded to the nearest whole number, halves away from zero.
+int MulDiv(int a, int b, int c);
+
+// The window's print dialog: the platform's dialog over a printer the window
+// owns, so the choice of the last accepted run stays the current printer.
+class TPrintDialog {
+ public:
+  explicit TPrintDialog(QWidget* owner);
+  ~TPrintDialog();
+
+  QPrinter& Printer() { return *printer_; }
+
+  // Whether any printer can be had at all (a PDF file always can with Qt's
+  // PDF output).
+  bool PrinterAvailable() const;
+  // Runs the dialog; true when the user accepted it. Cancelling leaves the
+  // printer as it was.
+  bool Execute();
+
+  // Tests: stand-ins for the dialog (gets the printer, returns accepted) and for
+  // the printer check.
+  std::function<bool(QPrinter&)> OnExecute;
+  std::function<bool(const QPrinter&)> OnPrinterAvailable;
+
+ private:
+  QWidget* owner_;
+  std::unique_ptr<QPrinter> printer_;
+};
 
 // An input field: a flat single-line edit that selects its whole text when the
 // focus comes from the keyboard or from the program, not from a click.
@@ -70,6 +108,22 @@ class TVantrelCalc : public QMainWindow {
   QFrame* Input = nullptr;
   QFrame* Result = nullptr;
   QMenuBar* MainMenu = nullptr;
+
+  // The menu, named as on the form. File1 and Help1 are the bar's menus.
+  QMenu* File1 = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Readme1 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* VisitWebsite1 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* About1 = nullptr;
+
+  std::unique_ptr<TPrintDialog> PrintDialog;
 
   QLabel* Label6 = nullptr;
   QLabel* Label3 = nullptr;
@@ -115,6 +169,21 @@ class TVantrelCalc : public QMainWindow {
   void Dybde_a1Exit(QObject* Sender);
   void Dybde_a2Exit(QObject* Sender);
 
+  // Menu commands.
+  void Print1Click(QObject* Sender);
+  void Exit1Click(QObject* Sender);
+  void Readme1Click(QObject* Sender);
+  void Contents1Click(QObject* Sender);
+  void VisitWebsite1Click(QObject* Sender);
+  void About1Click(QObject* Sender);
+
+  // F1: the help topic of the focus widget or its nearest parent that has one.
+  void HelpRequest();
+
+  // Prints the client area on one page of the printer at its on-screen size;
+  // false when the printer cannot be opened for printing.
+  bool Print(QPrinter& printer);
+
   // Four field texts to eight result texts, or the refusal message; writes
   // nothing until all eight results exist.
   void Recalculate();
@@ -134,6 +203,7 @@ class TVantrelCalc : public QMainWindow {
   void FieldExit(TEdit* field, InputField which);
   void PutFocusBack(TEdit* field);
   TEdit* FieldOf(QWidget* widget) const;
+  void BuildMenu();
 
   TEdit* activeField_ = nullptr;  // the field last entered
   bool inExit_ = false;           // an exit check is running
@@ -143,3 +213,7 @@ class TVantrelCalc : public QMainWindow {
 
 // The main window of the run, or nullptr.
 extern TVantrelCalc* VantrelCalc;
+
+// Sends Application->HelpContext (Contents, F1) to the help engine: the topic of
+// Application->HelpFile, owned by the main form, captioned with the title.
+void ConnectHelpEngine();
