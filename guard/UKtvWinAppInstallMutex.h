@@ -1,8 +1,10 @@
 // The installer-detection lock: while a copy runs it holds the named lock whose name is the
 // application identifier, so an installer can tell by that name alone that the program
 // runs: `flock --nonblock "$XDG_RUNTIME_DIR/D586A4F1-F3F3-47F3-88DE-D32C8EFA0578" true`
-// fails while a copy holds it. The lock is a signal to the outside only; the program never
-// waits on it.
+// fails while a copy holds it, and succeeds once none does (also after a copy was killed:
+// the kernel drops the lock with its holder). Without a usable $XDG_RUNTIME_DIR the file is
+// in the private fallback, "${TMPDIR:-/tmp}/vantrel-<uid>/" (see RuntimeDir.h). The lock is
+// a signal to the outside only; the program never waits on it.
 #pragma once
 
 #include "platform/station/NamedLock.h"

@@ -159,27 +159,27 @@ int main(int argc, char** argv) {
       Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
       if (hangInStart) HangForever();
     } else {
-    control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, false);
-    control->MaxInstances = maxInstances;
-    control->AllowHandshakeMatch = allowMatch;
-    control->HandshakeText = handshake;
-    control->ActivateFound = !noActivate;
-    if (!onFound.empty()) {
-      control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles, bool& allowed) {
-        Say("found-event " + std::to_string(handles.Length()));
-        if (onFound == "deny") allowed = false;
-        if (onFound == "allow") allowed = true;
-      };
-    }
-    if (onDone) {
-      control->OnCheckDone = [](TtvWinFormInstanceControl&, bool allowed) {
-        Say(std::string("done allowed=") + (allowed ? "1" : "0"));
-      };
-    }
-    Say("control " + std::to_string(control->Handle()));
-    control->CheckInstances();
-    Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
-    if (hangInStart) HangForever();
+      control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, false);
+      control->MaxInstances = maxInstances;
+      control->AllowHandshakeMatch = allowMatch;
+      control->HandshakeText = handshake;
+      control->ActivateFound = !noActivate;
+      if (!onFound.empty()) {
+        control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles, bool& allowed) {
+          Say("found-event " + std::to_string(handles.Length()));
+          if (onFound == "deny") allowed = false;
+          if (onFound == "allow") allowed = true;
+        };
+      }
+      if (onDone) {
+        control->OnCheckDone = [](TtvWinFormInstanceControl&, bool allowed) {
+          Say(std::string("done allowed=") + (allowed ? "1" : "0"));
+        };
+      }
+      Say("control " + std::to_string(control->Handle()));
+      control->CheckInstances();
+      Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      if (hangInStart) HangForever();
     }
   }
 
