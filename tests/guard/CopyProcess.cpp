@@ -16,10 +16,11 @@ extern char** environ;
 
 namespace guardtest {
 
-CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges& env, std::optional<uid_t> uid) {
+CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges& env, std::optional<uid_t> uid,
+                         const std::string& program) {
   int inPipe[2], outPipe[2];
   if (pipe2(inPipe, O_CLOEXEC) != 0 || pipe2(outPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-  std::vector<std::string> argv{GUARD_COPY};
+  std::vector<std::string> argv{program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<std::string> envp;
   for (char** e = environ; *e; ++e) {

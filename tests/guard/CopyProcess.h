@@ -15,9 +15,10 @@ using EnvChanges = std::map<std::string, std::optional<std::string>>;
 
 class CopyProcess {
  public:
-  // Runs GUARD_COPY with `args`; as `uid` (root only) when given.
+  // Runs `program` (the test program GuardCopy unless given) with `args`; as `uid` (root
+  // only) when given.
   CopyProcess(const std::vector<std::string>& args, const EnvChanges& env,
-              std::optional<uid_t> uid = std::nullopt);
+              std::optional<uid_t> uid = std::nullopt, const std::string& program = GUARD_COPY);
   ~CopyProcess();
   CopyProcess(const CopyProcess&) = delete;
   CopyProcess& operator=(const CopyProcess&) = delete;

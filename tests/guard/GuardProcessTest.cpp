@@ -377,20 +377,26 @@ TEST_F(GuardProcess, AnotherUserNeitherBlocksNorIsBlockedAndCannotConnect) {
   TempDir theirs;
   ASSERT_EQ(chown(theirs.path().c_str(), kOtherUid, kOtherUid), 0);
   EnvChanges theirEnv = Env({{"XDG_RUNTIME_DIR", theirs.path()}});
-  CopyProcess other({}, theirEnv, kOtherUid);
+  // Their own copy of the program, in case the build tree is closed to them.
+  TempDir bin;
+  const std::string program = bin.path() + "/guard_copy";
+  fs::copy_file(GUARD_COPY, program);
+  ASSERT_EQ(chmod(bin.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  CopyProcess other({}, theirEnv, kOtherUid, program);
   ASSERT_TRUE(other.WaitLine("ready"));
   EXPECT_TRUE(other.Saw("check allowed=1"));
   EXPECT_TRUE(other.Saw("mutex held"));
 
   // Our folder keeps them out...
-  CopyProcess probe({"--probe", socketPath}, theirEnv, kOtherUid);
+  CopyProcess probe({"--probe", socketPath}, theirEnv, kOtherUid, program);
   EXPECT_TRUE(probe.WaitLine("probe refused"));
   // ...and with the folder opened up, the socket itself refuses them by their uid.
   const std::string folder = runtime_.path() + "/vantrel-station";
   ASSERT_EQ(chmod(runtime_.path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
   ASSERT_EQ(chmod(socketPath.c_str(), 0777), 0);
-  CopyProcess probe2({"--probe", socketPath}, theirEnv, kOtherUid);
+  CopyProcess probe2({"--probe", socketPath}, theirEnv, kOtherUid, program);
   EXPECT_TRUE(probe2.WaitLine("probe noreply"));
   ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
   ASSERT_EQ(chmod(runtime_.path().c_str(), 0700), 0);
