@@ -340,9 +340,9 @@ QStringList AssignAccelerators(const QStringList& captions) {
 
 int MulDiv(int a, int b, int c) {
   const long long n = static_cast<long long>(a) * b;
-  const long long half = (c < 0 ? -c : c) / 2;
-  const long long q = ((n < 0) != (c < 0)) ? (n - half) / c : (n + half) / c;
-  return static_cast<int>(q);
+  const long long d = c;
+  const long long q = ((n < 0 ? -n : n) + (d < 0 ? -d : d) / 2) / (d < 0 ? -d : d);
+  return static_cast<int>((n < 0) != (d < 0) ? -q : q);
 }
 
 void TVantrelCalc::BuildMenu() {
@@ -455,7 +455,12 @@ void TVantrelCalc::VisitWebsite1Click(QObject*) {
 }
 
 void TVantrelCalc::About1Click(QObject*) {
-  Application->Handle([&] { ShowAboutBox(); });
+  Application->Handle([&] {
+    ShowAboutBox();
+    // The box has no owner, so nothing hands the activation back to us; the
+    // focus returns to the field that had it.
+    if (isVisible()) activateWindow();
+  });
 }
 
 void TVantrelCalc::HelpRequest() {
@@ -498,5 +503,8 @@ bool TPrintDialog::Execute() {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  return dialog.exec() == QDialog::Accepted;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // The activation goes back to the window, as after the program's message boxes.
+  if (owner_ && owner_->isVisible()) owner_->activateWindow();
+  return accepted;
 }

@@ -1,0 +1,231 @@
+// The menu bar, its accelerators, the commands that open files, addresses, help
+// and the About box, Exit, and F1.
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include "MenuTestSupport.h"
+#include "MinAbout.h"
+#include "VantrelSettings.h"
+
+namespace {
+
+using MenuTest = MenuFixture;
+
+// The application's loop, ended by the test with 1 when nothing else ends it.
+int RunLoop() {
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  limit.start(5000);
+  return QApplication::exec();
+}
+
+QUrl ReadmeUrl() {
+  return QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("readme.txt"));
+}
+
+TEST(Accelerators, FirstFreeLetterOrDigitInDisplayOrder) {
+  struct Row {
+    QStringList captions;
+    QStringList expected;
+  };
+  const Row rows[] = {
+      {{"File", "Help"}, {"&File", "&Help"}},
+      {{"Print..", "-", "Exit"}, {"&Print..", "-", "&Exit"}},
+      {{"Readme..", "-", "Contents..", "-", "Visit Website", "-", "About.."},
+       {"&Readme..", "-", "&Contents..", "-", "&Visit Website", "-", "&About.."}},
+      // taken letters are skipped, case does not matter, separators take none
+      {{"Print", "paste", "-", "PA 2"}, {"&Print", "p&aste", "-", "PA &2"}},
+      {{"..Go", "  go on"}, {"..&Go", "  g&o on"}},
+      // nothing left: no accelerator
+      {{"A", "a."}, {"&A", "a."}},
+      // a literal ampersand stays one
+      {{"R&D"}, {"&R&&D"}},
+      {{"&"}, {"&&"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.captions.join('|').toStdString());
+    EXPECT_EQ(AssignAccelerators(row.captions), row.expected);
+  }
+}
+
+TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
+  auto names = [](const QList<QAction*>& actions) {
+    QStringList r;
+    for (QAction* a : actions) r << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text());
+    return r;
+  };
+  EXPECT_EQ(names(w->MainMenu->actions()), QStringList({"File1=&File", "Help1=&Help"}));
+  EXPECT_EQ(names(w->File1->actions()), QStringList({"Print1=&Print..", "N1=-", "Exit1=&Exit"}));
+  EXPECT_EQ(names(w->Help1->actions()),
+            QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
+                         "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
+  // No shortcut keys of their own: the commands are reached through the menus.
+  for (QMenu* menu : {w->File1, w->Help1})
+    for (QAction* a : menu->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+  // The client area keeps its size below the bar.
+  EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
+  EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
+}
+
+// Every command from the keyboard, Alt+menu letter then item letter, while the
+// angle field holds a value that its check would refuse: no command checks it,
+// recalculates or moves the focus.
+TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
+  int dialogs = 0;
+  w->PrintDialog->OnExecute = [&](QPrinter&) {
+    ++dialogs;
+    return false;
+  };
+  bool about = false;
+  const QStringList results = Results();
+  TypeInto(w->Vinkel_A, "0");
+  MessageBoxWatch boxes;
+
+  struct Row {
+    Qt::Key menu;
+    Qt::Key item;
+    bool modal;
+    std::function<void()> check;
+  };
+  const Row rows[] = {
+      {Qt::Key_F, Qt::Key_P, false, [&] { EXPECT_EQ(dialogs, 1); }},
+      {Qt::Key_H, Qt::Key_R, false, [&] { EXPECT_EQ(opened, std::vector<QUrl>{ReadmeUrl()}); }},
+      {Qt::Key_H, Qt::Key_C, false, [&] { EXPECT_EQ(contexts, std::vector<int>{1002}); }},
+      {Qt::Key_H, Qt::Key_V, false,
+       [&] { EXPECT_EQ(opened.back(), QUrl(QString::fromLatin1(WebsiteAddress))); }},
+      {Qt::Key_H, Qt::Key_A, true, [&] { EXPECT_TRUE(about); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(QKeySequence(row.menu).toString().toStdString() + "," +
+                 QKeySequence(row.item).toString().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), row.menu, Qt::AltModifier);
+    ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    if (row.modal) {
+      OnNextModal([&](QWidget* modal) {
+        about = true;
+        EXPECT_TRUE(qobject_cast<TDodOrBox*>(modal));
+        modal->findChild<QPushButton*>()->click();
+      });
+    }
+    QTest::keyClick(QApplication::activePopupWidget(), row.item);
+    ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+    row.check();
+  }
+  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(w->Vinkel_A->text(), "0");
+  EXPECT_EQ(Results(), results);
+
+  // Exit, last: the window closes without checking the field.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_EQ(RunLoop(), 0);
+  EXPECT_EQ(boxes.texts, QStringList());
+}
+
+// Readme comes from the executable's folder whatever the current folder is.
+TEST_F(MenuTest, ShellCommandsOpenTheReadmeAndTheWebsite) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  w->Readme1->trigger();
+  w->VisitWebsite1->trigger();
+  QDir::setCurrent(before);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0], ReadmeUrl());
+  EXPECT_EQ(opened[1], QUrl("https://tervalo.example/vantrel"));
+  EXPECT_TRUE(contexts.empty());
+}
+
+// F1 gives the topic of the field that has the focus; the Contents command the
+// contents; a focus widget without a topic gives nothing.
+TEST_F(MenuTest, F1AndContentsAskForTheirTopics) {
+  struct Row {
+    TEdit* field;
+    int context;
+  };
+  const Row rows[] = {{w->Vinkel_A, 101}, {w->Hojde_b, 104}, {w->Dybde_a1, 102}, {w->Dybde_a2, 103}};
+  const QStringList results = Results();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.field->objectName().toStdString() + std::to_string(row.context));
+    contexts.clear();
+    row.field->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == row.field; }));
+    QTest::keyClick(row.field, Qt::Key_F1);
+    EXPECT_EQ(contexts, std::vector<int>{row.context});
+  }
+  contexts.clear();
+  w->Contents1->trigger();
+  EXPECT_EQ(contexts, std::vector<int>{1002});
+
+  // A widget of the window with no topic, not inside a field: nothing.
+  auto* button = new QPushButton("x", w->ClientArea);
+  button->show();
+  button->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == button; }));
+  contexts.clear();
+  QTest::keyClick(button, Qt::Key_F1);
+  EXPECT_TRUE(contexts.empty());
+  EXPECT_EQ(Results(), results);
+}
+
+// Through the real help engine: the topic window shows the asked topic.
+TEST_F(MenuTest, HelpEngineShowsTheTopicWindow) {
+  ConnectHelpEngine();
+  const HelpDocument doc =
+      HelpDocument::Load(QDir(QCoreApplication::applicationDirPath()).filePath("Vantrel.hlp"));
+  ASSERT_TRUE(doc.ok());
+  MessageBoxWatch boxes;  // a missing file or topic would show here
+
+  QTest::keyClick(w->Vinkel_A, Qt::Key_F1);
+  ASSERT_TRUE(WaitFor([] { return HelpEngine::Window() && HelpEngine::Window()->isVisible(); }));
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.find(101)->title));
+
+  w->Contents1->trigger();
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.find(1002)->title));
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().startsWith("Tervalo Vantrel"));
+  EXPECT_EQ(boxes.texts, QStringList());
+}
+
+// Each About command builds a new box; the one before is gone by then.
+TEST_F(MenuTest, AboutShowsANewBoxEachTime) {
+  std::vector<QPointer<TDodOrBox>> shown;
+  for (int i = 0; i < 2; ++i) {
+    OnNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<TDodOrBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(DodOrBox, box);
+      EXPECT_TRUE(box->isModal());
+      // The one shown before is already freed.
+      for (const auto& earlier : shown) EXPECT_TRUE(earlier.isNull());
+      shown.emplace_back(box);
+      box->OKButton->click();
+    });
+    w->About1->trigger();
+    ASSERT_EQ(shown.size(), std::size_t(i + 1));
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(WaitFor([&] { return shown.back().isNull(); }));
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+}
+
+TEST_F(MenuTest, ExitClosesTheWindowAndEndsTheProgram) {
+  w->Exit1->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(app_->Terminated());
+  // The quit request waits for the loop: a loop started now ends at once.
+  EXPECT_EQ(RunLoop(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// Printing: the page holds the client area at its on-screen size from the
+// printable area's origin, measured on the rendered PDF; cancel prints nothing;
+// a printer that cannot be had or opened is reported in the central error box.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "MenuTestSupport.h"
+
+namespace {
+
+struct Rendered {
+  QImage page;
+  int pages = 0;
+};
+
+// The first page at `dpi` dots per inch, and the page count.
+Rendered Render(const QString& pdf, int dpi, const QString& dir) {
+  Rendered r;
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  if (!info.waitForFinished(30000)) return r;
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Pages:")) r.pages = line.mid(6).trimmed().toInt();
+  const QString prefix = QDir(dir).filePath("page");
+  QProcess render;
+  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
+  if (!render.waitForFinished(60000) || render.exitCode() != 0) return r;
+  QImageReader::setAllocationLimit(512);  // a 600 dpi page is larger than the default
+  r.page = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+  return r;
+}
+
+bool White(QRgb p) { return qRed(p) > 250 && qGreen(p) > 250 && qBlue(p) > 250; }
+
+QRect InkBox(const QImage& img) {
+  int left = img.width(), top = img.height(), right = -1, bottom = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (White(line[x])) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool Near(QColor a, QColor b, int tolerance = 12) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class PrintTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
+        QStandardPaths::findExecutable("pdfinfo").isEmpty())
+      GTEST_FAIL() << "pdftoppm and pdfinfo (poppler-utils) are needed";
+    ASSERT_TRUE(dir.isValid());
+    MenuFixture::SetUp();
+  }
+  // The dialog's stand-in: accepts with a PDF file at `dpi`.
+  void ChoosePdf(const QString& file, int dpi) {
+    w->PrintDialog->OnExecute = [=, this](QPrinter& printer) {
+      ++dialogs;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(file);
+      printer.setResolution(dpi);
+      return true;
+    };
+  }
+  QString File(const char* name) const { return dir.filePath(name); }
+
+  QTemporaryDir dir;
+  int dialogs = 0;
+};
+
+// On a 600 dpi page the 428 x 359 client area of a 96 dpi screen is 2675 x 2244
+// dots, from the printable area's upper left point; other resolutions give the
+// same physical size.
+TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
+  ASSERT_EQ(w->ClientArea->logicalDpiX(), 96);
+  struct Row {
+    int dpi;
+    int tolerance;  // in 600 dpi dots, from rounding at the other resolution
+  };
+  for (const Row row : {Row{600, 1}, Row{300, 3}, Row{1200, 2}}) {
+    SCOPED_TRACE(row.dpi);
+    const QString pdf = File("page.pdf");
+    QFile::remove(pdf);
+    ChoosePdf(pdf, row.dpi);
+    w->Print1->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const Rendered r = Render(pdf, 600, dir.path());
+    ASSERT_FALSE(r.page.isNull());
+    EXPECT_EQ(r.pages, 1);
+
+    const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(600).topLeft();
+    const QRect ink = InkBox(r.page);
+    EXPECT_NEAR(ink.left(), origin.x(), row.tolerance);
+    EXPECT_NEAR(ink.top(), origin.y(), row.tolerance);
+    EXPECT_NEAR(ink.width(), 2675, row.tolerance);
+    EXPECT_NEAR(ink.height(), 2244, row.tolerance);
+
+    // Known pixels, each in the middle of a screen pixel: the navy result panel,
+    // the purple input panel, the window colour under the tip.
+    auto at = [&](int x, int y) {
+      return r.page.pixelColor(origin + QPoint(x * 600 / 96 + 3, y * 600 / 96 + 3));
+    };
+    EXPECT_TRUE(Near(at(230, 250), QColor(0, 0, 128))) << at(230, 250).name().toStdString();
+    EXPECT_TRUE(Near(at(230, 100), w->Input->palette().color(QPalette::Window)));
+    EXPECT_TRUE(Near(at(2, 358), QColor(240, 240, 240)));
+  }
+}
+
+// A value typed and not left is printed as typed, beside the results of the
+// values before it: printing neither checks nor recalculates.
+TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
+  ChoosePdf(File("before.pdf"), 600);
+  w->Print1->trigger();
+  const QStringList results = Results();
+  TypeInto(w->Vinkel_A, "45");
+  ChoosePdf(File("after.pdf"), 600);
+  MessageBoxWatch boxes;
+  w->Print1->trigger();
+  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
+  EXPECT_EQ(Results(), results);
+
+  // Rendered at the screen's resolution the page holds the picture pixel for pixel.
+  QDir(dir.path()).mkpath("b");
+  QDir(dir.path()).mkpath("a");
+  const QImage b = Render(File("before.pdf"), 96, dir.path() + "/b").page;
+  const QImage a = Render(File("after.pdf"), 96, dir.path() + "/a").page;
+  ASSERT_FALSE(a.isNull());
+  ASSERT_FALSE(b.isNull());
+  const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(96).topLeft();
+  auto region = [&](const QImage& page, QWidget* part) {
+    return page.copy(QRect(origin + part->mapTo(w->ClientArea, QPoint(0, 0)), part->size()));
+  };
+  EXPECT_NE(region(a, w->Vinkel_A), region(b, w->Vinkel_A)) << "the new text is printed";
+  EXPECT_EQ(region(a, w->Result), region(b, w->Result)) << "the results are the old ones";
+}
+
+// The real dialog, cancelled: nothing printed, the printer as it was.
+TEST_F(PrintTest, CancelPrintsNothing) {
+  QPrinter& printer = w->PrintDialog->Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(File("never.pdf"));
+  printer.setResolution(300);
+  bool seen = false;
+  OnNextModal(
+      [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        dialog->reject();
+      },
+      20000);
+  w->Print1->trigger();
+  EXPECT_TRUE(seen);
+  QApplication::processEvents();
+  EXPECT_FALSE(QFile::exists(File("never.pdf")));
+  EXPECT_EQ(printer.outputFileName(), File("never.pdf"));
+  EXPECT_EQ(printer.resolution(), 300);
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+}
+
+// No printer of any kind, or one that cannot be opened: the central error box,
+// and nothing printed.
+TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
+  struct Row {
+    bool available;
+    const char* file;
+    int dialogs;
+    const char* message;
+  };
+  const Row rows[] = {
+      {false, "page.pdf", 0, "There is no default printer currently selected."},
+      {true, "no-such-folder/page.pdf", 1, "Printer selected is not valid."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message);
+    dialogs = 0;
+    w->PrintDialog->OnPrinterAvailable = [&](const QPrinter&) { return row.available; };
+    ChoosePdf(File(row.file), 600);
+    MessageBoxWatch boxes;
+    w->Print1->trigger();
+    EXPECT_EQ(dialogs, row.dialogs);
+    EXPECT_EQ(boxes.texts, QStringList({row.message}));
+    EXPECT_EQ(boxes.titles, QStringList({"Tervalo Vantrel"}));
+    EXPECT_EQ(boxes.icons, std::vector<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_FALSE(QFile::exists(File(row.file)));
+  }
+}
+
+TEST(MulDiv, RoundsToTheNearestWholeNumber) {
+  struct Row {
+    int a, b, c, expected;
+  };
+  const Row rows[] = {{428, 600, 96, 2675}, {359, 600, 96, 2244}, {359, 300, 96, 1122},
+                      {428, 96, 96, 428},   {5, 1, 2, 3},         {-5, 1, 2, -3},
+                      {5, 1, -2, -3},       {7, 1, 3, 2}};
+  for (const Row& r : rows) EXPECT_EQ(MulDiv(r.a, r.b, r.c), r.expected) << r.a << "*" << r.b << "/" << r.c;
+}
+
+}  // namespace
