@@ -3,23 +3,9 @@
 #include "guard/UtvWinSysAPI.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
-#include <poll.h>
 
 namespace vantrel::guard {
 namespace {
-
-int StartLockWaitMs = kStartLockWaitMs;
-
-std::string StartLockPath(station::Station& station, std::string_view caption) {
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (unsigned char c : std::string_view(TtvWinFormInstanceControl::kClassName)) hash = (hash ^ c) * 1099511628211ULL;
-  for (unsigned char c : caption) hash = (hash ^ c) * 1099511628211ULL;
-  char name[40];
-  std::snprintf(name, sizeof name, "start-%016" PRIx64 ".lock", hash);
-  return station.Folder() + "/" + name;
-}
 
 // Strict unsigned decimal, as the listing writes it.
 bool ReadHandle(const std::string& text, station::Handle& handle) {
@@ -36,21 +22,18 @@ bool ReadHandle(const std::string& text, station::Handle& handle) {
 
 }  // namespace
 
-void TtvWinFormInstanceControl::SetStartLockWaitMs(int ms) { StartLockWaitMs = std::max(0, ms); }
+void TtvWinFormInstanceControl::SetStartLockWaitMs(int ms) { station::SetTurnWaitMs(ms); }
 
 TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
                                                      const station::Window* MainWindow,
                                                      std::string_view InstanceCaption, bool CheckNow)
     : Owner_(std::move(Owner)) {
   station::Station* station = station::DefaultStation();
-  // Copies that start together take turns from here until their main window is set.
-  if (station) {
-    StartLock_ = station::WaitLockAt(StartLockPath(*station, InstanceCaption), StartLockWaitMs,
-                                     [station](int pauseMs) {
-                                       pollfd fd{station->Fd(), POLLIN, 0};
-                                       if (poll(&fd, 1, pauseMs) > 0) station->Dispatch();
-                                     });
-  }
+  // Copies that start together take turns from here until their main window is set (a turn
+  // begun by CreateAppInstallMutex goes on).
+  TurnKey_.assign(InstanceCaption);
+  station::BeginTurn(TurnKey_);
+  InTurn_ = true;
   // 1. The window: hidden, disabled, never shown; listed under the control's class name.
   Window_ = std::make_unique<station::Window>(kClassName, "", [this](const station::Message& m) {
     return WndProc(m);
@@ -81,9 +64,9 @@ TtvWinFormInstanceControl::~TtvWinFormInstanceControl() {
 }
 
 void TtvWinFormInstanceControl::ReleaseStartLock() {
-  if (StartLock_ == 0) return;
-  station::CloseNamedLock(StartLock_);
-  StartLock_ = 0;
+  if (!InTurn_) return;
+  station::EndTurn(TurnKey_);
+  InTurn_ = false;
 }
 
 void TtvWinFormInstanceControl::SetMainWindow(const station::Window* MainWindow) {

@@ -16,11 +16,13 @@
 // The station's Fd() must be watched by the program's loop (StationNotifier does that) so
 // that the copy answers later copies.
 //
-// Starting together: a start-up lock per identifier is held from before this copy's control
-// is listed until its main window is set (or the check finds that this copy must end, or the
-// control is destroyed). However many copies start at once, they check one after the other,
-// so exactly one runs and the others raise it and end. A copy waits at most
-// kStartLockWaitMs for the lock, then checks without it.
+// Starting together: a start-up turn per identifier (a lock in the station folder) is held
+// from before this copy's control is listed until its main window is set (or the check finds
+// that this copy must end, or the control is destroyed). However many copies start at once,
+// they check one after the other, so exactly one runs and the others raise it and end.
+// CreateAppInstallMutex with the same identifier begins the turn already, so the copy that
+// runs is also the one that holds the installer lock. A copy waits at most kStartLockWaitMs
+// for its turn, then goes on without it.
 //
 // Bounded waits: at most kStartLockWaitMs for the start-up lock, then each message to
 // another copy at most station::kSendTimeoutMs (a copy that does not answer is then taken as
@@ -44,7 +46,7 @@ inline constexpr std::uint32_t WM_USER = 0x0400;
 inline constexpr std::uint32_t WM_INSTANCE_GETMAINWINDOW = WM_USER + 1;
 inline constexpr std::uint32_t WM_INSTANCE_HANDSHAKE = WM_USER + 2;
 
-inline constexpr int kStartLockWaitMs = 5000;
+inline constexpr int kStartLockWaitMs = station::kTurnWaitMs;
 
 // What the control needs of the application object that owns it.
 struct TApplicationHooks {
@@ -113,7 +115,8 @@ class TtvWinFormInstanceControl {
   station::Handle MainWindow_ = 0;
   std::string Caption_;
   std::unique_ptr<station::Window> Window_;
-  station::LockHandle StartLock_ = 0;
+  std::string TurnKey_;  // the start-up turn of this control's identifier
+  bool InTurn_ = false;
 };
 
 }  // namespace vantrel::guard

@@ -240,6 +240,7 @@ TEST_F(GuardProcess, TenCopiesStartedAtOnceLeaveExactlyOneRunning) {
   ASSERT_NE(runner, nullptr);
   for (auto& copy : copies) heldMutex += copy->Saw("mutex held") ? 1 : 0;
   EXPECT_EQ(heldMutex, 1);
+  EXPECT_TRUE(runner->Saw("mutex held"));  // the installer sees the copy that runs
   // Every other copy raised the one that runs.
   runner->Quit();
   EXPECT_EQ(runner->WaitExit(), 0);
