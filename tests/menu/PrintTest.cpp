@@ -60,6 +60,18 @@ bool Near(QColor a, QColor b, int tolerance = 12) {
          std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// Mean of the channel differences of two pictures of one size, 0 to 255.
+double MeanDifference(const QImage& x, const QImage& y) {
+  if (x.size() != y.size()) return 255;
+  double sum = 0;
+  for (int j = 0; j < x.height(); ++j)
+    for (int i = 0; i < x.width(); ++i) {
+      const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+
 class PrintTest : public MenuFixture {
  protected:
   void SetUp() override {
@@ -137,19 +149,32 @@ TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
   EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
   EXPECT_EQ(Results(), results);
 
-  // Rendered at the screen's resolution the page holds the picture pixel for pixel.
+  // The page holds the picture pixel for pixel: sampled in the middle of each
+  // screen pixel, the field shows what it shows now, the results what they
+  // showed before the typing.
   QDir(dir.path()).mkpath("b");
   QDir(dir.path()).mkpath("a");
-  const QImage b = Render(File("before.pdf"), 96, dir.path() + "/b").page;
-  const QImage a = Render(File("after.pdf"), 96, dir.path() + "/a").page;
+  const QImage b = Render(File("before.pdf"), 600, dir.path() + "/b").page;
+  const QImage a = Render(File("after.pdf"), 600, dir.path() + "/a").page;
   ASSERT_FALSE(a.isNull());
   ASSERT_FALSE(b.isNull());
-  const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(96).topLeft();
-  auto region = [&](const QImage& page, QWidget* part) {
-    return page.copy(QRect(origin + part->mapTo(w->ClientArea, QPoint(0, 0)), part->size()));
+  const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(600).topLeft();
+  auto printed = [&](const QImage& page, QWidget* part) {
+    const QPoint at = part->mapTo(w->ClientArea, QPoint(0, 0));
+    QImage out(part->size(), QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+      for (int x = 0; x < out.width(); ++x)
+        out.setPixel(x, y, page.pixel(origin + QPoint((at.x() + x) * 600 / 96 + 3,
+                                                      (at.y() + y) * 600 / 96 + 3)));
+    return out;
   };
-  EXPECT_NE(region(a, w->Vinkel_A), region(b, w->Vinkel_A)) << "the new text is printed";
-  EXPECT_EQ(region(a, w->Result), region(b, w->Result)) << "the results are the old ones";
+  auto onScreen = [](QWidget* part) {
+    return part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_LT(MeanDifference(printed(a, w->Vinkel_A), onScreen(w->Vinkel_A)), 8) << "the new text";
+  EXPECT_GT(MeanDifference(printed(b, w->Vinkel_A), onScreen(w->Vinkel_A)), 20) << "not the old one";
+  EXPECT_LT(MeanDifference(printed(a, w->Result), onScreen(w->Result)), 8);
+  EXPECT_EQ(printed(a, w->Result), printed(b, w->Result)) << "the old results";
 }
 
 // The real dialog, cancelled: nothing printed, the printer as it was.
