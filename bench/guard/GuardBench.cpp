@@ -6,6 +6,7 @@
 // for its main window (it has none, so nothing is raised).
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
+#include "platform/station/NamedLock.h"
 #include "platform/station/Station.h"
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,8 @@ station::Handle hostControl = 0;
   station::Station* st = station::DefaultStation();
   if (!st) _exit(1);
   TtvWinFormInstanceControl control({}, nullptr, kApplicationIdentifier, false);
+  // It never gets a main window, so it gives up its start-up turn itself.
+  station::EndTurn(kApplicationIdentifier);
   std::vector<std::unique_ptr<station::Window>> others;
   std::string input;
   for (;;) {

@@ -115,8 +115,9 @@ class Station {
   std::unique_ptr<Impl> impl_;
 };
 
-// The process's station, opened on first use in RuntimeDirectory(); nullptr when that is
-// unusable (every operation below then fails quietly).
+// The process's station, opened on first use in RuntimeDirectory() and never destroyed;
+// nullptr when that is unusable (every operation below then fails quietly). It reads the
+// environment once, on first use.
 Station* DefaultStation();
 
 // A top-level window of this process, registered while the object lives.
