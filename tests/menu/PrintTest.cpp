@@ -177,30 +177,39 @@ TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
   EXPECT_EQ(printed(a, w->Result), printed(b, w->Result)) << "the old results";
 }
 
-// The real dialog, cancelled: nothing printed, the printer as it was.
-TEST_F(PrintTest, CancelPrintsNothing) {
-  QPrinter& printer = w->PrintDialog->Printer();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(File("never.pdf"));
-  printer.setResolution(300);
-  bool seen = false;
-  OnNextModal(
-      [&](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        seen = true;
-        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
-        EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
-        dialog->reject();
-      },
-      20000);
-  w->Print1->trigger();
-  EXPECT_TRUE(seen);
-  QApplication::processEvents();
-  EXPECT_FALSE(QFile::exists(File("never.pdf")));
-  EXPECT_EQ(printer.outputFileName(), File("never.pdf"));
-  EXPECT_EQ(printer.resolution(), 300);
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+// The real dialog on a machine with no printer installed: a PDF file is the
+// printer. Cancelled, nothing is printed and the printer stays as it was.
+TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "accept" : "cancel");
+    const QString pdf = File(accept ? "accepted.pdf" : "cancelled.pdf");
+    QPrinter& printer = w->PrintDialog->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(300);
+    bool seen = false;
+    OnNextModal(
+        [&](QWidget* modal) {
+          auto* dialog = qobject_cast<QPrintDialog*>(modal);
+          ASSERT_NE(dialog, nullptr);
+          seen = true;
+          EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+          EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+          if (accept)
+            dialog->accept();
+          else
+            dialog->reject();
+        },
+        20000);
+    w->Print1->trigger();
+    EXPECT_TRUE(seen);
+    QApplication::processEvents();
+    EXPECT_EQ(QFile::exists(pdf), accept);
+    EXPECT_EQ(printer.outputFileName(), pdf);
+    if (!accept) EXPECT_EQ(printer.resolution(), 300);
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+    if (accept) EXPECT_EQ(Render(pdf, 30, dir.path()).pages, 1);
+  }
 }
 
 // No printer of any kind, or one that cannot be opened: the central error box,
