@@ -206,9 +206,13 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
     QApplication::processEvents();
     EXPECT_EQ(QFile::exists(pdf), accept);
     EXPECT_EQ(printer.outputFileName(), pdf);
-    if (!accept) EXPECT_EQ(printer.resolution(), 300);
+    if (!accept) {
+      EXPECT_EQ(printer.resolution(), 300);
+    }
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
-    if (accept) EXPECT_EQ(Render(pdf, 30, dir.path()).pages, 1);
+    if (accept) {
+      EXPECT_EQ(Render(pdf, 30, dir.path()).pages, 1);
+    }
   }
 }
 
