@@ -5,6 +5,7 @@
 #include "cli/CalcCli.h"
 
 #ifndef VANTREL_NO_GUI
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,25 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <csignal>
+#include <exception>
+#include <memory>
 
+#include <fcntl.h>
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QtGui/qguiapplication_platform.h>
+
+#include "MinAbout.h"
 #include "VantrelMain.h"
+#include "guard/CtvWinFormInstanceControl.h"
+#include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/HelpEngine.h"
+#include "platform/qt/StationNotifier.h"
 
 namespace {
 
@@ -79,6 +95,76 @@ std::string NoDisplayReason() {
   return {};
 }
 
+// SIGTERM, SIGINT and SIGHUP (a desktop logging out) close the main window as
+// Exit does. The handler only writes a byte; the loop does the rest.
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const int saved = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+  errno = saved;
+}
+
+void CatchEndSignals(QObject* parent) {
+  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
+  QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+    char buffer[16];
+    while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+    }
+    // Taken once the loop runs, however early the signal came.
+    if (Application && Application->MainForm()) Application->MainForm()->close();
+    else if (Application) Application->Terminate();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &action, nullptr);
+}
+
+// Waits until the display has carried out every request sent so far, so that
+// the windows are off the screen before the installer lock says "not running".
+void SyncWithDisplay() {
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* connection = x11->connection();
+    if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
+}
+
+// The program block: the fixed start-up order, the loop, the fixed shut-down
+// order. A copy that finds another one running still goes through every step;
+// its loop then takes the quit request at once.
+int Vantrel(int argc, char** argv, const CommandLine& cl) {
+  using namespace vantrel::guard;
+
+  QApplication qt(argc, argv);  // the platform's initialisation
+  TApplication app;
+  CatchEndSignals(&app);
+  StationNotifier station(&app);  // answers other copies from the loop
+
+  CreateAppInstallMutex(kApplicationIdentifier);
+  auto* control = app.Own(std::make_unique<TtvWinFormInstanceControl>(
+      TApplicationHooks{[] { Application->Terminate(); }}, nullptr, kApplicationIdentifier, true));
+  app.Title = QStringLiteral("Tervalo Vantrel");
+  app.CreateForm(VantrelCalc);
+  app.CreateForm(DodOrBox);
+  app.HelpFile = QStringLiteral("Vantrel.hlp");
+  control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));
+  ConnectHelpEngine();
+
+  app.Run(cl.minimized);
+
+  // The start-up About box, the main window, then the instance control window;
+  // then the help engine; only then the installer lock.
+  app.DestroyComponents();
+  HelpEngine::Quit(app.HelpFile);
+  SyncWithDisplay();
+  ReleaseAppInstallMutex();
+  return 0;
+}
+
 }  // namespace
 #endif
 
@@ -94,11 +180,11 @@ int main(int argc, char** argv) {
                  why.c_str());
     return 2;
   }
-  QApplication qt(argc, argv);
-  TApplication app;
-  Application->Title = QStringLiteral("Tervalo Vantrel");
-  Application->CreateForm(VantrelCalc);
-  Application->HelpFile = QStringLiteral("Vantrel.hlp");
-  return Application->Run(cl.minimized);
+  try {
+    return Vantrel(argc, argv, cl);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantrel: cannot start: %s\n", e.what());
+    return 1;
+  }
 #endif
 }

@@ -57,13 +57,22 @@ TApplication::TApplication() {
 }
 
 TApplication::~TApplication() {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-  forms_.clear();
+  DestroyComponents();
   if (Application == this) Application = nullptr;
 }
 
+void TApplication::DestroyComponents() {
+  while (!components_.empty()) {
+    auto destroy = std::move(components_.back());
+    components_.pop_back();
+    destroy();
+  }
+  mainForm_ = nullptr;
+}
+
 void TApplication::Adopt(QWidget* form) {
-  forms_.push_back(form);
+  // A form that deleted itself meanwhile is not deleted again.
+  components_.push_back([f = QPointer<QWidget>(form)] { delete f.data(); });
   if (!mainForm_) mainForm_ = form;
 }
 

@@ -27,10 +27,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -63,7 +65,18 @@ class TApplication : public QObject {
   }
   // Takes a form made elsewhere into the application's ownership.
   void Adopt(QWidget* form);
-  QWidget* MainForm() const { return mainForm_; }
+  // Takes a component that is no window (the instance control) into the
+  // application's ownership: it goes with the forms, in reverse order of creation.
+  template <class T>
+  T* Own(std::unique_ptr<T> component) {
+    T* raw = component.get();
+    components_.push_back([c = std::shared_ptr<T>(std::move(component))]() mutable { c.reset(); });
+    return raw;
+  }
+  // Destroys every form and component, the last created first. The destructor
+  // does it too; the program block calls it to fix what happens after.
+  void DestroyComponents();
+  QWidget* MainForm() const { return mainForm_.data(); }
 
   // Shows the main form (minimised when asked) and runs the event loop until a
   // quit request is taken. Gives the loop's exit code.
@@ -98,8 +111,9 @@ class TApplication : public QObject {
   void HelpContext(int context);
 
  private:
-  std::vector<QWidget*> forms_;  // in creation order
-  QWidget* mainForm_ = nullptr;
+  // What the application destroys at its end, in creation order.
+  std::vector<std::function<void()>> components_;
+  QPointer<QWidget> mainForm_;
   bool terminated_ = false;
 };
 
