@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QElapsedTimer>
+#include <QTimer>
 
 TApplication* Application = nullptr;
 
@@ -76,12 +78,47 @@ void TApplication::Adopt(QWidget* form) {
   if (!mainForm_) mainForm_ = form;
 }
 
+namespace {
+
+// Some window managers map a window that asks to start minimised as a normal
+// one (seen when nothing else is on the screen). When the window turns up
+// normal right after the start, it is minimised again, now that it is mapped.
+class TMinimizedStart : public QObject {
+ public:
+  explicit TMinimizedStart(QWidget* form) : QObject(form) {
+    form->installEventFilter(this);
+    started_.start();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange) return false;
+    auto* form = static_cast<QWidget*>(watched);
+    // Later than this it is the user who restored the window.
+    constexpr int kStartMs = 3000;
+    if (!form->isMinimized() && started_.elapsed() < kStartMs)
+      QTimer::singleShot(0, form, [form] { form->showMinimized(); });
+    if (!form->isMinimized() || started_.elapsed() >= kStartMs) deleteLater();
+    return false;
+  }
+
+ private:
+  QElapsedTimer started_;
+};
+
+}  // namespace
+
 int TApplication::Run(bool minimized) {
   if (mainForm_) {
-    if (minimized)
+    if (minimized) {
+      // Started minimised, the window is not activated: the first activation
+      // comes when the user restores it.
+      mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
+      new TMinimizedStart(mainForm_);
       mainForm_->showMinimized();
-    else
+    } else {
       mainForm_->show();
+    }
   }
   return QApplication::exec();
 }
