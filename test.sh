@@ -12,4 +12,4 @@ cmake --build "$here/build" -j2
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \
       -DVANTREL_CORE_ONLY=ON -DVANTREL_BENCH=OFF
 cmake --build "$here/build-asan" -j2
-(cd "$here/build-asan" && ctest --output-on-failure -j2 -L core --timeout 600)
+(cd "$here/build-asan" && ctest --output-on-failure -j2 -L 'core|guard' --timeout 600)
