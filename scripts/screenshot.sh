@@ -20,29 +20,17 @@ for tool in Xvfb xdotool import openbox; do
 done
 
 work="$(mktemp -d)"
-xvfb_pid="" app_pid="" wm_pid=""
+. "$here/scripts/xdisplay.sh"
+app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A free display number chosen by the server itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
 # A window manager draws the title bar, as on a desktop.
-openbox >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+start_display "$work" wm || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
 
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!

@@ -13,10 +13,12 @@ exe="$1"
 id="D586A4F1-F3F3-47F3-88DE-D32C8EFA0578"
 title='^Tervalo Vantrel - Vantrel Calculations$'
 
+. "$(dirname "$0")/../../scripts/xdisplay.sh"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,20 +29,8 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_display "$work" wm || fail "Xvfb did not start"
 lock="$XDG_RUNTIME_DIR/$id"
-
-openbox >"$work/wm.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 
 windows() { xdotool search --name "$title" 2>/dev/null || true; }
 wait_window() {

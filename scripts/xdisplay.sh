@@ -1,0 +1,40 @@
+# Sourced by the scripts that run the real program on a display of their own.
+#
+#   start_display WORKDIR [wm]
+#
+# Starts Xvfb on a free display number (chosen by the server), optionally with
+# a window manager, points DISPLAY at it and gives the program a private
+# runtime folder. Sets xvfb_pid and wm_pid for the caller's clean-up; returns
+# non-zero when the server does not come up.
+# shellcheck shell=bash
+xvfb_pid="" wm_pid=""
+
+start_display() {
+  local work="$1" wm="${2:-}"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || return 1
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  if [ -n "$wm" ]; then
+    openbox >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+  fi
+}
+
+stop_display() {
+  local p
+  for p in $wm_pid $xvfb_pid; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+}
