@@ -87,19 +87,26 @@ int BinaryExponent(Extended s) {
   return (signAndExponent & 0x7fff) - 16383;
 }
 
-// Writes v as exactly 18 decimal digits, leading zeros included, two at a time.
-void WriteEighteenDigits(std::uint64_t v, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  for (int i = 16; i >= 0; i -= 2) {
-    const auto pair = static_cast<std::size_t>(v % 100) * 2;
-    v /= 100;
-    out[i] = kPairs[pair];
-    out[i + 1] = kPairs[pair + 1];
-  }
-}
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
 
 }  // namespace
 
@@ -119,59 +126,55 @@ std::string FormatResult(Extended value) {
     }
   }
 
-  // Eighteen digits, or nineteen with a leading "1"; the first rounding, to even.
+  // The digit string: the eighteen digits of s x 10^17 rounded to a whole
+  // number, ties to even, or nineteen when that reaches 10^18 (a "1" in front).
+  // Read as a number, the string is that whole number itself.
   const auto whole = static_cast<std::uint64_t>(__builtin_llrintl(Mul(s, 1e17L)));
-  constexpr std::uint64_t kTen18 = 1'000'000'000'000'000'000ULL;
-  // Room for the digits of the largest magnitude (k up to 35, plus a carry).
-  char digits[48];
-  int length, integerDigits;
-  const bool extraOne = whole >= kTen18;
-  if (extraOne) {
-    digits[0] = '1';
-    WriteEighteenDigits(whole - kTen18, digits + 1);
-    length = 19;
-    integerDigits = k + 2;
-  } else {
-    WriteEighteenDigits(whole, digits);
-    length = 18;
-    integerDigits = k + 1;
-  }
+  const int length = whole >= kPow10[18] ? 19 : 18;
 
-  // Keeps the first `keep` digits, rounding on the next one, halves away from
-  // zero; when the digits run short, zeros fill in and nothing is rounded.
-  // Gives true when the carry ran out of the front (a "1" is put there).
-  auto roundTo = [&digits, &length](int keep) {
-    const bool up = length > keep && digits[keep] >= '5';
-    for (int i = length; i < keep; ++i) digits[i] = '0';
-    length = keep;
-    if (!up) return false;
-    for (int p = keep - 1; p >= 0; --p) {
-      if (digits[p] != '9') {
-        ++digits[p];
-        return false;
-      }
-      digits[p] = '0';
+  // The first `keep` digits of the string, rounded on the digit after them,
+  // halves away from zero: the second rounding. When the string is shorter,
+  // zeros fill in and nothing is rounded. The result may have one digit more
+  // than `keep` when the carry ran out of the front.
+  auto firstDigits = [whole, length](int keep, int& zerosAfter) -> std::uint64_t {
+    zerosAfter = 0;
+    if (keep >= length) {
+      zerosAfter = keep - length;
+      return whole;
     }
-    for (int p = length; p > 0; --p) digits[p] = digits[p - 1];
-    digits[0] = '1';
-    ++length;
-    return true;
+    const std::uint64_t withNext = whole / kPow10[length - keep - 1];
+    return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
   };
 
   if (k > 35) {
-    int exponent = extraOne ? k + 1 : k;
-    if (roundTo(2)) ++exponent;  // "99" became "100": one digit more in front
+    int none;
+    std::uint64_t two = firstDigits(2, none);
+    int exponent = length == 19 ? k + 1 : k;
+    if (two >= 100) {  // "99" became "100": one digit more in front
+      two /= 10;
+      ++exponent;
+    }
     char sci[24];
-    std::snprintf(sci, sizeof sci, "%c%c.%cE+%04d", negative ? '-' : ' ', digits[0], digits[1], exponent);
+    std::snprintf(sci, sizeof sci, "%c%c.%cE+%04d", negative ? '-' : ' ', static_cast<char>('0' + two / 10),
+                  static_cast<char>('0' + two % 10), exponent);
     return sci;
   }
 
-  if (roundTo(integerDigits + 2)) ++integerDigits;
+  // Integer digits and two decimals.
+  const int integerDigits = (length == 19 ? k + 2 : k + 1);
+  int zerosAfter;  // digits the string is short of; only from 10^16 on
+  const std::uint64_t kept = firstDigits(integerDigits + 2, zerosAfter);
+  char digits[48];
+  int count = 0;
+  while (count < zerosAfter) digits[count++] = '0';
+  for (std::uint64_t v = kept; v > 0 || count < 3; v /= 10) digits[count++] = static_cast<char>('0' + v % 10);
+  // digits[] holds the number backwards, at least three digits: "0.00".
   std::string text;
-  text.reserve(static_cast<std::size_t>(integerDigits) + 4);
+  text.reserve(static_cast<std::size_t>(count) + 2);
   if (negative) text += '-';
-  text.append(digits, static_cast<std::size_t>(integerDigits));
+  for (int i = count - 1; i >= 2; --i) text += digits[i];
   text += '.';
-  text.append(digits + integerDigits, 2);
+  text += digits[1];
+  text += digits[0];
   return text;
 }

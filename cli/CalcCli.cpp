@@ -150,18 +150,23 @@ int RunBatch(int inFd, std::FILE* out) {
       return 1;
     }
     if (n == 0) break;
-    for (ssize_t i = 0; i < n; ++i) {
-      const char ch = buffer[i];
-      if (ch == '\n') {
-        finishLine();
-      } else if (!overlong) {
-        if (line.size() < kMaxLine) {
-          line += ch;
+    const char* at = buffer;
+    const char* const end = buffer + n;
+    while (at < end) {
+      const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      const char* stop = newline ? newline : end;
+      if (!overlong) {
+        const auto piece = static_cast<std::size_t>(stop - at);
+        if (line.size() + piece <= kMaxLine) {
+          line.append(at, piece);
         } else {
           overlong = true;
           line.clear();
         }
       }
+      if (!newline) break;
+      finishLine();
+      at = newline + 1;
     }
   }
   if (!line.empty() || overlong) finishLine();
