@@ -34,12 +34,7 @@ start_display "$work" wm || { echo "screenshot: Xvfb did not start" >&2; exit 1;
 
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
-wid=""
-for _ in $(seq 200); do
-  wid="$(xdotool search --name '^Tervalo Vantrel - Vantrel Calculations$' 2>/dev/null | head -n1 || true)"
-  [ -n "$wid" ] && break
-  sleep 0.05
-done
+wid="$(wait_main_window)"
 [ -n "$wid" ] || { echo "screenshot: the window did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
 # The first activation draws the picture and fills the results.
 xdotool windowactivate --sync "$wid"

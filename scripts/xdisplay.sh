@@ -31,6 +31,19 @@ start_display() {
   fi
 }
 
+# Prints the id of the program's main window once it is on the display, or
+# nothing after ten seconds.
+main_windows() { xdotool search --name '^Tervalo Vantrel - Vantrel Calculations$' 2>/dev/null || true; }
+wait_main_window() {
+  local w=""
+  for _ in $(seq 200); do
+    w="$(main_windows | head -n1)"
+    [ -n "$w" ] && break
+    sleep 0.05
+  done
+  echo "$w"
+}
+
 stop_display() {
   local p
   for p in $wm_pid $xvfb_pid; do

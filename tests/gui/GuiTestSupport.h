@@ -13,8 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
-// Readable failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "../about/QtPrinters.h"  // readable failure messages
 
 // Runs the event loop until the condition holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {

@@ -25,12 +25,7 @@ start_display "$work" || fail "Xvfb did not start"
 
 "$exe" >"$work/app.log" 2>&1 &
 app_pid=$!
-wid=""
-for _ in $(seq 200); do
-  wid="$(xdotool search --name '^Tervalo Vantrel - Vantrel Calculations$' 2>/dev/null | head -n1 || true)"
-  [ -n "$wid" ] && break
-  sleep 0.05
-done
+wid="$(wait_main_window)"
 [ -n "$wid" ] || fail "the window did not appear"
 xdotool windowfocus --sync "$wid"
 

@@ -12,21 +12,12 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
 #include "ModalHelper.h"
 #include "VantrelMain.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
-
-inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 class MenuFixture : public ::testing::Test {
  protected:

@@ -11,7 +11,6 @@
 set -euo pipefail
 exe="$1"
 id="D586A4F1-F3F3-47F3-88DE-D32C8EFA0578"
-title='^Tervalo Vantrel - Vantrel Calculations$'
 
 . "$(dirname "$0")/../../scripts/xdisplay.sh"
 work="$(mktemp -d)"
@@ -32,10 +31,10 @@ pass() { echo "ok: $*"; }
 start_display "$work" wm || fail "Xvfb did not start"
 lock="$XDG_RUNTIME_DIR/$id"
 
-windows() { xdotool search --name "$title" 2>/dev/null || true; }
+windows() { main_windows; }
 wait_window() {
-  local w=""
-  for _ in $(seq 200); do w="$(windows | head -n1)"; [ -n "$w" ] && break; sleep 0.05; done
+  local w
+  w="$(wait_main_window)"
   [ -n "$w" ] || fail "the window did not appear"
   echo "$w"
 }
