@@ -11,9 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -38,31 +36,20 @@
 
 namespace {
 
-// Whether a local X display named like ":0" or "unix:0.0" has a server. Other
-// forms (remote hosts) are left to Qt.
-bool LocalXServerAnswers(const char* display) {
-  std::string d = display;
-  if (d.rfind("unix:", 0) == 0) d.erase(0, 4);
-  if (d.empty() || d[0] != ':') return true;
-  const std::string number = d.substr(1, d.find('.') == std::string::npos ? std::string::npos
-                                                                          : d.find('.') - 1);
-  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return true;
-  const std::string path = "/tmp/.X11-unix/X" + number;
-  // The abstract socket first, as Xlib does, then the file.
-  for (int abstract = 1; abstract >= 0; --abstract) {
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::size_t offset = abstract ? 1 : 0;
-    if (path.size() + offset >= sizeof addr.sun_path) return true;
-    std::memcpy(addr.sun_path + offset, path.data(), path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return true;
-    const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
-    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0;
-    ::close(fd);
-    if (ok) return true;
+// The probe's connection to the X server. It stays open until Qt has
+// connected: an X server whose only client hangs up resets, and refuses new
+// clients while it does.
+xcb_connection_t* displayProbe = nullptr;
+
+// Whether an X server answers on the display, with the handshake Qt will make.
+bool XServerAnswers(const char* display) {
+  xcb_connection_t* connection = xcb_connect(display, nullptr);
+  if (xcb_connection_has_error(connection)) {
+    xcb_disconnect(connection);
+    return false;
   }
-  return false;
+  displayProbe = connection;
+  return true;
 }
 
 // Whether the Wayland compositor's socket is there (by absolute path, or under
@@ -91,7 +78,7 @@ std::string NoDisplayReason() {
       return std::string("no Wayland compositor at ") + wayland + " and DISPLAY is not set";
     return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
   }
-  if (!LocalXServerAnswers(x)) return std::string("no X server answers on display ") + x;
+  if (!XServerAnswers(x)) return std::string("no X server answers on display ") + x;
   return {};
 }
 
@@ -140,6 +127,7 @@ int Vantrel(int argc, char** argv, const CommandLine& cl) {
   using namespace vantrel::guard;
 
   QApplication qt(argc, argv);  // the platform's initialisation
+  if (displayProbe) xcb_disconnect(displayProbe);
   TApplication app;
   CatchEndSignals(&app);
   StationNotifier station(&app);  // answers other copies from the loop

@@ -28,4 +28,10 @@ Extended NonFinite(Extended result, Extended x, Extended y) {
   return result;  // infinity in, infinity out: no fault
 }
 
+Extended DivisionNonFinite(Extended result, Extended x, Extended y) {
+  if (y == 0 && x == 0) Fault(FloatFault::Kind::InvalidOperation);
+  if (y == 0 && std::isfinite(x)) Fault(FloatFault::Kind::DivisionByZero);
+  return NonFinite(result, x, y);
+}
+
 }  // namespace ext

@@ -40,7 +40,8 @@ namespace ext {
 Extended NonFinite(Extended result, Extended x, Extended y);
 
 inline Extended Checked(Extended r, Extended x, Extended y) {
-  if (__builtin_expect(__builtin_isfinite(r), 1)) return r;
+  // One comparison: false for infinities and for NaN alike.
+  if (__builtin_expect(__builtin_fabsl(r) <= LDBL_MAX, 1)) return r;
   return NonFinite(r, x, y);
 }
 
@@ -48,12 +49,14 @@ inline Extended Add(Extended x, Extended y) { return Checked(x + y, x, y); }
 inline Extended Sub(Extended x, Extended y) { return Checked(x - y, x, y); }
 inline Extended Mul(Extended x, Extended y) { return Checked(x * y, x, y); }
 
+Extended DivisionNonFinite(Extended result, Extended x, Extended y);
+
+// A finite number over zero is a division by zero, zero over zero invalid;
+// both show only in a result that is not finite, so the check comes after.
 inline Extended Div(Extended x, Extended y) {
-  if (__builtin_expect(y == 0, 0)) {
-    if (x == 0 || __builtin_isnan(x)) Fault(FloatFault::Kind::InvalidOperation);
-    if (__builtin_isfinite(x)) Fault(FloatFault::Kind::DivisionByZero);
-  }
-  return Checked(x / y, x, y);
+  const Extended r = x / y;
+  if (__builtin_expect(__builtin_fabsl(r) <= LDBL_MAX, 1)) return r;
+  return DivisionNonFinite(r, x, y);
 }
 
 inline Extended Sqrt(Extended x) {

@@ -169,12 +169,12 @@ std::string FormatResult(Extended value) {
   while (count < zerosAfter) digits[count++] = '0';
   for (std::uint64_t v = kept; v > 0 || count < 3; v /= 10) digits[count++] = static_cast<char>('0' + v % 10);
   // digits[] holds the number backwards, at least three digits: "0.00".
-  std::string text;
-  text.reserve(static_cast<std::size_t>(count) + 2);
-  if (negative) text += '-';
-  for (int i = count - 1; i >= 2; --i) text += digits[i];
-  text += '.';
-  text += digits[1];
-  text += digits[0];
-  return text;
+  char text[52];
+  int used = 0;
+  if (negative) text[used++] = '-';
+  for (int i = count - 1; i >= 2; --i) text[used++] = digits[i];
+  text[used++] = '.';
+  text[used++] = digits[1];
+  text[used++] = digits[0];
+  return std::string(text, static_cast<std::size_t>(used));
 }

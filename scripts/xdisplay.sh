@@ -12,7 +12,10 @@ xvfb_pid="" wm_pid=""
 start_display() {
   local work="$1" wm="${2:-}"
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # -noreset: the scripts' own short-lived clients (xdotool, xprop) would
+  # otherwise make the server reset each time the last of them hangs up, and
+  # a program connecting just then is refused.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done

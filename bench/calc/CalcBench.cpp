@@ -95,25 +95,28 @@ void BM_BatchPath(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
-BENCHMARK(BM_Unchecked)->MinTime(1.0);
-BENCHMARK(BM_ComputeJoint)->MinTime(1.0);
-BENCHMARK(BM_BatchPath)->MinTime(1.0);
+// Repeated and interleaved (see main), compared by their medians: this
+// machine's noise moves single runs by tens of per cent.
+BENCHMARK(BM_Unchecked)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeJoint)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchPath)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Prints the usual table, then the ratios the goals speak of.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) perItem_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const auto& r : runs)
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        perItem_[r.run_name.function_name] = r.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Ratios() const {
     auto at = [this](const char* n) { auto it = perItem_.find(n); return it == perItem_.end() ? 0.0 : it->second; };
-    const double unchecked = at("BM_Unchecked/min_time:1.000"), checked = at("BM_ComputeJoint/min_time:1.000"),
-                 batch = at("BM_BatchPath/min_time:1.000");
+    const double unchecked = at("BM_Unchecked"), checked = at("BM_ComputeJoint"), batch = at("BM_BatchPath");
     if (unchecked > 0 && checked > 0)
-      std::printf("ratio ComputeJoint / unchecked steps: %.3fx (goal <= 1.15x)\n", checked / unchecked);
+      std::printf("ratio ComputeJoint / unchecked steps: %.3fx (goal <= 1.15x; medians)\n", checked / unchecked);
     if (checked > 0 && batch > 0)
-      std::printf("ratio batch path / ComputeJoint:      %.3fx (goal <= 1.35x)\n", batch / checked);
+      std::printf("ratio batch path / ComputeJoint:      %.3fx (goal <= 1.35x; medians)\n", batch / checked);
   }
 
  private:
@@ -123,7 +126,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Interleave the repetitions of the three, so that a slow spell of the
+  // machine falls on all of them alike.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.Ratios();

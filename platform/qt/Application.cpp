@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -81,29 +82,58 @@ void TApplication::Adopt(QWidget* form) {
 namespace {
 
 // Some window managers map a window that asks to start minimised as a normal
-// one (seen when nothing else is on the screen). When the window turns up
-// normal right after the start, it is minimised again, now that it is mapped.
+// one (seen when nothing else is on the screen). When the window system
+// reports the window normal shortly after the start, it is asked again to
+// minimise, now that it is mapped, until it is off the screen. A restore by
+// the program itself (another copy's request) ends the watch.
 class TMinimizedStart : public QObject {
  public:
-  explicit TMinimizedStart(QWidget* form) : QObject(form) {
-    form->installEventFilter(this);
+  explicit TMinimizedStart(QWidget* form) : QObject(form), form_(form) {
     started_.start();
+    form->installEventFilter(this);
+    connect(&retry_, &QTimer::timeout, this, [this] { Retry(); });
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::WindowStateChange) return false;
-    auto* form = static_cast<QWidget*>(watched);
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::WindowStateChange || asking_ || form_->isMinimized()) return false;
     // Later than this it is the user who restored the window.
     constexpr int kStartMs = 3000;
-    if (!form->isMinimized() && started_.elapsed() < kStartMs)
-      QTimer::singleShot(0, form, [form] { form->showMinimized(); });
-    if (!form->isMinimized() || started_.elapsed() >= kStartMs) deleteLater();
+    if (event->spontaneous() && started_.elapsed() < kStartMs) {
+      if (!retry_.isActive()) retry_.start(100);
+    } else {
+      Done();  // the program restored it: another copy asked for it
+    }
     return false;
   }
 
  private:
+  void Retry() {
+    QWindow* window = form_->windowHandle();
+    if (!window || !window->isExposed() || ++tries_ > 20) return Done();  // off the screen
+    asking_ = true;
+    if (!form_->isMinimized()) {
+      form_->setWindowState(form_->windowState() | Qt::WindowMinimized);
+    } else if (tries_ % 5 == 0) {
+      // Asked, and still on the screen: the request went out before the window
+      // was mapped and was lost. From normal to minimised again.
+      form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+      form_->setWindowState(form_->windowState() | Qt::WindowMinimized);
+    }
+    asking_ = false;
+  }
+
+  void Done() {
+    retry_.stop();
+    form_->removeEventFilter(this);
+    deleteLater();
+  }
+
+  QWidget* form_;
   QElapsedTimer started_;
+  QTimer retry_;
+  int tries_ = 0;
+  bool asking_ = false;
 };
 
 }  // namespace

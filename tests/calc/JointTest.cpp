@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <random>
 #include <string>
@@ -130,6 +131,43 @@ TEST(AngleOperations, FaultAtTheStepThatFaults) {
   EXPECT_EQ(WithFullStop("Done."), "Done.");
   // At 90 degrees the ten-digit constant keeps the tangent finite.
   EXPECT_LT(Tangent(DegreesToRadians(90)), -1e11L);
+}
+
+TEST(CheckedSteps, EachFaultHasItsKindAndInfinityPassesWithoutOne) {
+  using K = FloatFault::Kind;
+  const Extended inf = HUGE_VALL;
+  struct Case {
+    const char* what;
+    Extended (*step)();
+    int kind;  // -1: no fault
+  };
+  const Case cases[] = {
+      {"1 / 0", [] { return ext::Div(1, 0); }, static_cast<int>(K::DivisionByZero)},
+      {"-5 / 0", [] { return ext::Div(-5, 0); }, static_cast<int>(K::DivisionByZero)},
+      {"0 / 0", [] { return ext::Div(0, 0); }, static_cast<int>(K::InvalidOperation)},
+      {"inf / inf", [] { return ext::Div(HUGE_VALL, HUGE_VALL); }, static_cast<int>(K::InvalidOperation)},
+      {"max / tiny", [] { return ext::Div(LDBL_MAX, 0.5L); }, static_cast<int>(K::Overflow)},
+      {"max * 2", [] { return ext::Mul(LDBL_MAX, 2); }, static_cast<int>(K::Overflow)},
+      {"max + max", [] { return ext::Add(LDBL_MAX, LDBL_MAX); }, static_cast<int>(K::Overflow)},
+      {"0 * inf", [] { return ext::Mul(0, HUGE_VALL); }, static_cast<int>(K::InvalidOperation)},
+      {"inf - inf", [] { return ext::Sub(HUGE_VALL, HUGE_VALL); }, static_cast<int>(K::InvalidOperation)},
+      {"sqrt(-1)", [] { return ext::Sqrt(-1); }, static_cast<int>(K::InvalidOperation)},
+      {"sin(inf)", [] { return ext::Sin(HUGE_VALL); }, static_cast<int>(K::InvalidOperation)},
+      {"inf * 1000", [] { return ext::Mul(HUGE_VALL, 1000); }, -1},
+      {"inf / 0", [] { return ext::Div(HUGE_VALL, 0); }, -1},
+      {"5 / inf", [] { return ext::Div(5, HUGE_VALL); }, -1},
+      {"tiny * tiny", [] { return ext::Mul(LDBL_MIN, LDBL_MIN); }, -1},  // underflow is no fault
+  };
+  for (const auto& c : cases) {
+    try {
+      const Extended r = c.step();
+      EXPECT_EQ(c.kind, -1) << c.what << " gave " << static_cast<double>(r) << " without a fault";
+      EXPECT_FALSE(std::isnan(r)) << c.what;
+    } catch (const FloatFault& f) {
+      EXPECT_EQ(static_cast<int>(f.kind()), c.kind) << c.what << ": " << f.what();
+    }
+  }
+  EXPECT_EQ(ext::Div(inf, 0), inf);
 }
 
 // Independent vector geometry of the two boards, in double precision.
