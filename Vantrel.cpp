@@ -6,9 +6,7 @@
 
 #ifndef VANTREL_NO_GUI
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include <sys/stat.h>

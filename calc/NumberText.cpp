@@ -87,7 +87,7 @@ int BinaryExponent(Extended s) {
   return (signAndExponent & 0x7fff) - 16383;
 }
 
-constexpr std::uint64_t kPow10[20] = {1ULL,
+constexpr std::uint64_t kPow10[19] = {1ULL,
                                       10ULL,
                                       100ULL,
                                       1000ULL,
@@ -105,8 +105,7 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
                                       1000000000000000ULL,
                                       10000000000000000ULL,
                                       100000000000000000ULL,
-                                      1000000000000000000ULL,
-                                      10000000000000000000ULL};
+                                      1000000000000000000ULL};
 
 }  // namespace
 

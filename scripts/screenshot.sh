@@ -21,13 +21,7 @@ done
 
 work="$(mktemp -d)"
 . "$here/scripts/xdisplay.sh"
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_display_run EXIT
 
 # A window manager draws the title bar, as on a desktop.
 start_display "$work" wm || { echo "screenshot: Xvfb did not start" >&2; exit 1; }

@@ -47,6 +47,15 @@ wait_main_window() {
   echo "$w"
 }
 
+# The usual clean-up of a script with one program on the display: the
+# program (app_pid), the display, the work folder (work).
+app_pid=""
+end_display_run() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  stop_display
+  rm -rf "$work"
+}
+
 stop_display() {
   local p
   for p in $wm_pid $xvfb_pid; do

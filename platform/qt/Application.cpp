@@ -70,7 +70,6 @@ void TApplication::DestroyComponents() {
     components_.pop_back();
     destroy();
   }
-  mainForm_ = nullptr;
 }
 
 void TApplication::Adopt(QWidget* form) {

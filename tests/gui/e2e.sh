@@ -12,13 +12,7 @@ rm -f "$art"/*.png
 
 work="$(mktemp -d)"
 . "$(dirname "$0")/../../scripts/xdisplay.sh"
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_display_run EXIT
 fail() { echo "e2e: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
 
 start_display "$work" || fail "Xvfb did not start"
