@@ -24,8 +24,9 @@
 #include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 
-#include "MinAbout.h"
-#include "VantrelMain.h"
+#include "VantrelIdentity.h"
+#include "ui/MinAbout.h"
+#include "ui/VantrelMain.h"
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/qt/Application.h"
@@ -133,10 +134,10 @@ int Vantrel(int argc, char** argv, const CommandLine& cl) {
   CreateAppInstallMutex(kApplicationIdentifier);
   auto* control = app.Own(std::make_unique<TtvWinFormInstanceControl>(
       TApplicationHooks{[] { Application->Terminate(); }}, nullptr, kApplicationIdentifier, true));
-  app.Title = QStringLiteral("Tervalo Vantrel");
+  app.Title = QString::fromLatin1(vantrel::ApplicationTitle);
   app.CreateForm(VantrelCalc);
   app.CreateForm(DodOrBox);
-  app.HelpFile = QStringLiteral("Vantrel.hlp");
+  app.HelpFile = QString::fromLatin1(vantrel::HelpFileName);
   control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));
   ConnectHelpEngine();
 

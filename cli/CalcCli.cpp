@@ -7,9 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "VantrelIdentity.h"
 #include "calc/FieldRules.h"
-
-const char* const kVersionText = "vantrel 1.5.1\n";
 
 const char* const kUsageText =
     "Usage: vantrel [--minimized]\n"
@@ -183,7 +182,7 @@ int RunCommandLine(const CommandLine& cl) {
       std::fputs(kUsageText, stdout);
       return std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLine::Mode::Version:
-      std::fputs(kVersionText, stdout);
+      std::printf("vantrel %s\n", vantrel::VersionText);
       return std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLine::Mode::Usage:
       std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n", cl.error.c_str());

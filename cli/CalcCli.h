@@ -26,4 +26,3 @@ std::string CalcBatchLine(std::string_view line, bool& failed);
 int RunBatch(int inFd, std::FILE* out);
 
 extern const char* const kUsageText;
-extern const char* const kVersionText;

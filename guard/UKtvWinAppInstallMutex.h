@@ -11,10 +11,12 @@
 
 #include <string>
 
+#include "VantrelIdentity.h"
+
 namespace vantrel::guard {
 
 // The identifier of the program: the lock's name and the instance control window's caption.
-inline constexpr const char* kApplicationIdentifier = "D586A4F1-F3F3-47F3-88DE-D32C8EFA0578";
+inline constexpr const char* kApplicationIdentifier = vantrel::ApplicationIdentifier;
 
 // The lock held by this copy, or none (0).
 extern station::LockHandle AppInstallMutex;

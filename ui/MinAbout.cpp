@@ -1,4 +1,4 @@
-#include "MinAbout.h"
+#include "ui/MinAbout.h"
 
 #include <QBitmap>
 #include <QFrame>
@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <qdrawutil.h>
 
-#include "VantrelSettings.h"
+#include "ui/VantrelSettings.h"
 #include "platform/qt/Shell.h"
 #include "resources/logo.xbm"
 #include "resources/vantrel_icon.xpm"
@@ -82,7 +82,7 @@ TDodOrBox::TDodOrBox(QObject* owner)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("DodOrBox"));
-  setWindowTitle(QStringLiteral("Tervalo Vantrel - About"));
+  setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - About"));
   setFixedSize(301, 196);
   setSizeGripEnabled(false);
   setFont(Face(QStringLiteral("MS Sans Serif"), 11));

@@ -1,4 +1,4 @@
-#include "VantrelDiagram.h"
+#include "ui/VantrelDiagram.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "VantrelMain.h"
+#include "ui/VantrelMain.h"
 
 #include <vector>
 
@@ -19,8 +19,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 
-#include "MinAbout.h"
-#include "VantrelSettings.h"
+#include "ui/MinAbout.h"
+#include "ui/VantrelSettings.h"
 #include "calc/Extended.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
@@ -113,7 +113,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 // --- TVantrelCalc ---------------------------------------------------------
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Tervalo Vantrel - Vantrel Calculations"));
+  setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - Vantrel Calculations"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);

@@ -30,7 +30,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "VantrelDiagram.h"
+#include "ui/VantrelDiagram.h"
 #include "calc/FieldRules.h"
 
 class QAction;

@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <vector>
 
-#include "MinAbout.h"
+#include "ui/MinAbout.h"
 #include "ModalHelper.h"
-#include "VantrelSettings.h"
+#include "ui/VantrelSettings.h"
 #include "platform/qt/Shell.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalHelper.h"
-#include "VantrelSettings.h"
+#include "ui/VantrelSettings.h"
 #include "platform/qt/HelpEngine.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QFontInfo>
 
-#include "VantrelDiagram.h"
+#include "ui/VantrelDiagram.h"
 
 namespace {
 

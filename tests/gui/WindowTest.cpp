@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "VantrelMain.h"
+#include "ui/VantrelMain.h"
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"

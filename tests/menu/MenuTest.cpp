@@ -10,8 +10,8 @@
 #include <QTextBrowser>
 
 #include "MenuTestSupport.h"
-#include "MinAbout.h"
-#include "VantrelSettings.h"
+#include "ui/MinAbout.h"
+#include "ui/VantrelSettings.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "GuiTestSupport.h"
 #include "ModalHelper.h"
-#include "VantrelMain.h"
+#include "ui/VantrelMain.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
