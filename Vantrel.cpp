@@ -60,7 +60,7 @@ bool WaylandSocketExists(const char* name) {
     if (!runtime || !*runtime) return false;
     path = std::string(runtime) + "/" + path;
   }
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
@@ -100,8 +100,10 @@ void CatchEndSignals(QObject* parent) {
     while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
     }
     // Taken once the loop runs, however early the signal came.
-    if (Application && Application->MainForm()) Application->MainForm()->close();
-    else if (Application) Application->Terminate();
+    if (Application && Application->MainForm())
+      Application->MainForm()->close();
+    else if (Application)
+      Application->Terminate();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -115,7 +117,8 @@ void CatchEndSignals(QObject* parent) {
 void SyncWithDisplay() {
   if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
     xcb_connection_t* connection = x11->connection();
-    if (connection) std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (connection)
+      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 }
 

@@ -6,9 +6,12 @@ FloatFault::FloatFault(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(k
 
 const char* FloatFault::MessageOf(Kind kind) noexcept {
   switch (kind) {
-    case Kind::InvalidOperation: return "Invalid floating point operation";
-    case Kind::DivisionByZero: return "Floating point division by zero";
-    case Kind::Overflow: return "Floating point overflow";
+    case Kind::InvalidOperation:
+      return "Invalid floating point operation";
+    case Kind::DivisionByZero:
+      return "Floating point division by zero";
+    case Kind::Overflow:
+      return "Floating point overflow";
   }
   return "Invalid floating point operation";
 }

@@ -16,7 +16,7 @@ static_assert(LDBL_MANT_DIG == 64, "Extended needs the x87 80-bit format with a 
 static_assert(LDBL_MAX_EXP == 16384, "Extended needs the 15-bit exponent of the 80-bit format");
 
 class FloatFault : public std::runtime_error {
-public:
+ public:
   enum class Kind { InvalidOperation, DivisionByZero, Overflow };
 
   explicit FloatFault(Kind kind);
@@ -24,7 +24,7 @@ public:
 
   static const char* MessageOf(Kind kind) noexcept;
 
-private:
+ private:
   Kind kind_;
 };
 

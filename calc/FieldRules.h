@@ -12,8 +12,8 @@
 enum class InputField { Angle, Height, Depth1, Depth2 };
 
 // In the order the fields are read: angle, height, depth of leg 1, depth of leg 2.
-inline constexpr std::array<InputField, 4> kInputFields = {
-    InputField::Angle, InputField::Height, InputField::Depth1, InputField::Depth2};
+inline constexpr std::array<InputField, 4> kInputFields = {InputField::Angle, InputField::Height,
+                                                           InputField::Depth1, InputField::Depth2};
 
 // True when the field's own check refuses the number (bounds inclusive).
 bool FieldRefused(InputField field, Extended value);
@@ -26,7 +26,7 @@ inline constexpr const char* kRefusalMessage = "You must enter valid data in all
 
 // The eight result texts in display order: B1 C1 d1 B2 C2 d2 c TrueAngle.
 inline constexpr std::array<const char*, 8> kResultNames = {"B1", "C1", "d1", "B2",
-                                                             "C2", "d2", "c",  "TrueAngle"};
+                                                            "C2", "d2", "c",  "TrueAngle"};
 std::array<std::string, 8> FormatResults(const JointResults& r);
 
 // The whole road from four field texts to eight texts, as the command line takes

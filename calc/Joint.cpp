@@ -40,8 +40,7 @@ JointResults ComputeJoint(const JointInputs& in) {
 
   const Extended p1 = Div(c, Cos(C1r));
   const Extended p2 = Div(c, Cos(C2r));
-  const Extended e =
-      Sqrt(Sub(Add(Mul(p1, p1), Mul(p2, p2)), Mul(Mul(Mul(p1, 2), p2), Cos(Ar))));
+  const Extended e = Sqrt(Sub(Add(Mul(p1, p1), Mul(p2, p2)), Mul(Mul(Mul(p1, 2), p2), Cos(Ar))));
   const Extended q1 = Mul(c, Tangent(C1r));
   const Extended q2 = Mul(c, Tangent(C2r));
   const Extended D = Div(Sub(Add(Mul(q1, q1), Mul(q2, q2)), Mul(e, e)), Mul(Mul(q1, 2), q2));

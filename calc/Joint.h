@@ -30,8 +30,8 @@ inline Extended Tangent(Extended x) { return ext::Div(ext::Sin(x), ext::Cos(x));
 
 inline Extended ArcSine(Extended x) {
   Extended t = ext::Add(ext::Mul(-x, x), 1);
-  t = ext::Sqrt(t);   // invalid for |x| > 1
-  t = ext::Div(x, t); // division by zero for |x| = 1
+  t = ext::Sqrt(t);    // invalid for |x| > 1
+  t = ext::Div(x, t);  // division by zero for |x| = 1
   return ext::ArcTan(t);
 }
 

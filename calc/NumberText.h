@@ -22,9 +22,9 @@ Extended ScaleByPowerOfTen(Extended value, int n);
 
 // The stored powers of ten: each entry is the Extended nearest to the exact power.
 namespace powers {
-inline constexpr int kUnitCount = 32;      // 10^0 .. 10^31
-inline constexpr int kTenCount = 15;       // 10^32 .. 10^480, step 32
-inline constexpr int kHundredCount = 9;    // 10^512 .. 10^4608, step 512
+inline constexpr int kUnitCount = 32;    // 10^0 .. 10^31
+inline constexpr int kTenCount = 15;     // 10^32 .. 10^480, step 32
+inline constexpr int kHundredCount = 9;  // 10^512 .. 10^4608, step 512
 extern const Extended kUnits[kUnitCount];
 extern const Extended kTens[kTenCount];
 extern const Extended kHundreds[kHundredCount];

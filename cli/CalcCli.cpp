@@ -65,7 +65,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     cl.mode = CommandLine::Mode::Usage;
     cl.error = (arg.size() > 0 && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
-                                                  : "unexpected argument '" + std::string(arg) + "'";
+                                                 : "unexpected argument '" + std::string(arg) + "'";
     return cl;
   }
   return cl;
@@ -87,7 +87,9 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 4>& 
   return count;
 }
 
-bool WriteAll(std::FILE* out, std::string_view s) { return std::fwrite(s.data(), 1, s.size(), out) == s.size(); }
+bool WriteAll(std::FILE* out, std::string_view s) {
+  return std::fwrite(s.data(), 1, s.size(), out) == s.size();
+}
 
 }  // namespace
 
@@ -96,9 +98,10 @@ std::string CalcBatchLine(std::string_view line, bool& failed) {
   const std::size_t count = SplitFields(line, fields);
   if (count != 4) {
     failed = true;
-    return count < 4 ? "error\tA line must hold four field texts (A b a1 a2); this one holds " +
-                           std::to_string(count) + "."
-                     : std::string("error\tA line must hold four field texts (A b a1 a2); this one holds more.");
+    return count < 4
+               ? "error\tA line must hold four field texts (A b a1 a2); this one holds " +
+                     std::to_string(count) + "."
+               : std::string("error\tA line must hold four field texts (A b a1 a2); this one holds more.");
   }
   const FieldOutcome outcome = CalculateFromTexts(fields);
   if (!outcome.ok) {
@@ -152,7 +155,8 @@ int RunBatch(int inFd, std::FILE* out) {
     const char* at = buffer;
     const char* const end = buffer + n;
     while (at < end) {
-      const char* newline = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+      const char* newline =
+          static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
       const char* stop = newline ? newline : end;
       if (!overlong) {
         const auto piece = static_cast<std::size_t>(stop - at);
@@ -190,8 +194,7 @@ int RunCommandLine(const CommandLine& cl) {
     case CommandLine::Mode::Batch:
       return RunBatch(STDIN_FILENO, stdout);
     case CommandLine::Mode::Calc: {
-      const FieldOutcome outcome =
-          CalculateFromTexts({cl.texts[0], cl.texts[1], cl.texts[2], cl.texts[3]});
+      const FieldOutcome outcome = CalculateFromTexts({cl.texts[0], cl.texts[1], cl.texts[2], cl.texts[3]});
       if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;

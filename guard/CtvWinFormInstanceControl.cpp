@@ -35,9 +35,8 @@ TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
   station::BeginTurn(TurnKey_);
   InTurn_ = true;
   // 1. The window: hidden, disabled, never shown; listed under the control's class name.
-  Window_ = std::make_unique<station::Window>(kClassName, "", [this](const station::Message& m) {
-    return WndProc(m);
-  }, station);
+  Window_ = std::make_unique<station::Window>(
+      kClassName, "", [this](const station::Message& m) { return WndProc(m); }, station);
   // 2. Off-screen and empty.
   Top = -1;
   Left = -1;

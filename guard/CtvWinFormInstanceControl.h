@@ -97,7 +97,7 @@ class TtvWinFormInstanceControl {
   std::uint8_t HandshakeMode = 0;
   bool AllowHandshakeMatch = false;
   bool Allowed = true;
-  std::string HandshakeText;  // at most 254 characters take part in a handshake
+  std::string HandshakeText;      // at most 254 characters take part in a handshake
   std::int32_t MaxInstances = 1;  // below 1 counts as 1
   bool ActivateFound = true;
 

@@ -48,8 +48,8 @@ class BevelPanel : public QFrame {
   }
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                  int left, int top) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int left,
+                  int top) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setFont(font);
@@ -67,8 +67,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 QPixmap LogoPixmap() {
   // The bits are already in the XBM order Qt calls MonoLSB; a set bit is black.
-  QImage image(vantrel_logo_bits, vantrel_logo_width, vantrel_logo_height,
-               (vantrel_logo_width + 7) / 8, QImage::Format_MonoLSB);
+  QImage image(vantrel_logo_bits, vantrel_logo_width, vantrel_logo_height, (vantrel_logo_width + 7) / 8,
+               QImage::Format_MonoLSB);
   image.setColorCount(2);
   image.setColor(0, qRgb(255, 255, 255));
   image.setColor(1, qRgb(0, 0, 0));
@@ -79,8 +79,7 @@ QPixmap LogoPixmap() {
 
 TDodOrBox::TDodOrBox(QObject* owner)
     : QDialog(owner && owner->isWidgetType() ? static_cast<QWidget*>(owner) : nullptr,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowStaysOnTopHint) {
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("DodOrBox"));
   setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - About"));
   setFixedSize(301, 196);
@@ -94,8 +93,8 @@ TDodOrBox::TDodOrBox(QObject* owner)
   Panel1->setFocusPolicy(Qt::NoFocus);
 
   // Stacking order inside the panel: later parts lie over earlier ones.
-  Label3 = MakeLabel(Panel1, "Label3", QStringLiteral("\nVisit us on"),
-                     Face(QStringLiteral("Arial"), 13), 16, 95);
+  Label3 =
+      MakeLabel(Panel1, "Label3", QStringLiteral("\nVisit us on"), Face(QStringLiteral("Arial"), 13), 16, 95);
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label3->setFixedSize(249, 35);
@@ -110,8 +109,7 @@ TDodOrBox::TDodOrBox(QObject* owner)
                           Face(QStringLiteral("Arial"), 37, true, true), 100, 10);
   Version = MakeLabel(Panel1, "Version", QString::fromLatin1(vantrel::AboutVersionText),
                       Face(QStringLiteral("Arial"), 12), 106, 56);
-  Copyright = MakeLabel(Panel1, "Copyright",
-                        QStringLiteral("Copyright \u00A9 Tervalo. Freeware."),
+  Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00A9 Tervalo. Freeware."),
                         Face(QStringLiteral("Arial"), 12), 16, 72);
 
   Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Cut it right"),

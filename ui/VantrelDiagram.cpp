@@ -135,31 +135,71 @@ DiagramStep Tx(int x, int y, const char* t) { return {Op::TextOut, {x, y}, {}, {
 const QColor kBlack(0, 0, 0), kPurple(128, 0, 128), kBlue(0, 0, 255);
 
 const std::array<DiagramStep, 60> kSteps = {{
-    Pc(kBlack), Pw(1), Ps(TPenStyle::Solid), Pm(),
+    Pc(kBlack),
+    Pw(1),
+    Ps(TPenStyle::Solid),
+    Pm(),
     // seen from above: the two V-shaped edges and the line where the legs meet
-    Mv(10, 10), Ln(110, 70), Ln(210, 10),
-    Mv(10, 70), Ln(110, 130), Ln(210, 70),
-    Mv(110, 70), Ln(110, 130),
+    Mv(10, 10),
+    Ln(110, 70),
+    Ln(210, 10),
+    Mv(10, 70),
+    Ln(110, 130),
+    Ln(210, 70),
+    Mv(110, 70),
+    Ln(110, 130),
     Pc(kBlack),
     // seen from the end: the slope and the dotted horizontal under it
-    Mv(50, 205), Ln(150, 165),
-    Ps(TPenStyle::Dot), Mv(50, 205), Ln(150, 205), Ps(TPenStyle::Solid),
+    Mv(50, 205),
+    Ln(150, 165),
+    Ps(TPenStyle::Dot),
+    Mv(50, 205),
+    Ln(150, 205),
+    Ps(TPenStyle::Solid),
     // seen square to the surface, open on the left
-    Mv(60, 260), Ln(150, 260), Ln(180, 320), Ln(60, 320),
+    Mv(60, 260),
+    Ln(150, 260),
+    Ln(180, 320),
+    Ln(60, 320),
     Tc(kBlack),
-    Tx(57, 10, "Vantrel seen from above"), Tx(52, 70, "Leg 1"), Tx(142, 70, "Leg 2"),
-    Tx(55, 145, "One leg seen from end"), Tx(15, 237, "One leg seen at right angle to the surface"),
+    Tx(57, 10, "Vantrel seen from above"),
+    Tx(52, 70, "Leg 1"),
+    Tx(142, 70, "Leg 2"),
+    Tx(55, 145, "One leg seen from end"),
+    Tx(15, 237, "One leg seen at right angle to the surface"),
     // the inputs, in purple
-    Tc(kPurple), Pc(kPurple), Ps(TPenStyle::Solid),
-    Ar(90, 50, 130, 90, 210, 10, 10, 10), Tx(105, 35, "A"),
-    Mv(50, 209), Ln(50, 220), Mv(150, 209), Ln(150, 220), Tx(98, 207, "a"),
-    Mv(154, 165), Ln(165, 165), Mv(154, 205), Ln(165, 205), Tx(156, 180, "b"),
+    Tc(kPurple),
+    Pc(kPurple),
+    Ps(TPenStyle::Solid),
+    Ar(90, 50, 130, 90, 210, 10, 10, 10),
+    Tx(105, 35, "A"),
+    Mv(50, 209),
+    Ln(50, 220),
+    Mv(150, 209),
+    Ln(150, 220),
+    Tx(98, 207, "a"),
+    Mv(154, 165),
+    Ln(165, 165),
+    Mv(154, 205),
+    Ln(165, 205),
+    Tx(156, 180, "b"),
     // the results, in blue
-    Tc(kBlue), Pc(kBlue),
-    Ar(10, 165, 90, 245, 150, 205, 150, 165), Tx(93, 189, "B"),
-    Ar(160, 300, 200, 340, 150, 260, 60, 320), Tx(152, 298, "C"),
-    Mv(154, 258), Ln(163, 254), Mv(184, 318), Ln(193, 314), Tx(170, 278, "c"),
-    Mv(45, 260), Ln(56, 260), Mv(45, 320), Ln(56, 320), Tx(48, 283, "d"),
+    Tc(kBlue),
+    Pc(kBlue),
+    Ar(10, 165, 90, 245, 150, 205, 150, 165),
+    Tx(93, 189, "B"),
+    Ar(160, 300, 200, 340, 150, 260, 60, 320),
+    Tx(152, 298, "C"),
+    Mv(154, 258),
+    Ln(163, 254),
+    Mv(184, 318),
+    Ln(193, 314),
+    Tx(170, 278, "c"),
+    Mv(45, 260),
+    Ln(56, 260),
+    Mv(45, 320),
+    Ln(56, 320),
+    Tx(48, 283, "d"),
 }};
 
 }  // namespace
@@ -170,11 +210,21 @@ void RunDiagram(TCanvas& canvas, DiagramParts parts) {
   canvas.Font.Font = DiagramFont();
   for (const DiagramStep& s : kSteps) {
     switch (s.op) {
-      case Op::PenColor: canvas.Pen.Color = s.color; break;
-      case Op::PenWidth: canvas.Pen.Width = s.args[0]; break;
-      case Op::PenStyle: canvas.Pen.Style = s.style; break;
-      case Op::PenMode: canvas.Pen.Mode = TPenMode::Copy; break;
-      case Op::MoveTo: canvas.MoveTo(s.args[0], s.args[1]); break;
+      case Op::PenColor:
+        canvas.Pen.Color = s.color;
+        break;
+      case Op::PenWidth:
+        canvas.Pen.Width = s.args[0];
+        break;
+      case Op::PenStyle:
+        canvas.Pen.Style = s.style;
+        break;
+      case Op::PenMode:
+        canvas.Pen.Mode = TPenMode::Copy;
+        break;
+      case Op::MoveTo:
+        canvas.MoveTo(s.args[0], s.args[1]);
+        break;
       case Op::LineTo:
         if (parts == DiagramParts::Texts)
           canvas.MoveTo(s.args[0], s.args[1]);
@@ -183,10 +233,11 @@ void RunDiagram(TCanvas& canvas, DiagramParts parts) {
         break;
       case Op::Arc:
         if (parts != DiagramParts::Texts)
-          canvas.Arc(s.args[0], s.args[1], s.args[2], s.args[3], s.args[4], s.args[5], s.args[6],
-                     s.args[7]);
+          canvas.Arc(s.args[0], s.args[1], s.args[2], s.args[3], s.args[4], s.args[5], s.args[6], s.args[7]);
         break;
-      case Op::TextColor: canvas.Font.Color = s.color; break;
+      case Op::TextColor:
+        canvas.Font.Color = s.color;
+        break;
       case Op::TextOut:
         if (parts != DiagramParts::Lines) canvas.TextOut(s.args[0], s.args[1], QString::fromLatin1(s.text));
         break;

@@ -84,9 +84,9 @@ QLabel* Caption(QWidget* parent, int left, int top, int width, int height, const
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   // Flat: a one-pixel border, no 3-D edge.
-  setStyleSheet(QStringLiteral(
-      "QLineEdit { border: 1px solid black; background: white; color: black;"
-      " padding: 0px 1px; margin: 0px; }"));
+  setStyleSheet(
+      QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: black;"
+                     " padding: 0px 1px; margin: 0px; }"));
   setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -114,9 +114,8 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - Vantrel Calculations"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   MainMenu = new QMenuBar(this);
   setMenuBar(MainMenu);
@@ -261,10 +260,14 @@ void TVantrelCalc::FocusMoved(QWidget*, QWidget* to) {
 
   inExit_ = true;
   Application->Handle([&] {
-    if (left == Vinkel_A) Vinkel_AExit(left);
-    else if (left == Hojde_b) Hojde_bExit(left);
-    else if (left == Dybde_a1) Dybde_a1Exit(left);
-    else Dybde_a2Exit(left);
+    if (left == Vinkel_A)
+      Vinkel_AExit(left);
+    else if (left == Hojde_b)
+      Hojde_bExit(left);
+    else if (left == Dybde_a1)
+      Dybde_a1Exit(left);
+    else
+      Dybde_a2Exit(left);
   });
   inExit_ = false;
 }
@@ -360,11 +363,15 @@ void TVantrelCalc::BuildMenu() {
     std::vector<Item> items;
   };
   const std::vector<Menu> menus = {
-      {&File1, "File1", "File",
+      {&File1,
+       "File1",
+       "File",
        {{&Print1, "Print1", "Print..", &TVantrelCalc::Print1Click},
         {&N1, "N1", "-", nullptr},
         {&Exit1, "Exit1", "Exit", &TVantrelCalc::Exit1Click}}},
-      {&Help1, "Help1", "Help",
+      {&Help1,
+       "Help1",
+       "Help",
        {{&Readme1, "Readme1", "Readme..", &TVantrelCalc::Readme1Click},
         {&N3, "N3", "-", nullptr},
         {&Contents1, "Contents1", "Contents..", &TVantrelCalc::Contents1Click},
@@ -394,9 +401,7 @@ void TVantrelCalc::BuildMenu() {
       action->setObjectName(QString::fromLatin1(item.name));
       *item.action = action;
       if (const Handler handler = item.handler) {
-        connect(action, &QAction::triggered, this, [this, handler, action] {
-          (this->*handler)(action);
-        });
+        connect(action, &QAction::triggered, this, [this, handler, action] { (this->*handler)(action); });
       }
     }
   }
@@ -411,8 +416,7 @@ void TVantrelCalc::Print1Click(QObject*) {
     }
     if (!PrintDialog->Execute()) return;
     if (!Print(PrintDialog->Printer()))
-      Application->ShowErrorBox(
-          QString::fromStdString(WithFullStop("Printer selected is not valid")));
+      Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
   });
 }
 
@@ -478,8 +482,7 @@ void TVantrelCalc::HelpRequest() {
 
 void ConnectHelpEngine() {
   Application->OnHelpContext = [](int context) {
-    HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(),
-                            Application->Title);
+    HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(), Application->Title);
   };
 }
 

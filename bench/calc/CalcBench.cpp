@@ -111,10 +111,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   void Ratios() const {
-    auto at = [this](const char* n) { auto it = perItem_.find(n); return it == perItem_.end() ? 0.0 : it->second; };
+    auto at = [this](const char* n) {
+      auto it = perItem_.find(n);
+      return it == perItem_.end() ? 0.0 : it->second;
+    };
     const double unchecked = at("BM_Unchecked"), checked = at("BM_ComputeJoint"), batch = at("BM_BatchPath");
     if (unchecked > 0 && checked > 0)
-      std::printf("ratio ComputeJoint / unchecked steps: %.3fx (goal <= 1.15x; medians)\n", checked / unchecked);
+      std::printf("ratio ComputeJoint / unchecked steps: %.3fx (goal <= 1.15x; medians)\n",
+                  checked / unchecked);
     if (checked > 0 && batch > 0)
       std::printf("ratio batch path / ComputeJoint:      %.3fx (goal <= 1.35x; medians)\n", batch / checked);
   }

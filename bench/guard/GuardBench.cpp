@@ -53,8 +53,9 @@ station::Handle hostControl = 0;
         input.erase(0, eol + 1);
         while (others.size() + 1 > listed && !others.empty()) others.pop_back();
         while (others.size() + 1 < listed)
-          others.push_back(std::make_unique<station::Window>("TOtherWindow", "window " + std::to_string(others.size()),
-                                                             [](const station::Message&) { return station::LRESULT{0}; }));
+          others.push_back(
+              std::make_unique<station::Window>("TOtherWindow", "window " + std::to_string(others.size()),
+                                                [](const station::Message&) { return station::LRESULT{0}; }));
         std::string reply = std::to_string(control.Handle()) + "\n";
         [[maybe_unused]] ssize_t w = write(answers, reply.data(), reply.size());
       }
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
       a += "_median";
       b += "_median";
     }
-    if (t.count(a) && t.count(b) && t[b] > 0) std::printf("ratio %s / %s = %.2f\n", a.c_str(), b.c_str(), t[a] / t[b]);
+    if (t.count(a) && t.count(b) && t[b] > 0)
+      std::printf("ratio %s / %s = %.2f\n", a.c_str(), b.c_str(), t[a] / t[b]);
   };
   ratio("BM_Check/10", "BM_Check/1");
   ratio("BM_Check/100", "BM_Check/1");

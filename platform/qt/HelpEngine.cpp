@@ -74,8 +74,7 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
 
     if (trimmed.startsWith(QLatin1String("@topic"))) {
       const QString rest = trimmed.mid(6);
-      if (!rest.isEmpty() && !rest.at(0).isSpace())
-        return fail(QStringLiteral("unknown command"), lineNo);
+      if (!rest.isEmpty() && !rest.at(0).isSpace()) return fail(QStringLiteral("unknown command"), lineNo);
       const QString args = rest.trimmed();
       const int space = args.indexOf(QLatin1Char(' '));
       int context = 0;
@@ -289,8 +288,7 @@ QString HelpEngine::ResolveHelpFile(const QString& helpFile) {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + helpFile);
 }
 
-bool HelpEngine::ShowContext(const QString& helpFile, int context, QWidget* owner,
-                             const QString& title) {
+bool HelpEngine::ShowContext(const QString& helpFile, int context, QWidget* owner, const QString& title) {
   const QString path = ResolveHelpFile(helpFile);
   const QString name = QFileInfo(helpFile).fileName();
   if (!QFileInfo::exists(path)) {

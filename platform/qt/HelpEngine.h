@@ -39,8 +39,8 @@ struct HelpTopic {
 struct HelpDocument {
   std::map<int, HelpTopic> topics;
   int firstContext = 0;  // the file's first topic: where the Contents button goes
-  QString error;      // empty when the file was read whole
-  int errorLine = 0;  // 1-based line of the fault, 0 when not tied to a line
+  QString error;         // empty when the file was read whole
+  int errorLine = 0;     // 1-based line of the fault, 0 when not tied to a line
 
   bool ok() const { return error.isEmpty(); }
   const HelpTopic* find(int context) const;

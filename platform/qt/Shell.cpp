@@ -32,6 +32,4 @@ void ShellOpen(const QString& fileOrAddress) {
   QDesktopServices::openUrl(url);
 }
 
-void SetShellOpenRecorder(std::function<void(const QUrl&)> recorder) {
-  Recorder() = std::move(recorder);
-}
+void SetShellOpenRecorder(std::function<void(const QUrl&)> recorder) { Recorder() = std::move(recorder); }

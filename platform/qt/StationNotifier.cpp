@@ -49,7 +49,8 @@ station::LRESULT StationNotifier::Answer(QWidget* widget, const station::Message
       RestoreWindow(widget);
       return 1;
     case station::WM_STATION_SETFOREGROUND:
-      ActivateWindow(widget, QString::fromUtf8(message.data.data(), static_cast<qsizetype>(message.data.size())));
+      ActivateWindow(widget,
+                     QString::fromUtf8(message.data.data(), static_cast<qsizetype>(message.data.size())));
       return 1;
     case station::WM_STATION_BRINGTOTOP:
       widget->raise();

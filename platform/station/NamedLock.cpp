@@ -43,8 +43,7 @@ int OpenLockFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return -1;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
-      (st.st_mode & 077) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
     close(fd);
     return -1;
   }
@@ -61,8 +60,7 @@ LockHandle CreateLockAt(const std::string& path) {
   return Remember(fd);
 }
 
-LockHandle WaitLockAt(const std::string& path, int waitMs,
-                      const std::function<void(int)>& idle) {
+LockHandle WaitLockAt(const std::string& path, int waitMs, const std::function<void(int)>& idle) {
   int fd = OpenLockFile(path);
   if (fd < 0) return 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);

@@ -30,8 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kFolderName = "vantrel-station";
 constexpr const char kRecordMagic[4] = {'V', 'S', 'T', 'N'};
 constexpr std::uint8_t kRecordVersion = 1;
-constexpr int kMaxNesting = 4;           // sends waiting inside handlers inside sends
-constexpr int kLeftoverAgeSeconds = 5;   // half-made entries of a dead creator
+constexpr int kMaxNesting = 4;          // sends waiting inside handlers inside sends
+constexpr int kLeftoverAgeSeconds = 5;  // half-made entries of a dead creator
 
 enum Tag : std::uint64_t { kTagListen = 1, kTagConn = 2, kTagTimer = 3 };
 std::uint64_t MakeTag(Tag tag, std::uint32_t value) { return (std::uint64_t{tag} << 32) | value; }
@@ -214,7 +214,8 @@ struct Station::Impl {
       // no listing ever sees it unlocked or half written.
       unsigned rnd = 0;
       getrandom(&rnd, sizeof rnd, 0);
-      std::string tmp = "tmp-" + std::to_string(h) + "-" + std::to_string(getpid()) + "-" + std::to_string(rnd);
+      std::string tmp =
+          "tmp-" + std::to_string(h) + "-" + std::to_string(getpid()) + "-" + std::to_string(rnd);
       int fd = openat(dirFd, tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd < 0) {
         dropSocket();
@@ -328,7 +329,8 @@ struct Station::Impl {
       } else if (name.rfind("tmp-", 0) == 0) {
         // An entry whose creator died before linking it in place.
         struct stat st {};
-        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && now - st.st_ctime > kLeftoverAgeSeconds) {
+        if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now - st.st_ctime > kLeftoverAgeSeconds) {
           int fd = openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
           if (fd >= 0) {
             if (flock(fd, LOCK_SH | LOCK_NB) == 0) UnlinkIfSame(name, st);
@@ -341,7 +343,8 @@ struct Station::Impl {
     for (const auto& [h, name] : sockets) {
       if (own.count(h) || std::find(lockHandles.begin(), lockHandles.end(), h) != lockHandles.end()) continue;
       struct stat st {};
-      if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && now - st.st_ctime > kLeftoverAgeSeconds)
+      if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          now - st.st_ctime > kLeftoverAgeSeconds)
         UnlinkIfSame(name, st);
     }
     std::sort(found.begin(), found.end(), [](const Listed& a, const Listed& b) {
@@ -448,8 +451,8 @@ struct Station::Impl {
     itimerspec spec{};
     if (!conns.empty()) {
       auto first = std::min_element(conns.begin(), conns.end(), [](const auto& a, const auto& b) {
-        return a.second.deadline < b.second.deadline;
-      })->second.deadline;
+                     return a.second.deadline < b.second.deadline;
+                   })->second.deadline;
       auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(first - Clock::now()).count();
       if (ns < 1000000) ns = 1000000;
       spec.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
@@ -698,7 +701,8 @@ int GetWindowText(Handle window, char* buffer, int size) {
   return CopyOut(info->text, buffer, size);
 }
 
-LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam, std::string_view data) {
+LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam,
+                    std::string_view data) {
   Station* station = DefaultStation();
   return station ? station->SendMessage(window, message, wParam, lParam, data) : 0;
 }
@@ -707,7 +711,8 @@ std::string ActivationTokenFromEnvironment() {
   for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
     const char* value = std::getenv(name);
     if (!value || !*value || std::strlen(value) > 255) continue;
-    bool printable = std::all_of(value, value + std::strlen(value), [](char c) { return c > ' ' && c < 127; });
+    bool printable =
+        std::all_of(value, value + std::strlen(value), [](char c) { return c > ' ' && c < 127; });
     if (printable) return std::string(name) + "=" + value;
   }
   return {};

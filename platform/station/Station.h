@@ -49,7 +49,7 @@ inline constexpr std::size_t kMaxPendingConnections = 16;
 inline constexpr std::size_t kMaxTextLength = 1024;  // class names and captions are cut here
 
 // Messages the station sends to a top-level window so that its owner moves it.
-inline constexpr std::uint32_t WM_STATION_SHOWWINDOW = 0x0300;    // wParam: show command
+inline constexpr std::uint32_t WM_STATION_SHOWWINDOW = 0x0300;     // wParam: show command
 inline constexpr std::uint32_t WM_STATION_SETFOREGROUND = 0x0301;  // data: activation token
 inline constexpr std::uint32_t WM_STATION_BRINGTOTOP = 0x0302;
 inline constexpr int SW_RESTORE = 9;

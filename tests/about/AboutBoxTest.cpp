@@ -90,9 +90,9 @@ TEST_F(AboutBox, TitleBarHasNoButtonsAndStaysOnTop) {
   EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(flags & Qt::WindowTitleHint);
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-  for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint,
-                                Qt::WindowContextHelpButtonHint})
+  for (Qt::WindowType button :
+       {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+        Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint})
     EXPECT_FALSE(flags & button) << "button flag " << button;
   // Only OK takes the focus.
   for (QWidget* w : box.findChildren<QWidget*>()) {
@@ -110,9 +110,12 @@ TEST_F(AboutBox, LogoIsA65By35BlackAndWhiteBitmap) {
   for (int y = 0; y < logo.height(); ++y)
     for (int x = 0; x < logo.width(); ++x) {
       const QRgb c = logo.pixel(x, y) & 0xffffff;
-      if (c == 0) ++black;
-      else if (c == 0xffffff) ++white;
-      else ADD_FAILURE() << "grey pixel at " << x << "," << y;
+      if (c == 0)
+        ++black;
+      else if (c == 0xffffff)
+        ++white;
+      else
+        ADD_FAILURE() << "grey pixel at " << x << "," << y;
     }
   EXPECT_GT(black, 100);
   EXPECT_GT(white, black);

@@ -43,8 +43,8 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
   ASSERT_TRUE(doc.ok()) << doc.error.toStdString() << " line " << doc.errorLine;
   EXPECT_EQ(doc.firstContext, vantrel::HelpContents);
-  for (int context : {vantrel::HelpContents, vantrel::HelpAngleA, vantrel::HelpDepthA1,
-                      vantrel::HelpDepthA2, vantrel::HelpHeightB}) {
+  for (int context : {vantrel::HelpContents, vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2,
+                      vantrel::HelpHeightB}) {
     SCOPED_TRACE(context);
     const HelpTopic* topic = doc.find(context);
     ASSERT_NE(topic, nullptr);
@@ -82,9 +82,15 @@ TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
     for (int e = 0; e < edits && !data.isEmpty(); ++e) {
       const qsizetype at = static_cast<qsizetype>(random() % data.size());
       switch (random() % 3) {
-        case 0: data[at] = noise[random() % noise.size()]; break;
-        case 1: data.remove(at, 1 + static_cast<qsizetype>(random() % 40)); break;
-        case 2: data.insert(at, noise.mid(random() % noise.size(), 1 + random() % 5)); break;
+        case 0:
+          data[at] = noise[random() % noise.size()];
+          break;
+        case 1:
+          data.remove(at, 1 + static_cast<qsizetype>(random() % 40));
+          break;
+        case 2:
+          data.insert(at, noise.mid(random() % noise.size(), 1 + random() % 5));
+          break;
       }
     }
     const HelpDocument doc = HelpDocument::Parse(data);
@@ -161,12 +167,18 @@ TEST_F(Help, MalformedFilesAreReportedNotShown) {
   };
   const Case cases[] = {
       {"empty", "", "it is not a help file"},
-      {"binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "it is not a help file"},
+      {"binary",
+       QByteArray("\x7f"
+                  "ELF\x02\x01\x01\0\0\0",
+                  10),
+       "it is not a help file"},
       {"wrong header", "HELP 2\n@topic 1 A\ntext\n", "it is not a help file (line 1)"},
       {"text first", "VANTREL-HELP 1\nstray text\n@topic 1 A\n", "text before the first topic (line 2)"},
-      {"bad context", "VANTREL-HELP 1\n@topic one A\n", "a topic needs a context number and a title (line 2)"},
+      {"bad context", "VANTREL-HELP 1\n@topic one A\n",
+       "a topic needs a context number and a title (line 2)"},
       {"no title", "VANTREL-HELP 1\n@topic 5\n", "a topic needs a context number and a title (line 2)"},
-      {"huge context", "VANTREL-HELP 1\n@topic 99999999999 A\n", "a topic needs a context number and a title (line 2)"},
+      {"huge context", "VANTREL-HELP 1\n@topic 99999999999 A\n",
+       "a topic needs a context number and a title (line 2)"},
       {"twice", "VANTREL-HELP 1\n@topic 1 A\nx\n@topic 1 B\n", "context 1 is given twice (line 4)"},
       {"bad link", "VANTREL-HELP 1\n@topic 1 A\n@see\n", "a link needs a context number (line 3)"},
       {"unknown command", "VANTREL-HELP 1\n@topic 1 A\n@run rm -rf /\n", "unknown command (line 3)"},

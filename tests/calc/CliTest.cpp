@@ -48,7 +48,9 @@ class Child {
     CloseInput();
     if (pid_ > 0) Wait();
   }
-  void Write(const std::string& s) { ASSERT_EQ(write(in_, s.data(), s.size()), static_cast<ssize_t>(s.size())); }
+  void Write(const std::string& s) {
+    ASSERT_EQ(write(in_, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+  }
   void CloseInput() {
     if (in_ >= 0) close(in_);
     in_ = -1;
@@ -100,7 +102,8 @@ TEST(CommandLine, CalcPrintsTheEightFiguresWithoutADisplay) {
             "TrueAngle\t164.06\n");
   EXPECT_EQ(r.err, "");
   // The scientific form keeps its leading blank.
-  EXPECT_NE(RunWith({"--calc", "60", "1E37", "1E37", "1E37"}).out.find("d1\t 1.4E+0037\n"), std::string::npos);
+  EXPECT_NE(RunWith({"--calc", "60", "1E37", "1E37", "1E37"}).out.find("d1\t 1.4E+0037\n"),
+            std::string::npos);
 }
 
 struct Refused {
@@ -132,7 +135,8 @@ TEST(CommandLine, OptionsAndUsage) {
   const RunResult help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--calc A b a1 a2"), std::string::npos);
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--bogus"}, {"--calc", "1", "2"}, {"stray"}}) {
+  for (std::vector<std::string> bad :
+       {std::vector<std::string>{"--bogus"}, {"--calc", "1", "2"}, {"stray"}}) {
     const RunResult r = RunWith(bad);
     EXPECT_EQ(r.status, 2) << bad[0];
     EXPECT_EQ(r.out, "");
@@ -142,14 +146,14 @@ TEST(CommandLine, OptionsAndUsage) {
 
 TEST(CommandLine, BatchGivesOneLinePerNonEmptyLineInOrder) {
   const RunResult r = RunWith({"--calc"},
-                        "90,00 30,00 150,00 150,00\n"
-                        "\n"
-                        "  \t \n"
-                        "120\t30\t150\t75\n"
-                        "1 2 3\n"
-                        "1 2 3 4 5\n"
-                        "180 30 150 150\r\n"
-                        "60 1 1 1");  // no newline at the end
+                              "90,00 30,00 150,00 150,00\n"
+                              "\n"
+                              "  \t \n"
+                              "120\t30\t150\t75\n"
+                              "1 2 3\n"
+                              "1 2 3 4 5\n"
+                              "180 30 150 150\r\n"
+                              "60 1 1 1");  // no newline at the end
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n"

@@ -32,8 +32,7 @@ TEST(ComputeJoint, WorkedRows) {
       {{30, 10, 40, 20}, "14.04, 20.67, 41.23, 26.57, 11.04, 22.36, 116.80, 140.70"},
       {{1, 1, 1, 1}, "45.00, 0.71, 1.41, 45.00, 0.71, 1.41, 114.60, 90.00"},
       {{60, 1, 1, 1}, "45.00, 39.23, 1.41, 45.00, 39.23, 1.41, 2.24, 104.48"},
-      {{60, 1e37L, 1e37L, 1e37L},
-       "45.00, 39.23,  1.4E+0037, 45.00, 39.23,  1.4E+0037,  2.2E+0037, 104.48"},
+      {{60, 1e37L, 1e37L, 1e37L}, "45.00, 39.23,  1.4E+0037, 45.00, 39.23,  1.4E+0037,  2.2E+0037, 104.48"},
       {{179, 1, 1, 1}, "45.00, 89.65, 1.41, 45.00, 89.65, 1.41, 1.41, 179.29"},
       {{90, 1000, 1, 1}, "89.94, 89.94, 1000.00, 89.94, 89.94, 1000.00, 1000.00, 90.00"},
       // The connection line leans back over a lower edge: the cut is obtuse.
@@ -62,12 +61,12 @@ struct Acceptance {
 
 TEST(InputsAcceptable, BoundsAreInclusiveAndTestedInOrder) {
   const Acceptance cases[] = {
-      {{0.5L, 30, 150, 150}, false},  {{180, 30, 150, 150}, false},
-      {{179.01L, 30, 150, 150}, false}, {{90, 0, 150, 150}, false},
-      {{90, 30, 0.99L, 150}, false},  {{90, 30, 150, 0}, false},
-      {{90, 1001, 1, 1}, false},      {{90, 2000, 150, 1.5L}, false},
-      {{1, 30, 150, 150}, true},      {{179, 30, 150, 150}, true},
-      {{90, 1000, 1, 1}, true},       {{HUGE_VALL, 30, 150, 150}, false},
+      {{0.5L, 30, 150, 150}, false},      {{180, 30, 150, 150}, false},
+      {{179.01L, 30, 150, 150}, false},   {{90, 0, 150, 150}, false},
+      {{90, 30, 0.99L, 150}, false},      {{90, 30, 150, 0}, false},
+      {{90, 1001, 1, 1}, false},          {{90, 2000, 150, 1.5L}, false},
+      {{1, 30, 150, 150}, true},          {{179, 30, 150, 150}, true},
+      {{90, 1000, 1, 1}, true},           {{HUGE_VALL, 30, 150, 150}, false},
       {{90, HUGE_VALL, 150, 150}, false}, {{90, 30, HUGE_VALL, 150}, true},
       {{0.5L, 30, 9e4931L, 150}, false},  // test 1 fails before the product is formed
   };
@@ -103,7 +102,8 @@ TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
   };
   for (const auto& row : rows) {
     const FieldOutcome out = CalculateFromTexts({row.fields[0], row.fields[1], row.fields[2], row.fields[3]});
-    EXPECT_FALSE(out.ok) << row.fields[0] << " " << row.fields[1] << " " << row.fields[2] << " " << row.fields[3];
+    EXPECT_FALSE(out.ok) << row.fields[0] << " " << row.fields[1] << " " << row.fields[2] << " "
+                         << row.fields[3];
     EXPECT_EQ(out.message, row.message);
     EXPECT_EQ(out.texts[0], "");  // nothing partial
   }
@@ -206,8 +206,8 @@ TEST(ComputeJoint, AgreesWithVectorGeometryOnRandomJoints) {
       continue;
     }
     auto shown = [](Extended v) { return std::stod(FormatResult(v)); };
-    const std::string where = std::to_string(A) + ", " + std::to_string(b) + ", " + std::to_string(a1) +
-                              ", " + std::to_string(a2);
+    const std::string where =
+        std::to_string(A) + ", " + std::to_string(b) + ", " + std::to_string(a1) + ", " + std::to_string(a2);
     EXPECT_NEAR(shown(r.B1), ref.B1, 0.005 + 1e-9) << where;
     EXPECT_NEAR(shown(r.B2), ref.B2, 0.005 + 1e-9) << where;
     EXPECT_NEAR(shown(r.C1), ref.C1, 0.005 + 1e-9) << where;

@@ -17,15 +17,38 @@ struct ReadCase {
 
 TEST(ReadFieldNumber, ReadsTextsAsTheFieldsDo) {
   const ReadCase cases[] = {
-      {"90,00", 90},    {"150,50", 150},   {"", 0},          {"  12.5", 12.5L},
-      {"12x", 12},      {"-7.5", -7.5L},   {"+4", 4},        {"abc", 0},
-      {"-", 0},         {"1.5E-1", 0.15L}, {"1E2", 100},     {".5", 0.5L},
-      {"5.", 5},        {"\t5", 0},        {"$10", 0},       {"1E4932", 1e4932L},
-      {"0E6000", 0},    {"1E-5000", 0},    {".", 0},         {"E5", 0},
+      {"90,00", 90},
+      {"150,50", 150},
+      {"", 0},
+      {"  12.5", 12.5L},
+      {"12x", 12},
+      {"-7.5", -7.5L},
+      {"+4", 4},
+      {"abc", 0},
+      {"-", 0},
+      {"1.5E-1", 0.15L},
+      {"1E2", 100},
+      {".5", 0.5L},
+      {"5.", 5},
+      {"\t5", 0},
+      {"$10", 0},
+      {"1E4932", 1e4932L},
+      {"0E6000", 0},
+      {"1E-5000", 0},
+      {".", 0},
+      {"E5", 0},
       // The longest prefix that reads as a number decides.
-      {"-7,5", -7},     {"12.5x", 12.5L},  {"1.2.3", 1.2L},  {"1e5x", 100000},
-      {"3e", 3},        {"3e+", 3},        {"2.5e-", 2.5L},  {"1e-2,5", 0.01L},
-      {"-.5", -0.5L},   {"  +", 0},        {"0.000001", 1e-6L},
+      {"-7,5", -7},
+      {"12.5x", 12.5L},
+      {"1.2.3", 1.2L},
+      {"1e5x", 100000},
+      {"3e", 3},
+      {"3e+", 3},
+      {"2.5e-", 2.5L},
+      {"1e-2,5", 0.01L},
+      {"-.5", -0.5L},
+      {"  +", 0},
+      {"0.000001", 1e-6L},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadFieldNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -117,7 +140,8 @@ Extended NearestPowerOfTen(int n) {
 
 TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
   for (int i = 0; i < powers::kUnitCount; ++i) EXPECT_EQ(powers::kUnits[i], NearestPowerOfTen(i)) << i;
-  for (int i = 0; i < powers::kTenCount; ++i) EXPECT_EQ(powers::kTens[i], NearestPowerOfTen(32 * (i + 1))) << i;
+  for (int i = 0; i < powers::kTenCount; ++i)
+    EXPECT_EQ(powers::kTens[i], NearestPowerOfTen(32 * (i + 1))) << i;
   for (int i = 0; i < powers::kHundredCount; ++i)
     EXPECT_EQ(powers::kHundreds[i], NearestPowerOfTen(512 * (i + 1))) << i;
 }
@@ -217,7 +241,8 @@ TEST(FormatResult, AgreesWithTheDigitStringSteps) {
     const Extended random = ldexpl(static_cast<Extended>(rng() | (1ULL << 63)), exponent(rng) - 63);
     const Extended half = static_cast<Extended>(thousandths(rng)) / 1000 + 0.0005L;
     const Extended next = nextafterl(half, (i & 1) ? 0 : 1e9L);
-    for (Extended v : {random, half, next, -random}) ASSERT_EQ(FormatResult(v), FormatByDigitString(v)) << static_cast<double>(v);
+    for (Extended v : {random, half, next, -random})
+      ASSERT_EQ(FormatResult(v), FormatByDigitString(v)) << static_cast<double>(v);
   }
 }
 

@@ -18,11 +18,14 @@ TempDir* runtime = nullptr;
 
 // Runs the Qt loop while the other process works, as the program would.
 std::unique_ptr<CopyProcess> RaiseFromAnotherProcess(station::Handle handle, const std::string& token) {
-  EnvChanges env{{"XDG_RUNTIME_DIR", runtime->path()}, {"XDG_ACTIVATION_TOKEN", token}, {"DESKTOP_STARTUP_ID", std::nullopt}};
+  EnvChanges env{{"XDG_RUNTIME_DIR", runtime->path()},
+                 {"XDG_ACTIVATION_TOKEN", token},
+                 {"DESKTOP_STARTUP_ID", std::nullopt}};
   auto copy = std::make_unique<CopyProcess>(std::vector<std::string>{"--raise", std::to_string(handle)}, env);
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 10000 && copy->WaitExit(10) == -1) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (timer.elapsed() < 10000 && copy->WaitExit(10) == -1)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   return copy;
 }
 

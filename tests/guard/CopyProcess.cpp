@@ -16,8 +16,8 @@ extern char** environ;
 
 namespace guardtest {
 
-CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges& env, std::optional<uid_t> uid,
-                         const std::string& program) {
+CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges& env,
+                         std::optional<uid_t> uid, const std::string& program) {
   int inPipe[2], outPipe[2];
   if (pipe2(inPipe, O_CLOEXEC) != 0 || pipe2(outPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
   std::vector<std::string> argv{program};
@@ -86,7 +86,9 @@ std::optional<std::string> CopyProcess::WaitLine(const std::string& prefix, int 
   for (;;) {
     for (const auto& line : lines_)
       if (line.rfind(prefix, 0) == 0) return line;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+            .count();
     if (left <= 0 || out_ < 0) return std::nullopt;
     Pump(static_cast<int>(left));
   }

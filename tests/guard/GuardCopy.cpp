@@ -44,12 +44,18 @@ void Say(const std::string& line) {
 
 std::string MessageName(std::uint32_t message) {
   switch (message) {
-    case WM_INSTANCE_HANDSHAKE: return "handshake";
-    case WM_INSTANCE_GETMAINWINDOW: return "getmainwindow";
-    case station::WM_STATION_SHOWWINDOW: return "showwindow";
-    case station::WM_STATION_SETFOREGROUND: return "setforeground";
-    case station::WM_STATION_BRINGTOTOP: return "bringtotop";
-    default: return "message" + std::to_string(message);
+    case WM_INSTANCE_HANDSHAKE:
+      return "handshake";
+    case WM_INSTANCE_GETMAINWINDOW:
+      return "getmainwindow";
+    case station::WM_STATION_SHOWWINDOW:
+      return "showwindow";
+    case station::WM_STATION_SETFOREGROUND:
+      return "setforeground";
+    case station::WM_STATION_BRINGTOTOP:
+      return "bringtotop";
+    default:
+      return "message" + std::to_string(message);
   }
 }
 
@@ -86,7 +92,8 @@ int Raise(station::Handle window) {
   bool restored = station::ShowWindow(window, station::SW_RESTORE);
   bool activated = station::SetForegroundWindow(window);
   bool raised = station::BringWindowToTop(window);
-  Say(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " + (raised ? "1" : "0"));
+  Say(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " +
+      (raised ? "1" : "0"));
   return 0;
 }
 
@@ -103,21 +110,42 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (arg == "--max") maxInstances = std::atoi(next().c_str());
-    else if (arg == "--allow-match") allowMatch = true;
-    else if (arg == "--handshake") handshake = next();
-    else if (arg == "--no-activate") noActivate = true;
-    else if (arg == "--caption") caption = next();
-    else if (arg == "--on-found") onFound = next();
-    else if (arg == "--on-done") onDone = true;
-    else if (arg == "--no-main") noMain = true;
-    else if (arg == "--hang-in-start") hangInStart = true;
-    else if (arg == "--hang-before-loop") hangBeforeLoop = true;
-    else if (arg == "--raw") { raw = true; rawClass = next(); rawCaption = next(); }
-    else if (arg == "--relay") { raw = true; relay = true; rawClass = "TRelay"; }
-    else if (arg == "--probe") return Probe(next().c_str());
-    else if (arg == "--raise") return Raise(static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10)));
-    else { std::fprintf(stderr, "unknown option %s\n", arg.c_str()); return 2; }
+    if (arg == "--max")
+      maxInstances = std::atoi(next().c_str());
+    else if (arg == "--allow-match")
+      allowMatch = true;
+    else if (arg == "--handshake")
+      handshake = next();
+    else if (arg == "--no-activate")
+      noActivate = true;
+    else if (arg == "--caption")
+      caption = next();
+    else if (arg == "--on-found")
+      onFound = next();
+    else if (arg == "--on-done")
+      onDone = true;
+    else if (arg == "--no-main")
+      noMain = true;
+    else if (arg == "--hang-in-start")
+      hangInStart = true;
+    else if (arg == "--hang-before-loop")
+      hangBeforeLoop = true;
+    else if (arg == "--raw") {
+      raw = true;
+      rawClass = next();
+      rawCaption = next();
+    } else if (arg == "--relay") {
+      raw = true;
+      relay = true;
+      rawClass = "TRelay";
+    } else if (arg == "--probe")
+      return Probe(next().c_str());
+    else if (arg == "--raise")
+      return Raise(static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10)));
+    else {
+      std::fprintf(stderr, "unknown option %s\n", arg.c_str());
+      return 2;
+    }
   }
 
   station::Station* st = station::DefaultStation();
@@ -165,7 +193,8 @@ int main(int argc, char** argv) {
       control->HandshakeText = handshake;
       control->ActivateFound = !noActivate;
       if (!onFound.empty()) {
-        control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles, bool& allowed) {
+        control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles,
+                                              bool& allowed) {
           Say("found-event " + std::to_string(handles.Length()));
           if (onFound == "deny") allowed = false;
           if (onFound == "allow") allowed = true;
@@ -185,12 +214,16 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<station::Window> mainWindow;
   if (!raw) {
-    mainWindow = std::make_unique<station::Window>("TVantrelCalc", "Tervalo Vantrel", [](const station::Message& m) {
-      if (m.message == station::WM_STATION_SHOWWINDOW && m.wParam == station::SW_RESTORE) Say("restore");
-      else if (m.message == station::WM_STATION_SETFOREGROUND) Say("foreground " + std::string(m.data));
-      else if (m.message == station::WM_STATION_BRINGTOTOP) Say("top");
-      return station::LRESULT{1};
-    });
+    mainWindow =
+        std::make_unique<station::Window>("TVantrelCalc", "Tervalo Vantrel", [](const station::Message& m) {
+          if (m.message == station::WM_STATION_SHOWWINDOW && m.wParam == station::SW_RESTORE)
+            Say("restore");
+          else if (m.message == station::WM_STATION_SETFOREGROUND)
+            Say("foreground " + std::string(m.data));
+          else if (m.message == station::WM_STATION_BRINGTOTOP)
+            Say("top");
+          return station::LRESULT{1};
+        });
     if (!noMain) control->SetMainWindow(mainWindow.get());
     Say("main " + std::to_string(mainWindow->handle()));
   }

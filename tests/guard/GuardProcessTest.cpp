@@ -53,7 +53,8 @@ class GuardProcess : public ::testing::Test {
 };
 
 long long MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 int Connect(const std::string& path) {
@@ -140,7 +141,7 @@ TEST_F(GuardProcess, WindowsThatOnlyLookLikeACopyAreNotOne) {
 
 struct SettingsRow {
   const char* name;
-  std::vector<std::string> first;   // empty: no first copy... see `alone`
+  std::vector<std::string> first;  // empty: no first copy... see `alone`
   bool alone;
   std::vector<std::string> second;
   bool allowed;
@@ -153,21 +154,77 @@ struct SettingsRow {
 TEST_F(GuardProcess, SettingsAndEventsDecideAsDocumented) {
   const std::vector<SettingsRow> rows = {
       {"MaxInstances 2 and AllowHandshakeMatch keep this copy and still raise the other",
-       {"--handshake", "hs"}, false, {"--max", "2", "--allow-match", "--handshake", "hs"}, true, false, true, true, nullptr},
+       {"--handshake", "hs"},
+       false,
+       {"--max", "2", "--allow-match", "--handshake", "hs"},
+       true,
+       false,
+       true,
+       true,
+       nullptr},
       {"a handshake match without AllowHandshakeMatch ends this copy whatever MaxInstances",
-       {"--handshake", "hs"}, false, {"--max", "5", "--handshake", "hs"}, false, true, true, true, nullptr},
+       {"--handshake", "hs"},
+       false,
+       {"--max", "5", "--handshake", "hs"},
+       false,
+       true,
+       true,
+       true,
+       nullptr},
       {"different handshake texts with room left keep this copy",
-       {"--handshake", "one"}, false, {"--max", "2", "--handshake", "two"}, true, false, true, true, nullptr},
+       {"--handshake", "one"},
+       false,
+       {"--max", "2", "--handshake", "two"},
+       true,
+       false,
+       true,
+       true,
+       nullptr},
       {"ActivateFound false still asks for the main window but raises nothing",
-       {}, false, {"--no-activate"}, false, true, true, false, nullptr},
+       {},
+       false,
+       {"--no-activate"},
+       false,
+       true,
+       true,
+       false,
+       nullptr},
       {"OnInstancesFound replaces the activation and the count rule",
-       {}, false, {"--on-found", "keep"}, true, false, false, false, "found-event 1"},
+       {},
+       false,
+       {"--on-found", "keep"},
+       true,
+       false,
+       false,
+       false,
+       "found-event 1"},
       {"OnInstancesFound decides the verdict",
-       {}, false, {"--on-found", "deny"}, false, true, false, false, "found-event 1"},
+       {},
+       false,
+       {"--on-found", "deny"},
+       false,
+       true,
+       false,
+       false,
+       "found-event 1"},
       {"OnCheckDone replaces ending the application",
-       {}, false, {"--on-done"}, false, false, true, true, "done allowed=0"},
+       {},
+       false,
+       {"--on-done"},
+       false,
+       false,
+       true,
+       true,
+       "done allowed=0"},
       {"OnCheckDone runs also when nothing was found",
-       {}, true, {"--on-done"}, true, false, false, false, "done allowed=1"},
+       {},
+       true,
+       {"--on-done"},
+       true,
+       false,
+       false,
+       false,
+       "done allowed=1"},
   };
   for (const SettingsRow& row : rows) {
     SCOPED_TRACE(row.name);
@@ -266,7 +323,9 @@ TEST_F(GuardProcess, AKilledCopyLeavesNothingBehind) {
     ASSERT_TRUE(first.WaitLine(killAfter));
     first.Signal(SIGKILL);
     first.WaitExit();
-    EXPECT_EQ(Shell("flock --nonblock '" + runtime.path() + "/" + vantrel::guard::kApplicationIdentifier + "' true"), 0);
+    EXPECT_EQ(Shell("flock --nonblock '" + runtime.path() + "/" + vantrel::guard::kApplicationIdentifier +
+                    "' true"),
+              0);
     const auto start = std::chrono::steady_clock::now();
     CopyProcess next({}, env);
     ASSERT_TRUE(next.WaitLine("ready"));
@@ -296,8 +355,10 @@ TEST_F(GuardProcess, AStoppedCopyNeverHangsANewStart) {
   const std::vector<Row> rows = {
       // Default waits: one send of 3 s, then the stopped copy counts as hung.
       {"stopped in its loop", {}, {}, 3000 + 1500},
-      {"stopped while it holds the start-up turn", {"--hang-in-start"},
-       {{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}}, 800 + 1500},
+      {"stopped while it holds the start-up turn",
+       {"--hang-in-start"},
+       {{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}},
+       800 + 1500},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -345,7 +406,8 @@ TEST_F(GuardProcess, HostilePeersNeitherBlockNorStopTheRunningCopy) {
     int fd = Connect(socketPath);
     ASSERT_GE(fd, 0) << peer.name;
     if (!peer.bytes.empty()) {
-      ASSERT_EQ(send(fd, peer.bytes.data(), peer.bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(peer.bytes.size()));
+      ASSERT_EQ(send(fd, peer.bytes.data(), peer.bytes.size(), MSG_NOSIGNAL),
+                static_cast<ssize_t>(peer.bytes.size()));
     }
     open.emplace_back(&peer, fd);
   }

@@ -55,8 +55,10 @@ TEST(StationWire, MalformedFramesAreRefusedEarly) {
       {"wrong version in the first byte", std::string(1, '\x02'), station::ParseStatus::Bad},
       {"a reply where a request belongs", Header(1, station::kKindReply, 8), station::ParseStatus::Bad},
       {"huge length", Header(1, station::kKindRequest, 0xFFFFFFFFu), station::ParseStatus::Bad},
-      {"length just over the cap", Header(1, station::kKindRequest, station::kMaxPayload + 1), station::ParseStatus::Bad},
-      {"too short for a request", Header(1, station::kKindRequest, 23) + std::string(23, 'x'), station::ParseStatus::Bad},
+      {"length just over the cap", Header(1, station::kKindRequest, station::kMaxPayload + 1),
+       station::ParseStatus::Bad},
+      {"too short for a request", Header(1, station::kKindRequest, 23) + std::string(23, 'x'),
+       station::ParseStatus::Bad},
       {"bytes after the frame", good + "z", station::ParseStatus::Bad},
   };
   for (const Row& row : rows) {
@@ -64,7 +66,8 @@ TEST(StationWire, MalformedFramesAreRefusedEarly) {
     EXPECT_EQ(station::ParseRequest(row.bytes, out), row.expected) << row.name;
   }
   std::int64_t result = 0;
-  EXPECT_EQ(station::ParseReply(Header(1, station::kKindReply, 9) + std::string(9, 'x'), result), station::ParseStatus::Bad);
+  EXPECT_EQ(station::ParseReply(Header(1, station::kKindReply, 9) + std::string(9, 'x'), result),
+            station::ParseStatus::Bad);
 }
 
 TEST(StationWire, DataBeyondTheCapIsCutOff) {
@@ -112,8 +115,10 @@ TEST_F(RuntimeDirTest, AnUnusableXdgRuntimeDirFallsBack) {
       {"a private directory", good, good},
   };
   for (const Row& row : rows) {
-    if (row.xdg) setenv("XDG_RUNTIME_DIR", row.xdg->c_str(), 1);
-    else unsetenv("XDG_RUNTIME_DIR");
+    if (row.xdg)
+      setenv("XDG_RUNTIME_DIR", row.xdg->c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(station::RuntimeDirectory(), row.expected) << row.name;
   }
   struct stat st {};

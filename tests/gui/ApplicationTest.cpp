@@ -91,8 +91,14 @@ TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAndOthersDoNot) {
   app->Adopt(main);
   app->Adopt(second);
   bool timedOut = false;
-  QTimer::singleShot(0, [&] { second->show(); second->close(); });
-  QTimer::singleShot(200, [&] { EXPECT_FALSE(app->Terminated()); main->close(); });
+  QTimer::singleShot(0, [&] {
+    second->show();
+    second->close();
+  });
+  QTimer::singleShot(200, [&] {
+    EXPECT_FALSE(app->Terminated());
+    main->close();
+  });
   QTimer::singleShot(5000, [&] {
     timedOut = true;
     QCoreApplication::exit(1);
@@ -113,8 +119,6 @@ TEST_F(ApplicationTest, FormsAreDestroyedLastCreatedFirst) {
   EXPECT_EQ(Application, nullptr);
 }
 
-TEST_F(ApplicationTest, ExeNameIsThisProgram) {
-  EXPECT_TRUE(TApplication::ExeName().endsWith("/gui_tests"));
-}
+TEST_F(ApplicationTest, ExeNameIsThisProgram) { EXPECT_TRUE(TApplication::ExeName().endsWith("/gui_tests")); }
 
 }  // namespace

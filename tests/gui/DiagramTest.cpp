@@ -121,8 +121,7 @@ TEST(Diagram, LinesAreOnePixelWithoutSmoothing) {
   const QRgb allowed[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 0, 128), qRgb(0, 0, 255)};
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      ASSERT_NE(std::find(std::begin(allowed), std::end(allowed), img.pixel(x, y)),
-                std::end(allowed))
+      ASSERT_NE(std::find(std::begin(allowed), std::end(allowed), img.pixel(x, y)), std::end(allowed))
           << x << "," << y;
   // The vertical joint line, one pixel wide.
   EXPECT_FALSE(IsWhite(img, 110, 100));

@@ -96,8 +96,8 @@ TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
 
   ShowAndActivate();
   // The worked figures for the default texts.
-  EXPECT_EQ(Results(), QStringList({"11.31", "45.56", "152.97", "11.31", "45.56", "152.97",
-                                    "214.24", "164.06"}));
+  EXPECT_EQ(Results(),
+            QStringList({"11.31", "45.56", "152.97", "11.31", "45.56", "152.97", "214.24", "164.06"}));
   EXPECT_EQ(w->Vinkel_A->selectedText(), "90,00");
   EXPECT_EQ(w->Image1->Picture().size(), QSize(225, 333));
   // Drawing again over the picture changes no pixel.
@@ -371,8 +371,8 @@ TEST_F(WindowTest, LayoutPixels) {
   ShowAndActivate();
   const QImage g = w->ClientArea->grab().toImage();
   ASSERT_EQ(g.size(), QSize(428, 359));
-  const QColor face(240, 240, 240), shadow(160, 160, 160), purple(128, 0, 128),
-      navy(0, 0, 128), white(255, 255, 255), black(0, 0, 0), blue(0, 0, 255);
+  const QColor face(240, 240, 240), shadow(160, 160, 160), purple(128, 0, 128), navy(0, 0, 128),
+      white(255, 255, 255), black(0, 0, 0), blue(0, 0, 255);
   struct Px {
     int x, y;
     QColor c;

@@ -164,13 +164,11 @@ TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
     QImage out(part->size(), QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y)
       for (int x = 0; x < out.width(); ++x)
-        out.setPixel(x, y, page.pixel(origin + QPoint((at.x() + x) * 600 / 96 + 3,
-                                                      (at.y() + y) * 600 / 96 + 3)));
+        out.setPixel(x, y,
+                     page.pixel(origin + QPoint((at.x() + x) * 600 / 96 + 3, (at.y() + y) * 600 / 96 + 3)));
     return out;
   };
-  auto onScreen = [](QWidget* part) {
-    return part->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  };
+  auto onScreen = [](QWidget* part) { return part->grab().toImage().convertToFormat(QImage::Format_RGB32); };
   EXPECT_LT(MeanDifference(printed(a, w->Vinkel_A), onScreen(w->Vinkel_A)), 8) << "the new text";
   EXPECT_GT(MeanDifference(printed(b, w->Vinkel_A), onScreen(w->Vinkel_A)), 20) << "not the old one";
   EXPECT_LT(MeanDifference(printed(a, w->Result), onScreen(w->Result)), 8);
@@ -248,9 +246,8 @@ TEST(MulDiv, RoundsToTheNearestWholeNumber) {
   struct Row {
     int a, b, c, expected;
   };
-  const Row rows[] = {{428, 600, 96, 2675}, {359, 600, 96, 2244}, {359, 300, 96, 1122},
-                      {428, 96, 96, 428},   {5, 1, 2, 3},         {-5, 1, 2, -3},
-                      {5, 1, -2, -3},       {7, 1, 3, 2}};
+  const Row rows[] = {{428, 600, 96, 2675}, {359, 600, 96, 2244}, {359, 300, 96, 1122}, {428, 96, 96, 428},
+                      {5, 1, 2, 3},         {-5, 1, 2, -3},       {5, 1, -2, -3},       {7, 1, 3, 2}};
   for (const Row& r : rows) EXPECT_EQ(MulDiv(r.a, r.b, r.c), r.expected) << r.a << "*" << r.b << "/" << r.c;
 }
 
