@@ -3,7 +3,7 @@
 # measured in the same run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" tests
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF \
       -DVANTREL_SANITIZE=OFF -DVANTREL_BENCH=ON >/dev/null
 cmake --build "$here/build" -j2

@@ -3,7 +3,7 @@
 # Usage: ./fuzz.sh [SECONDS]   (default 180)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" tests
 CXX=clang++-14 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTREL_CORE_ONLY=ON -DVANTREL_BENCH=OFF -DVANTREL_FUZZ=ON >/dev/null
 cmake --build "$here/build-fuzz" -j2 --target field_fuzz

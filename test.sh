@@ -3,9 +3,9 @@
 # build first, then the core's tests again under AddressSanitizer and UBSan.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" tests
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF -DVANTREL_SANITIZE=OFF
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF -DVANTREL_SANITIZE=OFF -DVANTREL_TESTS=ON
 cmake --build "$here/build" -j2
 (cd "$here/build" && ctest --output-on-failure -j2 --timeout 600)
 

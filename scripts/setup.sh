@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages that are missing.
+#   setup.sh program   what building and running the program needs
+#   setup.sh tests     that, and what the tests, benchmarks and package checks need
 set -euo pipefail
+what="${1:-tests}"
 
-PACKAGES=(
+PROGRAM=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  fonts-liberation2 fonts-dejavu-core
+)
+TESTS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   desktop-file-utils appstream util-linux file
 )
+
+case "$what" in
+  program) PACKAGES=("${PROGRAM[@]}") ;;
+  tests) PACKAGES=("${PROGRAM[@]}" "${TESTS[@]}") ;;
+  *) echo "usage: setup.sh [program|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
