@@ -12,3 +12,5 @@ for b in "$here"/build/bench/*/*_bench; do
   echo "== $(basename "$b")"
   "$b" --benchmark_color=false "$@"
 done
+echo "== start-up (whole runs on a private display)"
+python3 "$here/bench/startup/startup.py" "$here/build"
