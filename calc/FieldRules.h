@@ -1,10 +1,10 @@
-// The checks a user meets when leaving a field, and the texts of refusal, shared by
-// the window and the command line.
+// The rules of the four input fields and the eight result fields, shared by the
+// window and the command line: each input field's own check and its message,
+// and the texts the result fields show.
 #pragma once
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "calc/Extended.h"
 #include "calc/Joint.h"
@@ -24,17 +24,9 @@ const char* FieldMessage(InputField field);
 // Shown when the four values pass their own checks but not together.
 inline constexpr const char* kRefusalMessage = "You must enter valid data in all four fields.";
 
-// The eight result texts in display order: B1 C1 d1 B2 C2 d2 c TrueAngle.
+// The names of the eight results in display order, as the command line writes them.
 inline constexpr std::array<const char*, 8> kResultNames = {"B1", "C1", "d1", "B2",
                                                             "C2", "d2", "c",  "TrueAngle"};
-std::array<std::string, 8> FormatResults(const JointResults& r);
 
-// The whole road from four field texts to eight texts, as the command line takes
-// it: read all four, each field's own check, the acceptance rule, the computation.
-// On a refusal or a fault, `message` holds the text to show and false is returned.
-struct FieldOutcome {
-  bool ok = false;
-  std::array<std::string, 8> texts;
-  std::string message;
-};
-FieldOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts);
+// The eight result texts in display order: B1 C1 d1 B2 C2 d2 c TrueAngle.
+std::array<std::string, 8> FormatResults(const JointResults& results);

@@ -38,6 +38,14 @@ JointResults ComputeJoint(const JointInputs& in) {
   const Extended x2 = Add(Div(a1, sinA), Div(a2, tanA));
   if (x2 < 0) C2r = Sub(FlatAngle, C2r);
 
+  // The true connection angle is the angle between the two board surfaces in a
+  // plane square to the connection line. Through the upper joint point draw, in
+  // each board's surface, the line square to the connection line, down to where
+  // it meets the line of that board's lower edge: p1 and p2 are how far those
+  // meeting points lie from the lower joint point, e their distance (law of
+  // cosines at the angle A between the edges), q1 and q2 the lengths of the two
+  // square lines. The triangle q1, q2, e gives D, the cosine of the angle between
+  // the square lines, which is the true connection angle.
   const Extended p1 = Div(c, Cos(C1r));
   const Extended p2 = Div(c, Cos(C2r));
   const Extended e = Sqrt(Sub(Add(Mul(p1, p1), Mul(p2, p2)), Mul(Mul(Mul(p1, 2), p2), Cos(Ar))));

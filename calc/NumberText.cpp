@@ -117,7 +117,9 @@ std::string FormatResult(Extended value) {
   int k = 0;
   if (s >= 10) {
     for (;;) {
-      const int t = (BinaryExponent(s) * 19728) / 65536;  // estimated decimal exponent
+      // 19728 / 65536 is log10(2) to five places (0.30103), so t is the decimal
+      // exponent of 2^E, never more than that of s: the scaling cannot overshoot.
+      const int t = (BinaryExponent(s) * 19728) / 65536;
       if (t == 0) break;
       s = ScaleByPowerOfTen(s, -t);
       k += t;
@@ -144,6 +146,9 @@ std::string FormatResult(Extended value) {
     return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
   };
 
+  // Below 2^120 the first estimate is at most 35 and the scaled value stays
+  // under 16, so k > 35 holds exactly from 2^120 (about 1.33 x 10^36) on: those
+  // magnitudes would need 37 or more integer digits and take the scientific form.
   if (k > 35) {
     int none;
     std::uint64_t two = firstDigits(2, none);

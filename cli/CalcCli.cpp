@@ -9,6 +9,7 @@
 
 #include "VantrelIdentity.h"
 #include "calc/FieldRules.h"
+#include "calc/TextsToResults.h"
 
 const char* const kUsageText =
     "Usage: vantrel [--minimized]\n"
@@ -103,8 +104,8 @@ std::string CalcBatchLine(std::string_view line, bool& failed) {
                      std::to_string(count) + "."
                : std::string("error\tA line must hold four field texts (A b a1 a2); this one holds more.");
   }
-  const FieldOutcome outcome = CalculateFromTexts(fields);
-  if (!outcome.ok) {
+  const CalculationOutcome outcome = CalculateFromTexts(fields);
+  if (!outcome.computed) {
     failed = true;
     return "error\t" + outcome.message;
   }
@@ -194,8 +195,9 @@ int RunCommandLine(const CommandLine& cl) {
     case CommandLine::Mode::Batch:
       return RunBatch(STDIN_FILENO, stdout);
     case CommandLine::Mode::Calc: {
-      const FieldOutcome outcome = CalculateFromTexts({cl.texts[0], cl.texts[1], cl.texts[2], cl.texts[3]});
-      if (!outcome.ok) {
+      const CalculationOutcome outcome =
+          CalculateFromTexts({cl.texts[0], cl.texts[1], cl.texts[2], cl.texts[3]});
+      if (!outcome.computed) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
       }

@@ -8,6 +8,7 @@
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
+#include "calc/TextsToResults.h"
 
 namespace {
 
@@ -101,19 +102,23 @@ TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
       {{"90", "2000", "150", "1.5"}, "You must enter valid data in all four fields."},
   };
   for (const auto& row : rows) {
-    const FieldOutcome out = CalculateFromTexts({row.fields[0], row.fields[1], row.fields[2], row.fields[3]});
-    EXPECT_FALSE(out.ok) << row.fields[0] << " " << row.fields[1] << " " << row.fields[2] << " "
-                         << row.fields[3];
+    const CalculationOutcome out =
+        CalculateFromTexts({row.fields[0], row.fields[1], row.fields[2], row.fields[3]});
+    EXPECT_FALSE(out.computed) << row.fields[0] << " " << row.fields[1] << " " << row.fields[2] << " "
+                               << row.fields[3];
     EXPECT_EQ(out.message, row.message);
     EXPECT_EQ(out.texts[0], "");  // nothing partial
   }
-  const FieldOutcome defaults = CalculateFromTexts({"90,00", "30,00", "150,00", "150,00"});
-  ASSERT_TRUE(defaults.ok);
+  const CalculationOutcome defaults = CalculateFromTexts({"90,00", "30,00", "150,00", "150,00"});
+  ASSERT_TRUE(defaults.computed);
   EXPECT_EQ(Join(defaults.texts), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
 }
 
 TEST(AngleOperations, FaultAtTheStepThatFaults) {
-  EXPECT_EQ(ArcSine(0.5L), atanl(0.5L / sqrtl(0.75L)));
+  // arcsin(1/2) is pi/6 and arccos(1/2) pi/3; ArcCosine starts from the
+  // ten-digit HalfPi, 1.570796327, which lies 2.051e-10 above pi/2.
+  EXPECT_LT(fabsl(ArcSine(0.5L) - 0.523598775598298873077L), 1e-18L);
+  EXPECT_LT(fabsl(ArcCosine(0.5L) - (1.047197551196597746154L + 2.0510338076868e-10L)), 1e-18L);
   try {
     ArcSine(1);
     ADD_FAILURE();

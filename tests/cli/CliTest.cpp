@@ -1,98 +1,24 @@
 // The command line, run as a real process.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "VantrelIdentity.h"
 #include "cli/CalcCli.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string out, err;
-};
+using RunResult = ProcessResult;
 
-class Child {
- public:
-  explicit Child(std::vector<std::string> args) {
-    int in[2], out[2], err[2];
-    if (pipe(in) || pipe(out) || pipe(err)) throw std::runtime_error("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      dup2(err[1], 2);
-      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-      unsetenv("DISPLAY");
-      unsetenv("WAYLAND_DISPLAY");
-      unsetenv("QT_QPA_PLATFORM");
-      std::vector<char*> argv{const_cast<char*>(VANTREL_BINARY)};
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(VANTREL_BINARY, argv.data());
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    close(err[1]);
-    in_ = in[1];
-    out_ = out[0];
-    err_ = err[0];
-  }
-  ~Child() {
-    CloseInput();
-    if (pid_ > 0) Wait();
-  }
-  void Write(const std::string& s) {
-    ASSERT_EQ(write(in_, s.data(), s.size()), static_cast<ssize_t>(s.size()));
-  }
-  void CloseInput() {
-    if (in_ >= 0) close(in_);
-    in_ = -1;
-  }
-  // Reads standard output until a newline arrives or the wait runs out.
-  std::string ReadLine(int timeoutMs) {
-    std::string line;
-    char ch;
-    while (true) {
-      pollfd p{out_, POLLIN, 0};
-      if (poll(&p, 1, timeoutMs) <= 0) return line;
-      if (read(out_, &ch, 1) != 1) return line;
-      if (ch == '\n') return line;
-      line += ch;
-    }
-  }
-  RunResult Wait() {
-    RunResult r;
-    CloseInput();
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(out_, buf, sizeof buf)) > 0) r.out.append(buf, static_cast<std::size_t>(n));
-    while ((n = read(err_, buf, sizeof buf)) > 0) r.err.append(buf, static_cast<std::size_t>(n));
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    close(out_);
-    close(err_);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return r;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int in_ = -1, out_ = -1, err_ = -1;
-};
-
-RunResult RunWith(std::vector<std::string> args, const std::string& input = "") {
-  Child c(std::move(args));
-  c.Write(input);
-  return c.Wait();
+RunResult RunWith(const std::vector<std::string>& args, const std::string& input = "") {
+  return RunProcess(VANTREL_BINARY, args, input);
 }
+
+struct Child : ChildProcess {
+  explicit Child(const std::vector<std::string>& args) : ChildProcess(VANTREL_BINARY, args) {}
+};
 
 TEST(CommandLine, CalcPrintsTheEightFiguresWithoutADisplay) {
   const RunResult r = RunWith({"--calc", "90,00", "30,00", "150,00", "150,00"});
@@ -131,7 +57,7 @@ TEST(CommandLine, RefusalsAndFaultsGoToStandardErrorWithExitOne) {
 TEST(CommandLine, OptionsAndUsage) {
   const RunResult version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "vantrel 1.5.1\n");
+  EXPECT_EQ(version.out, std::string("vantrel ") + vantrel::VersionText + "\n");
   const RunResult help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--calc A b a1 a2"), std::string::npos);
