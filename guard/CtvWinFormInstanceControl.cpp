@@ -1,41 +1,27 @@
 #include "guard/CtvWinFormInstanceControl.h"
 
 #include "guard/UtvWinSysAPI.h"
+#include "platform/station/Bytes.h"
+#include "platform/station/StartupTurn.h"
 
 #include <algorithm>
 
 namespace vantrel::guard {
-namespace {
-
-// Strict unsigned decimal, as the listing writes it.
-bool ReadHandle(const std::string& text, station::Handle& handle) {
-  if (text.empty() || text.size() > 10) return false;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (value > 0xFFFFFFFFULL) return false;
-  handle = static_cast<station::Handle>(value);
-  return true;
-}
-
-}  // namespace
 
 void TtvWinFormInstanceControl::SetStartLockWaitMs(int ms) { station::SetTurnWaitMs(ms); }
 
 TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
                                                      const station::Window* MainWindow,
                                                      std::string_view InstanceCaption, bool CheckNow)
-    : Owner_(std::move(Owner)) {
+    : owner_(std::move(Owner)) {
   station::Station* station = station::DefaultStation();
   // Copies that start together take turns from here until their main window is set (a turn
   // begun by CreateAppInstallMutex goes on).
-  TurnKey_.assign(InstanceCaption);
-  station::BeginTurn(TurnKey_);
-  InTurn_ = true;
+  turnKey_.assign(InstanceCaption);
+  station::BeginTurn(turnKey_);
+  inTurn_ = true;
   // 1. The window: hidden, disabled, never shown; listed under the control's class name.
-  Window_ = std::make_unique<station::Window>(
+  window_ = std::make_unique<station::Window>(
       kClassName, "", [this](const station::Message& m) { return WndProc(m); }, station);
   // 2. Off-screen and empty.
   Top = -1;
@@ -43,7 +29,7 @@ TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
   Width = 0;
   Height = 0;
   // 3. The settings.
-  MainWindow_ = MainWindow ? MainWindow->handle() : 0;
+  mainWindow_ = MainWindow ? MainWindow->handle() : 0;
   AllowHandshakeMatch = false;
   HandshakeText.clear();
   Allowed = true;
@@ -54,29 +40,29 @@ TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
   SetCaption(InstanceCaption);
   // 5.
   if (CheckNow) CheckInstances();
-  if (MainWindow_ != 0) ReleaseStartLock();
+  if (mainWindow_ != 0) ReleaseStartLock();
 }
 
 TtvWinFormInstanceControl::~TtvWinFormInstanceControl() {
-  Window_.reset();
+  window_.reset();
   ReleaseStartLock();
 }
 
 void TtvWinFormInstanceControl::ReleaseStartLock() {
-  if (!InTurn_) return;
-  station::EndTurn(TurnKey_);
-  InTurn_ = false;
+  if (!inTurn_) return;
+  station::EndTurn(turnKey_);
+  inTurn_ = false;
 }
 
 void TtvWinFormInstanceControl::SetMainWindow(const station::Window* MainWindow) {
-  MainWindow_ = MainWindow ? MainWindow->handle() : 0;
+  mainWindow_ = MainWindow ? MainWindow->handle() : 0;
   // Once it can be asked for its main window, the next starting copy may check.
-  if (MainWindow_ != 0) ReleaseStartLock();
+  if (mainWindow_ != 0) ReleaseStartLock();
 }
 
 void TtvWinFormInstanceControl::SetCaption(std::string_view Caption) {
-  Caption_.assign(Caption);
-  if (Window_) Window_->SetText(Caption);
+  caption_.assign(Caption);
+  if (window_) window_->SetText(Caption);
 }
 
 void TtvWinFormInstanceControl::CheckInstances() {
@@ -92,8 +78,8 @@ void TtvWinFormInstanceControl::CheckInstances() {
   if (!Allowed) ReleaseStartLock();
   if (OnCheckDone) {
     OnCheckDone(*this, Allowed);
-  } else if (!Allowed && Owner_.Terminate) {
-    Owner_.Terminate();
+  } else if (!Allowed && owner_.Terminate) {
+    owner_.Terminate();
   }
 }
 
@@ -105,13 +91,14 @@ void TtvWinFormInstanceControl::FindInstances() {
   std::size_t found = 0;
   // Both texts as a listing reads them: into buffers of 255 characters.
   const std::string ownClass = ClassName().substr(0, kWindowTextBuffer - 1);
-  const std::string ownCaption = Caption_.substr(0, kWindowTextBuffer - 1);
-  const bool captionFits = Caption_.size() < static_cast<std::size_t>(kWindowTextBuffer);
+  const std::string ownCaption = caption_.substr(0, kWindowTextBuffer - 1);
+  const bool captionFits = caption_.size() < static_cast<std::size_t>(kWindowTextBuffer);
   for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
     if (list[i] != ownClass) continue;
     if (!captionFits || list[i + 1] != ownCaption) continue;
-    station::Handle handle = 0;
-    if (!ReadHandle(list[i + 2], handle) || handle == Handle()) continue;
+    const auto parsed = station::ParseHandleText(list[i + 2]);
+    if (!parsed || *parsed == Handle()) continue;
+    const station::Handle handle = *parsed;
     // The handshake: the text travels with its atom.
     station::Atom atom = station::GlobalAddAtom(HandshakeText.substr(0, kWindowTextBuffer - 1));
     station::LRESULT reply =
@@ -144,7 +131,7 @@ void TtvWinFormInstanceControl::ActivateInstances() {
 station::LRESULT TtvWinFormInstanceControl::WndProc(const station::Message& Message) {
   switch (Message.message) {
     case WM_INSTANCE_GETMAINWINDOW:
-      return MainWindow_;
+      return mainWindow_;
     case WM_INSTANCE_HANDSHAKE: {
       char name[kWindowTextBuffer];
       // An atom whose name cannot be read (none was sent) matches nothing.

@@ -21,17 +21,17 @@
 // that this copy must end, or the control is destroyed). However many copies start at once,
 // they check one after the other, so exactly one runs and the others raise it and end.
 // CreateAppInstallMutex with the same identifier begins the turn already, so the copy that
-// runs is also the one that holds the installer lock. A copy waits at most kStartLockWaitMs
+// runs is also the one that holds the installer lock. A copy waits at most station::kTurnWaitMs
 // for its turn, then goes on without it.
 //
-// Bounded waits: at most kStartLockWaitMs for the start-up lock, then each message to
+// Bounded waits: at most station::kTurnWaitMs for the start-up lock, then each message to
 // another copy at most station::kSendTimeoutMs (a copy that does not answer is then taken as
 // hung and further messages to it answer 0 at once). With the defaults a start thus ends
 // within about 5 s + 3 s even when the running copy is stopped.
 #pragma once
 
 #include "guard/UtvSysDeclars.h"
-#include "platform/station/NamedLock.h"
+#include "platform/station/StartupTurn.h"
 #include "platform/station/Station.h"
 
 #include <cstdint>
@@ -45,8 +45,6 @@ namespace vantrel::guard {
 inline constexpr std::uint32_t WM_USER = 0x0400;
 inline constexpr std::uint32_t WM_INSTANCE_GETMAINWINDOW = WM_USER + 1;
 inline constexpr std::uint32_t WM_INSTANCE_HANDSHAKE = WM_USER + 2;
-
-inline constexpr int kStartLockWaitMs = station::kTurnWaitMs;
 
 // What the control needs of the application object that owns it.
 struct TApplicationHooks {
@@ -82,12 +80,11 @@ class TtvWinFormInstanceControl {
   // The form whose window handle goes to other copies; takes effect for the next question.
   // The handle is kept, not the object, so a form destroyed first leaves nothing dangling.
   void SetMainWindow(const station::Window* MainWindow);
-  station::Handle MainWindowHandle() const { return MainWindow_; }
 
   // The caption is the window's text.
-  std::string Caption() const { return Caption_; }
+  std::string Caption() const { return caption_; }
   void SetCaption(std::string_view Caption);
-  station::Handle Handle() const { return Window_ ? Window_->handle() : 0; }
+  station::Handle Handle() const { return window_ ? window_->handle() : 0; }
   std::string ClassName() const { return kClassName; }
 
   // Fields, in their order, with the constructor's defaults.
@@ -111,12 +108,12 @@ class TtvWinFormInstanceControl {
   station::LRESULT WndProc(const station::Message& Message);
   void ReleaseStartLock();
 
-  TApplicationHooks Owner_;
-  station::Handle MainWindow_ = 0;
-  std::string Caption_;
-  std::unique_ptr<station::Window> Window_;
-  std::string TurnKey_;  // the start-up turn of this control's identifier
-  bool InTurn_ = false;
+  TApplicationHooks owner_;
+  station::Handle mainWindow_ = 0;
+  std::string caption_;
+  std::unique_ptr<station::Window> window_;
+  std::string turnKey_;  // the start-up turn of this control's identifier
+  bool inTurn_ = false;
 };
 
 }  // namespace vantrel::guard

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/station/NamedLock.h"
+#include "platform/station/StartupTurn.h"
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/station/NamedLock.h"
+#include "platform/station/StartupTurn.h"
 #include "platform/station/Station.h"
 
 #include <benchmark/benchmark.h>

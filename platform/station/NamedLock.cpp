@@ -1,16 +1,12 @@
 #include "platform/station/NamedLock.h"
 
 #include "platform/station/RuntimeDir.h"
-#include "platform/station/Station.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <cinttypes>
-#include <cstdio>
 #include <map>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -97,43 +93,6 @@ void CloseNamedLock(LockHandle handle) {
   if (it == Handles().end()) return;
   close(it->second);
   Handles().erase(it);
-}
-
-namespace {
-
-int turnWaitMs = kTurnWaitMs;
-
-std::map<std::string, LockHandle, std::less<>>& Turns() {
-  static auto* turns = new std::map<std::string, LockHandle, std::less<>>;
-  return *turns;
-}
-
-}  // namespace
-
-void SetTurnWaitMs(int ms) { turnWaitMs = std::max(0, ms); }
-
-bool HoldsTurn(std::string_view key) { return Turns().count(key) != 0; }
-
-void BeginTurn(std::string_view key) {
-  Station* station = DefaultStation();
-  if (!station || HoldsTurn(key)) return;
-  std::uint64_t hash = 1469598103934665603ULL;
-  for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ULL;
-  char name[40];
-  std::snprintf(name, sizeof name, "turn-%016" PRIx64 ".lock", hash);
-  LockHandle handle = WaitLockAt(station->Folder() + "/" + name, turnWaitMs, [station](int pauseMs) {
-    pollfd fd{station->Fd(), POLLIN, 0};
-    if (poll(&fd, 1, pauseMs) > 0) station->Dispatch();
-  });
-  // Also a turn that timed out counts as taken, so the steps after it do not wait again.
-  Turns().emplace(std::string(key), handle);
-}
-
-void EndTurn(std::string_view key) {
-  auto it = Turns().find(key);
-  if (it == Turns().end()) return;
-  CloseNamedLock(it->second);
-  Turns().erase(it);
 }
 
 }  // namespace vantrel::station

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace vantrel::station {
 
@@ -34,17 +33,5 @@ LockHandle WaitLockAt(const std::string& path, int waitMs, const std::function<v
 void ReleaseNamedLock(LockHandle handle);
 // Closes the handle (and gives up the lock if still held). Unknown handles are ignored.
 void CloseNamedLock(LockHandle handle);
-
-// Turns: processes that start at the same moment take turns through a lock per key in the
-// station folder. BeginTurn waits for the turn at most kTurnWaitMs (answering this process's
-// windows meanwhile), then goes on without it; a turn this process holds already is kept,
-// so several steps of one start-up can share it. EndTurn gives it up. Nothing happens
-// without a station.
-inline constexpr int kTurnWaitMs = 5000;
-void BeginTurn(std::string_view key);
-void EndTurn(std::string_view key);
-bool HoldsTurn(std::string_view key);
-// For test programs only: a shorter wait.
-void SetTurnWaitMs(int ms);
 
 }  // namespace vantrel::station

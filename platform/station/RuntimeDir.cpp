@@ -15,33 +15,10 @@ void SetWhy(std::string* why, std::string text) {
 }
 
 // A directory we may keep entries in: real directory, ours, nobody else may enter it.
-bool UsableRuntimeDir(const char* path, std::string* why) {
-  if (!path || path[0] != '/') {
-    SetWhy(why, "not an absolute path");
-    return false;
-  }
-  if (std::strlen(path) > kMaxRuntimeDirLength) {
-    SetWhy(why, "path too long");
-    return false;
-  }
+bool UsableRuntimeDir(const char* path) {
+  if (!path || path[0] != '/' || std::strlen(path) > kMaxRuntimeDirLength) return false;
   struct stat st {};
-  if (lstat(path, &st) != 0) {
-    SetWhy(why, std::string("cannot stat: ") + std::strerror(errno));
-    return false;
-  }
-  if (!S_ISDIR(st.st_mode)) {
-    SetWhy(why, "not a directory");
-    return false;
-  }
-  if (st.st_uid != geteuid()) {
-    SetWhy(why, "owned by another user");
-    return false;
-  }
-  if ((st.st_mode & 077) != 0) {
-    SetWhy(why, "open to other users");
-    return false;
-  }
-  return true;
+  return lstat(path, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
 }
 
 }  // namespace
@@ -85,10 +62,7 @@ std::string FallbackRuntimeDirectory() {
 }
 
 std::string RuntimeDirectory(std::string* why) {
-  std::string xdgWhy;
-  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) {
-    if (UsableRuntimeDir(xdg, &xdgWhy)) return xdg;
-  }
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg && UsableRuntimeDir(xdg)) return xdg;
   std::string fallback = FallbackRuntimeDirectory();
   if (EnsurePrivateDirectory(fallback, why)) return fallback;
   return {};

@@ -1,14 +1,11 @@
-// The window station: per-user top-level "windows" and synchronous messages between the
-// processes that own them. It gives the running-instance guard what the desktop of the
-// original design gave it: window class names and captions, a listing, SendMessage, and a
-// way to have another process restore and raise its own window.
+// The window station: per-user top-level windows, each with a class name and a caption, a
+// listing of them, and synchronous messages between the processes that own them, by which
+// one process can also have another restore and raise its own window.
 //
-// Layout: "<runtime directory>/vantrel-station/", mode 0700. A window with handle H is
-//   wH.lock  its entry: a regular file the owner holds with an exclusive flock for the
-//            window's whole life, holding the class name, the caption and the creation time;
-//   wH.sock  the stream socket on which the owner answers messages to H.
-// A window is listed only while its flock is held, so a process killed at any moment leaves
-// nothing that is listed; a listing removes such leftovers as it meets them.
+// It lives in "<runtime directory>/vantrel-station/", mode 0700, an entry and a socket per
+// window (StationRecord.h). A window is listed only while its owner holds the entry's flock,
+// so a process killed at any moment leaves nothing that is listed; a listing removes such
+// leftovers as it meets them.
 //
 // Trust: the folder must be a real 0700 directory of this user; entries are opened without
 // following links and used only when they are this user's; both ends of every connection
@@ -88,8 +85,6 @@ class Station {
   Handle CreateWindow(std::string_view className, std::string_view caption, WindowProc proc);
   void DestroyWindow(Handle window);
   bool SetWindowText(Handle window, std::string_view text);
-  bool SetWindowProc(Handle window, WindowProc proc);
-  bool IsOwnWindow(Handle window) const;
 
   // Every live top-level window of this user, oldest first (then by handle).
   std::vector<WindowInfo> ListWindows();
@@ -130,7 +125,6 @@ class Window {
   Window& operator=(const Window&) = delete;
   Handle handle() const { return handle_; }
   void SetText(std::string_view text);
-  void SetProc(WindowProc proc);
 
  private:
   Station* station_;

@@ -1,16 +1,14 @@
 #include "platform/station/Wire.h"
 
+#include "platform/station/Bytes.h"
+
 namespace vantrel::station {
 namespace {
 
-void PutLe(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-std::uint64_t GetLe(std::string_view in, std::size_t at, int bytes) {
+// The next `bytes` bytes at `at`; the caller has checked that they are there.
+std::uint64_t TakeLe(std::string_view in, std::size_t& at, int bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < bytes; ++i)
-    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  ReadLe(in, at, bytes, value);
   return value;
 }
 
@@ -30,7 +28,8 @@ ParseStatus ReadFrame(std::string_view bytes, std::uint8_t kind, std::size_t min
   if (!bytes.empty() && static_cast<std::uint8_t>(bytes[0]) != kWireVersion) return ParseStatus::Bad;
   if (bytes.size() >= 2 && static_cast<std::uint8_t>(bytes[1]) != kind) return ParseStatus::Bad;
   if (bytes.size() < kFrameHeaderSize) return ParseStatus::NeedMore;
-  std::uint64_t length = GetLe(bytes, 2, 4);
+  std::size_t at = 2;
+  const std::uint64_t length = TakeLe(bytes, at, 4);
   if (length < minPayload || length > maxPayload) return ParseStatus::Bad;
   if (bytes.size() < kFrameHeaderSize + length) return ParseStatus::NeedMore;
   if (bytes.size() > kFrameHeaderSize + length) return ParseStatus::Bad;  // one frame per exchange
@@ -60,11 +59,12 @@ ParseStatus ParseRequest(std::string_view bytes, Request& out) {
   std::string_view payload;
   ParseStatus status = ReadFrame(bytes, kKindRequest, kRequestFixedSize, kMaxPayload, payload);
   if (status != ParseStatus::Ok) return status;
-  out.target = static_cast<std::uint32_t>(GetLe(payload, 0, 4));
-  out.message = static_cast<std::uint32_t>(GetLe(payload, 4, 4));
-  out.wParam = GetLe(payload, 8, 8);
-  out.lParam = static_cast<std::int64_t>(GetLe(payload, 16, 8));
-  out.data.assign(payload.substr(kRequestFixedSize));
+  std::size_t at = 0;
+  out.target = static_cast<std::uint32_t>(TakeLe(payload, at, 4));
+  out.message = static_cast<std::uint32_t>(TakeLe(payload, at, 4));
+  out.wParam = TakeLe(payload, at, 8);
+  out.lParam = static_cast<std::int64_t>(TakeLe(payload, at, 8));
+  out.data.assign(payload.substr(at));
   return ParseStatus::Ok;
 }
 
@@ -72,7 +72,8 @@ ParseStatus ParseReply(std::string_view bytes, std::int64_t& out) {
   std::string_view payload;
   ParseStatus status = ReadFrame(bytes, kKindReply, kReplyPayload, kReplyPayload, payload);
   if (status != ParseStatus::Ok) return status;
-  out = static_cast<std::int64_t>(GetLe(payload, 0, 8));
+  std::size_t at = 0;
+  out = static_cast<std::int64_t>(TakeLe(payload, at, 8));
   return ParseStatus::Ok;
 }
 

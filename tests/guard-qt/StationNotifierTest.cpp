@@ -2,6 +2,8 @@
 #include "CopyProcess.h"
 #include "platform/qt/StationNotifier.h"
 
+#include "VantrelIdentity.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,7 +33,7 @@ std::unique_ptr<CopyProcess> RaiseFromAnotherProcess(station::Handle handle, con
 
 TEST(StationNotifier, AnotherProcessRestoresActivatesAndRaisesTheWidget) {
   QWidget widget;
-  widget.setWindowTitle("Tervalo Vantrel");
+  widget.setWindowTitle(vantrel::ApplicationTitle);
   widget.resize(200, 100);
   widget.showMaximized();
   widget.showMinimized();
@@ -39,11 +41,11 @@ TEST(StationNotifier, AnotherProcessRestoresActivatesAndRaisesTheWidget) {
   const station::Window* window = notifier.RegisterTopLevel(&widget, "TVantrelCalc");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(notifier.RegisterTopLevel(&widget, "TVantrelCalc"), window);
-  widget.setWindowTitle("Tervalo Vantrel - renamed");
+  widget.setWindowTitle(QString(vantrel::ApplicationTitle) + " - renamed");
 
   auto copy = RaiseFromAnotherProcess(window->handle(), "tok-7");
   ASSERT_EQ(copy->WaitExit(), 0);
-  EXPECT_TRUE(copy->Saw("describe TVantrelCalc|Tervalo Vantrel - renamed"));
+  EXPECT_TRUE(copy->Saw(std::string("describe TVantrelCalc|") + vantrel::ApplicationTitle + " - renamed"));
   EXPECT_TRUE(copy->Saw("raised 1 1 1"));
   EXPECT_FALSE(widget.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
   EXPECT_TRUE(widget.isVisible());

@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<station::Window> mainWindow;
   if (!raw) {
     mainWindow =
-        std::make_unique<station::Window>("TVantrelCalc", "Tervalo Vantrel", [](const station::Message& m) {
+        std::make_unique<station::Window>("TVantrelCalc", ApplicationTitle, [](const station::Message& m) {
           if (m.message == station::WM_STATION_SHOWWINDOW && m.wParam == station::SW_RESTORE)
             Say("restore");
           else if (m.message == station::WM_STATION_SETFOREGROUND)

@@ -4,7 +4,9 @@
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "guard/UtvSysDeclars.h"
 #include "platform/station/NamedLock.h"
+#include "platform/station/Bytes.h"
 #include "platform/station/RuntimeDir.h"
+#include "platform/station/StationRecord.h"
 #include "platform/station/Wire.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,56 @@ std::string Header(std::uint8_t version, std::uint8_t kind, std::uint32_t length
   std::string out{static_cast<char>(version), static_cast<char>(kind)};
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
   return out;
+}
+
+TEST(StationBytes, LittleEndianFieldsAndTheFnvHashMatchKnownValues) {
+  std::string out;
+  station::PutLe(out, 0x0102030405060708ULL, 8);
+  station::PutLe(out, 0xA1B2u, 2);
+  EXPECT_EQ(out, std::string("\x08\x07\x06\x05\x04\x03\x02\x01\xB2\xA1", 10));
+  std::size_t at = 8;
+  std::uint64_t value = 0;
+  ASSERT_TRUE(station::ReadLe(out, at, 2, value));
+  EXPECT_EQ(value, 0xA1B2u);
+  EXPECT_EQ(at, 10u);
+  EXPECT_FALSE(station::ReadLe(out, at, 1, value));  // nothing left: neither moves
+  EXPECT_EQ(at, 10u);
+  EXPECT_EQ(value, 0xA1B2u);
+  // The published FNV-1a 64-bit test vectors.
+  EXPECT_EQ(station::Fnv1a(""), 0xcbf29ce484222325ULL);
+  EXPECT_EQ(station::Fnv1a("a"), 0xaf63dc4c8601ec8cULL);
+  EXPECT_EQ(station::Fnv1a("foobar"), 0x85944171f73967e8ULL);
+}
+
+TEST(StationBytes, HandleTextIsStrictUnsignedDecimal) {
+  const std::vector<std::pair<std::string, std::optional<std::uint32_t>>> rows = {
+      {"0", 0u},          {"7", 7u},    {"4294967295", 0xFFFFFFFFu},
+      {"4294967296", {}}, {"", {}},     {"007", {}},
+      {"+7", {}},         {"-7", {}},   {" 7", {}},
+      {"7 ", {}},         {"0x10", {}}, {"12345678901", {}},
+  };
+  for (const auto& [text, expected] : rows) EXPECT_EQ(station::ParseHandleText(text), expected) << text;
+  EXPECT_EQ(station::ParseEntryName("w42.lock", ".lock"), 42u);
+  for (const char* name : {"w0.lock", "w042.lock", "x42.lock", "w42.sock", "w.lock", "42.lock"})
+    EXPECT_EQ(station::ParseEntryName(name, ".lock"), std::nullopt) << name;
+}
+
+TEST(StationRecord, ARecordReadsBackAndAnyDamageIsRefused) {
+  const std::string record = station::EncodeRecord(0x1122334455667788ULL, "TClass", "Caption");
+  std::uint64_t created = 0;
+  std::string cls, text;
+  ASSERT_TRUE(station::DecodeRecord(record, created, cls, text));
+  EXPECT_EQ(created, 0x1122334455667788ULL);
+  EXPECT_EQ(cls, "TClass");
+  EXPECT_EQ(text, "Caption");
+  EXPECT_EQ(record.substr(0, 5), std::string("VSTN") + static_cast<char>(station::kRecordVersion));
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    std::string damaged = record;
+    damaged[i] = static_cast<char>(damaged[i] ^ 0x20);
+    EXPECT_FALSE(station::DecodeRecord(damaged, created, cls, text)) << "byte " << i;
+  }
+  for (std::size_t cut = 0; cut < record.size(); ++cut)
+    EXPECT_FALSE(station::DecodeRecord(record.substr(0, cut), created, cls, text)) << "cut at " << cut;
 }
 
 TEST(StationWire, RequestsSurviveTheRoundTrip) {

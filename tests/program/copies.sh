@@ -7,10 +7,11 @@
 #  - Exit from the menu and SIGTERM end with exit 0, the window gone before the
 #    lock is free;
 #  - after SIGKILL the next start runs.
-# Usage: copies.sh path/to/vantrel
+# Usage: copies.sh path/to/vantrel path/to/build/identity.sh
 set -euo pipefail
 exe="$1"
-id="D586A4F1-F3F3-47F3-88DE-D32C8EFA0578"
+. "$2"
+id="$VANTREL_APPLICATION_ID"
 
 . "$(dirname "$0")/../../scripts/xdisplay.sh"
 work="$(mktemp -d)"
