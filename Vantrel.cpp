@@ -1,10 +1,8 @@
-// The program block. The command line is answered without a window; everything
-// else starts the desktop program.
+// The program block of the window program, loaded by the command-line front
+// (front/Front.cpp) when a start asks for the window, so that the command line
+// never loads Qt.
 #include <cstdio>
 
-#include "cli/CalcCli.h"
-
-#ifndef VANTREL_NO_GUI
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -125,7 +123,7 @@ void SyncWithDisplay() {
 // The program block: the fixed start-up order, the loop, the fixed shut-down
 // order. A copy that finds another one running still goes through every step;
 // its loop then takes the quit request at once.
-int Vantrel(int argc, char** argv, const CommandLine& cl) {
+int Vantrel(int argc, char** argv, bool minimized) {
   using namespace vantrel::guard;
 
   QApplication qt(argc, argv);  // the platform's initialisation
@@ -144,7 +142,7 @@ int Vantrel(int argc, char** argv, const CommandLine& cl) {
   control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));
   ConnectHelpEngine();
 
-  app.Run(cl.minimized);
+  app.Run(minimized);
 
   // The start-up About box, the main window, then the instance control window;
   // then the help engine; only then the installer lock.
@@ -156,25 +154,19 @@ int Vantrel(int argc, char** argv, const CommandLine& cl) {
 }
 
 }  // namespace
-#endif
 
-int main(int argc, char** argv) {
-  const CommandLine cl = ParseCommandLine(argc, argv);
-  if (cl.mode != CommandLine::Mode::Gui) return RunCommandLine(cl);
-#ifdef VANTREL_NO_GUI
-  std::fprintf(stderr, "vantrel: built without the window; use --calc (see --help)\n");
-  return 2;
-#else
+// The front's way in: the arguments as given, with --minimized already read.
+extern "C" __attribute__((visibility("default"))) int VantrelWindowMain(int argc, char** argv,
+                                                                        int minimized) {
   if (const std::string why = NoDisplayReason(); !why.empty()) {
     std::fprintf(stderr, "vantrel: cannot open the window: %s; use --calc A b a1 a2 (see --help)\n",
                  why.c_str());
     return 2;
   }
   try {
-    return Vantrel(argc, argv, cl);
+    return Vantrel(argc, argv, minimized != 0);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel: cannot start: %s\n", e.what());
     return 1;
   }
-#endif
 }

@@ -17,6 +17,10 @@ configure_file(${VANTREL_RESOURCES}/readme.txt ${CMAKE_BINARY_DIR}/readme.txt CO
 configure_file(${VANTREL_RESOURCES}/Vantrel.hlp ${CMAKE_BINARY_DIR}/Vantrel.hlp COPYONLY)
 
 install(TARGETS vantrel RUNTIME DESTINATION lib/vantrel)
+# The window program the command loads from beside itself.
+if(TARGET vantrel_window)
+  install(TARGETS vantrel_window LIBRARY DESTINATION lib/vantrel)
+endif()
 install(FILES ${VANTREL_RESOURCES}/readme.txt ${VANTREL_RESOURCES}/Vantrel.hlp
         DESTINATION lib/vantrel)
 
