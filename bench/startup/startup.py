@@ -22,11 +22,14 @@ import time
 
 def run(argv, env):
     start = time.perf_counter()
-    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    elapsed = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"startup: {argv[0]} ended with {os.waitstatus_to_exitcode(status)}")
+    with tempfile.TemporaryFile() as err:
+        proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        _, status, usage = os.wait4(proc.pid, 0)
+        elapsed = time.perf_counter() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            err.seek(0)
+            sys.exit(f"startup: {' '.join(argv)} ended with {os.waitstatus_to_exitcode(status)}: "
+                     + err.read().decode(errors="replace"))
     return elapsed, usage.ru_maxrss
 
 
