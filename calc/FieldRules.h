@@ -15,6 +15,14 @@ enum class InputField { Angle, Height, Depth1, Depth2 };
 inline constexpr std::array<InputField, 4> kInputFields = {InputField::Angle, InputField::Height,
                                                            InputField::Depth1, InputField::Depth2};
 
+// How many characters each field admits: enough for "179.9999" in the angle, and
+// for feet, inches and a fraction ("12' 6-15/16"") in the lengths.
+inline constexpr int kAngleFieldLength = 8;
+inline constexpr int kLengthFieldLength = 12;
+constexpr int FieldMaxLength(InputField field) {
+  return field == InputField::Angle ? kAngleFieldLength : kLengthFieldLength;
+}
+
 // True when the field's own check refuses the number (bounds inclusive).
 bool FieldRefused(InputField field, Extended value);
 

@@ -1,5 +1,6 @@
 #include "calc/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,44 +37,151 @@ Extended ScaleByPowerOfTen(Extended value, int n) {
   return v;
 }
 
-Extended ReadFieldNumber(std::string_view text) {
-  // The reading takes the longest prefix that is a number and gives what that
-  // prefix gives as a complete text; an exponent mark without digits is ignored.
-  std::size_t i = 0;
-  const std::size_t end = text.size();
-  while (i < end && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+namespace {
 
-  auto isDigit = [&](std::size_t at) { return at < end && text[at] >= '0' && text[at] <= '9'; };
-  Extended m = 0;
-  std::int64_t fraction = 0;
-  while (isDigit(i)) m = Add(Mul(m, 10), text[i++] - '0');
-  if (i < end && text[i] == '.') {
-    ++i;
-    while (isDigit(i)) {
-      m = Add(Mul(m, 10), text[i++] - '0');
-      ++fraction;
-    }
+bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
+
+// A run of digits read with the accumulator m x 10 + digit. The steps are not
+// checked one by one: an overflow leaves infinity behind, which no later step
+// of the run can undo, so the run is checked once, when its value is used.
+struct DigitRun {
+  Extended value = 0;
+  std::int64_t count = 0;
+};
+
+DigitRun ReadDigits(const char*& p, const char* end, Extended start = 0) {
+  DigitRun run{start, 0};
+  while (IsDigit(p, end)) {
+    run.value = run.value * 10 + (*p++ - '0');
+    ++run.count;
   }
-  std::int64_t exponent = 0;
-  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-    std::size_t j = i + 1;
-    bool negativeExponent = false;
-    if (j < end && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
-    // Beyond a few thousand every exponent scales the same way; saturate so that
-    // any number of digits is harmless.
-    constexpr std::int64_t kExponentCap = 1'000'000'000;
-    while (isDigit(j)) {
-      exponent = std::min<std::int64_t>(exponent * 10 + (text[j++] - '0'), kExponentCap);
-    }
-    if (negativeExponent) exponent = -exponent;
+  return run;
+}
+
+Extended Checked(const DigitRun& run) {
+  if (__builtin_expect(!(run.value <= LDBL_MAX), 0)) ext::Fault(FloatFault::Kind::Overflow);
+  return run.value;
+}
+
+bool IsMark(const char* p, const char* end) { return p < end && (*p == '.' || *p == ','); }
+
+// N/D at p, both runs of at least one digit; on success p stands after D.
+bool ReadFraction(const char*& p, const char* end, DigitRun& numerator, DigitRun& denominator) {
+  const char* q = p;
+  numerator = ReadDigits(q, end);
+  if (numerator.count == 0 || q == end || *q != '/') return false;
+  ++q;
+  denominator = ReadDigits(q, end);
+  if (denominator.count == 0) return false;
+  p = q;
+  return true;
+}
+
+// After a whole number W: one or more blanks or one hyphen, then N/D.
+bool ReadMixedFraction(const char*& p, const char* end, DigitRun& numerator, DigitRun& denominator) {
+  const char* q = p;
+  if (q < end && *q == '-') {
+    ++q;
+  } else {
+    if (q == end || *q != ' ') return false;
+    while (q < end && *q == ' ') ++q;
   }
-  std::int64_t scale = exponent - fraction;
-  if (scale > 5120) scale = 5120;
-  if (scale < -5120) scale = -5120;
-  const Extended v = ScaleByPowerOfTen(m, static_cast<int>(scale));
-  return negative ? -v : v;
+  if (!ReadFraction(q, end, numerator, denominator)) return false;
+  p = q;
+  return true;
+}
+
+// The value of the fraction form: (start + W) + N / D, each a checked step, in
+// this order.
+Extended FractionValue(Extended start, const DigitRun* whole, const DigitRun& numerator,
+                       const DigitRun& denominator) {
+  Extended value = start;
+  if (whole) value = ext::Add(value, Checked(*whole));
+  const Extended n = Checked(numerator);
+  const Extended d = Checked(denominator);
+  return ext::Add(value, ext::Div(n, d));
+}
+
+// The inches after a foot mark, added to the feet already in inches: W N/D,
+// W-N/D or N/D, else a decimal without sign or exponent, else nothing.
+Extended AddInches(const char* p, const char* end, Extended feetInInches) {
+  while (p < end && *p == ' ') ++p;
+  if (p < end && *p == '-') ++p;
+  while (p < end && *p == ' ') ++p;
+  DigitRun numerator, denominator;
+  if (const char* q = p; ReadFraction(q, end, numerator, denominator))
+    return FractionValue(feetInInches, nullptr, numerator, denominator);
+  const char* q = p;
+  const DigitRun whole = ReadDigits(q, end);
+  if (whole.count > 0 && ReadMixedFraction(q, end, numerator, denominator))
+    return FractionValue(feetInInches, &whole, numerator, denominator);
+  DigitRun decimal = whole;
+  if (IsMark(q, end)) {
+    ++q;
+    const DigitRun fraction = ReadDigits(q, end, decimal.value);
+    decimal.value = fraction.value;
+    decimal.count += fraction.count;
+    if (decimal.count == 0) return feetInInches;
+    const Extended inches = ScaleByPowerOfTen(Checked(decimal), static_cast<int>(-std::min<std::int64_t>(fraction.count, 5120)));
+    return ext::Add(feetInInches, inches);
+  }
+  if (decimal.count == 0) return feetInInches;
+  return ext::Add(feetInInches, Checked(decimal));
+}
+
+}  // namespace
+
+Extended ReadFieldNumber(std::string_view text) {
+  // The value of the longest complete text at the start. The complete texts:
+  // a decimal with "." or "," as its mark and an optional exponent; W N/D,
+  // W-N/D and N/D; any of these as inches with a closing '"' (which changes
+  // nothing); F' followed by optional inches. A text that stops inside a form
+  // gives the longest complete text before the stop (12x is 12, 3e is 3).
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end && *p == ' ') ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
+  const DigitRun whole = ReadDigits(p, end);
+  Extended value;
+  DigitRun numerator, denominator;
+  if (whole.count > 0 && p < end && (*p == '/' || *p == ' ' || *p == '-' || *p == '\'')) {
+    // The forms that go on after a whole number without a decimal mark; where
+    // none completes, the whole number is the longest complete text.
+    if (*p == '\'') {
+      value = AddInches(p + 1, end, ext::Mul(Checked(whole), 12));
+    } else if (const char* q = p - whole.count; *p == '/' && ReadFraction(q, end, numerator, denominator)) {
+      value = FractionValue(0, nullptr, numerator, denominator);
+    } else if (ReadMixedFraction(p, end, numerator, denominator)) {
+      value = FractionValue(0, &whole, numerator, denominator);
+    } else {
+      value = Checked(whole);
+    }
+  } else {
+    DigitRun digits = whole;
+    std::int64_t fractionDigits = 0;
+    if (IsMark(p, end)) {
+      ++p;
+      const DigitRun fraction = ReadDigits(p, end, digits.value);
+      digits.value = fraction.value;
+      fractionDigits = fraction.count;
+    }
+    std::int64_t exponent = 0;
+    if (p < end && (*p == 'E' || *p == 'e')) {
+      const char* q = p + 1;
+      bool negativeExponent = false;
+      if (q < end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
+      // Beyond a few thousand every exponent scales the same way; saturate so
+      // that any number of digits is harmless.
+      constexpr std::int64_t kExponentCap = 1'000'000'000;
+      while (IsDigit(q, end)) exponent = std::min<std::int64_t>(exponent * 10 + (*q++ - '0'), kExponentCap);
+      if (negativeExponent) exponent = -exponent;
+    }
+    const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -5120, 5120);
+    value = ScaleByPowerOfTen(Checked(digits), static_cast<int>(scale));
+  }
+  return negative ? -value : value;
 }
 
 namespace {

@@ -3,18 +3,20 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <string_view>
 
 #include "VantrelIdentity.h"
 #include "calc/FieldRules.h"
+#include "calc/NumberText.h"
 #include "calc/TextsToResults.h"
 
 const char* const kUsageText =
     "Usage: vantrel [--minimized]\n"
-    "       vantrel --calc A b a1 a2\n"
-    "       vantrel --calc < FILE\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] A b a1 a2\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] < FILE\n"
     "       vantrel --help | --version\n"
     "\n"
     "Cutting data for a joint of two sloping legs: angle A between the legs in\n"
@@ -23,187 +25,391 @@ const char* const kUsageText =
     "\n"
     "  --calc A b a1 a2  print the eight results, one per line: NAME<TAB>TEXT,\n"
     "                    NAME in the order B1 C1 d1 B2 C2 d2 c TrueAngle\n"
-    "  --calc            batch: every non-empty line of standard input holds four\n"
-    "                    field texts separated by blanks or tabs, and gives one\n"
-    "                    line of eight tab-separated texts, or error<TAB>MESSAGE\n"
+    "  --calc            batch: every line of standard input gives one line of\n"
+    "                    output: the eight results separated by tabs,\n"
+    "                    error<TAB>MESSAGE, or an empty line for a blank one.\n"
+    "                    A line with a tab holds its four texts between tabs;\n"
+    "                    other lines separate them by blanks. A line may hold\n"
+    "                    44 characters of field text (8 for A, 12 for each\n"
+    "                    length) besides the blanks and tabs around them\n"
+    "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
+    "                    leg and the blade tilt, in degrees, for a mitred joint\n"
+    "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
+    "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
+    "  --header          batch: a first line with the column names\n"
     "  --minimized       start with the window minimised\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
-    "Field texts are read as in the window: the decimal separator is \".\", and a\n"
-    "comma ends the number (90,00 reads as 90).\n"
-    "Exit status: 0 when every figure was computed, 1 when a value was refused or\n"
-    "a calculation failed, 2 for a usage error.\n";
+    "What may be typed for a value, in the window and here alike:\n"
+    "  decimals with \".\" or \",\"   12.5  12,5  90,00  1,5e2  .5\n"
+    "  fractions                  1/2  6 1/2  6-1/2\n"
+    "  inches                     6\"  6 1/2\"  6.5\"\n"
+    "  feet and inches            5'  5'6  5' 6\"  5'-6 1/2\"  12' 6.5\"\n"
+    "A value reads as far as it makes a number: 12x reads as 12. Lengths carry\n"
+    "no unit; feet and inches are worked in inches.\n"
+    "\n"
+    "Exit status: 0 when every figure was computed, 1 when a value was refused,\n"
+    "a calculation failed or the output could not be written, 2 for a usage\n"
+    "error.\n";
+
+namespace {
+
+constexpr const char* kSawNames[3] = {"Miter1", "Miter2", "Bevel"};
+constexpr char kByteOrderMark[3] = {'\xEF', '\xBB', '\xBF'};
+
+bool IsSawOption(std::string_view arg) { return arg == "--saw"; }
+bool IsHeaderOption(std::string_view arg) { return arg == "--header"; }
+bool IsLengthsOption(std::string_view arg) { return arg.substr(0, 10) == "--lengths="; }
+
+// --saw, --header and --lengths=FORMAT; false when `arg` is none of them.
+bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
+  if (IsSawOption(arg)) {
+    commandLine.output.saw = true;
+  } else if (IsHeaderOption(arg)) {
+    commandLine.output.header = true;
+  } else if (IsLengthsOption(arg)) {
+    const std::string_view format = arg.substr(10);
+    if (format == "decimal") {
+      commandLine.output.lengths = LengthFormat::Decimal;
+    } else if (format == "inch16") {
+      commandLine.output.lengths = LengthFormat::Inch16;
+    } else if (format == "inch32") {
+      commandLine.output.lengths = LengthFormat::Inch32;
+    } else {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--lengths takes decimal, inch16 or inch32, not '" + std::string(format) + "'";
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, char** argv) {
-  CommandLine cl;
-  for (int i = 1; i < argc; ++i) {
+  CommandLine commandLine;
+  bool outputOptionSeen = false;
+  bool calc = false;
+  for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--calc") {
-      // Everything after --calc is a field text, even one that starts with "-".
-      for (int j = i + 1; j < argc; ++j) cl.texts.emplace_back(argv[j]);
-      if (cl.texts.empty()) {
-        cl.mode = CommandLine::Mode::Batch;
-      } else if (cl.texts.size() == 4) {
-        cl.mode = CommandLine::Mode::Calc;
-      } else {
-        cl.mode = CommandLine::Mode::Usage;
-        cl.error = "--calc takes four field texts (A b a1 a2), or none to read lines from standard input";
-      }
-      return cl;
-    }
-    if (arg == "--help" || arg == "-h") {
-      cl.mode = CommandLine::Mode::Help;
-      return cl;
-    }
-    if (arg == "--version") {
-      cl.mode = CommandLine::Mode::Version;
-      return cl;
-    }
-    if (arg == "--minimized") {
-      cl.minimized = true;
+    if (TakeOutputOption(arg, commandLine)) {
+      outputOptionSeen = true;
       continue;
     }
-    cl.mode = CommandLine::Mode::Usage;
-    cl.error = (arg.size() > 0 && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
-                                                 : "unexpected argument '" + std::string(arg) + "'";
-    return cl;
+    if (calc) {
+      // After --calc every other argument is a field text, even one that
+      // starts with "-".
+      commandLine.texts.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--calc") {
+      calc = true;
+    } else if (arg == "--help" || arg == "-h") {
+      commandLine.mode = CommandLine::Mode::Help;
+      return commandLine;
+    } else if (arg == "--version") {
+      commandLine.mode = CommandLine::Mode::Version;
+      return commandLine;
+    } else if (arg == "--minimized") {
+      commandLine.minimized = true;
+    } else {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = (!arg.empty() && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
+                                                          : "unexpected argument '" + std::string(arg) + "'";
+    }
   }
-  return cl;
+  if (commandLine.mode == CommandLine::Mode::Usage) return commandLine;
+  if (!calc) {
+    if (outputOptionSeen) {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--saw, --lengths and --header go with --calc";
+    }
+    return commandLine;
+  }
+  if (commandLine.texts.empty()) {
+    commandLine.mode = CommandLine::Mode::Batch;
+  } else if (commandLine.texts.size() != 4) {
+    commandLine.mode = CommandLine::Mode::Usage;
+    commandLine.error =
+        "--calc takes four field texts (A b a1 a2), or none to read lines from standard input";
+  } else if (commandLine.output.header) {
+    commandLine.mode = CommandLine::Mode::Usage;
+    commandLine.error = "--header goes with batch mode (--calc without field texts)";
+  } else {
+    commandLine.mode = CommandLine::Mode::Calc;
+  }
+  return commandLine;
 }
 
 namespace {
 
-// Splits on blanks and tabs; stops counting after five, enough to tell "not four".
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, 4>& fields) {
+// The texts of d1, d2 and c in the chosen length format, and the saw settings
+// when asked for; the eight texts otherwise as computed.
+struct Figures {
+  std::array<std::string, 11> texts;
+  std::size_t count = 8;
+};
+
+Figures FiguresOf(const CalculationOutcome& outcome, const OutputOptions& options) {
+  Figures figures;
+  for (std::size_t i = 0; i < 8; ++i) figures.texts[i] = outcome.texts[i];
+  if (options.lengths != LengthFormat::Decimal) {
+    figures.texts[2] = FormatLength(outcome.results.d1, options.lengths);
+    figures.texts[5] = FormatLength(outcome.results.d2, options.lengths);
+    figures.texts[6] = FormatLength(outcome.results.c, options.lengths);
+  }
+  if (options.saw) {
+    const SawSettings saw = ComputeSawSettings(outcome.results);
+    figures.texts[8] = FormatResult(saw.Miter1);
+    figures.texts[9] = FormatResult(saw.Miter2);
+    figures.texts[10] = FormatResult(saw.Bevel);
+    figures.count = 11;
+  }
+  return figures;
+}
+
+const char* NameOf(std::size_t i) { return i < 8 ? kResultNames[i] : kSawNames[i - 8]; }
+
+// The outcome with the options applied; a fault in the saw settings (which the
+// results of ComputeJoint never give) turns it into its message.
+bool Complete(CalculationOutcome& outcome, const OutputOptions& options, Figures& figures) {
+  if (!outcome.computed) return false;
+  try {
+    figures = FiguresOf(outcome, options);
+  } catch (const FloatFault& fault) {
+    outcome.message = WithFullStop(fault.what());
+    return false;
+  }
+  return true;
+}
+
+// Splits on blanks; stops counting after five, enough to tell "not four".
+std::size_t SplitOnBlanks(std::string_view line, std::array<std::string_view, 4>& fields) {
   std::size_t count = 0, i = 0;
   while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] == ' ') ++i;
     if (i == line.size()) break;
     const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    while (i < line.size() && line[i] != ' ') ++i;
     if (count < 4) fields[count] = line.substr(start, i - start);
     if (++count > 4) break;
   }
   return count;
 }
 
-bool WriteAll(std::FILE* out, std::string_view s) {
-  return std::fwrite(s.data(), 1, s.size(), out) == s.size();
+// A line with a tab: the texts stand between tabs, blanks included.
+std::size_t SplitOnTabs(std::string_view line, std::array<std::string_view, 4>& fields) {
+  std::size_t count = 0, start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    if (count < 4) fields[count] = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    ++count;
+    if (tab == std::string_view::npos || count > 4) break;
+    start = tab + 1;
+  }
+  return count;
+}
+
+bool WriteAll(int fd, std::string_view text, const char* what) {
+  while (!text.empty()) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n > 0) {
+      text.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd p{fd, POLLOUT, 0};
+      poll(&p, 1, -1);
+      continue;
+    }
+    std::fprintf(stderr, "vantrel: cannot write %s: %s\n", what,
+                 n < 0 ? std::strerror(errno) : "nothing written");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-std::string CalcBatchLine(std::string_view line, bool& failed) {
+bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::string& out) {
   std::array<std::string_view, 4> fields;
-  const std::size_t count = SplitFields(line, fields);
+  const bool tabs = line.find('\t') != std::string_view::npos;
+  const std::size_t count = tabs ? SplitOnTabs(line, fields) : SplitOnBlanks(line, fields);
   if (count != 4) {
-    failed = true;
-    return count < 4
-               ? "error\tA line must hold four field texts (A b a1 a2); this one holds " +
-                     std::to_string(count) + "."
-               : std::string("error\tA line must hold four field texts (A b a1 a2); this one holds more.");
+    out += "error\tA line must hold four field texts (A b a1 a2); this one holds ";
+    out += count < 4 ? std::to_string(count) : std::string("more");
+    out += ".\n";
+    return false;
   }
-  const CalculationOutcome outcome = CalculateFromTexts(fields);
-  if (!outcome.computed) {
-    failed = true;
-    return "error\t" + outcome.message;
+  CalculationOutcome outcome = CalculateFromTexts(fields);
+  Figures figures;
+  if (!Complete(outcome, options, figures)) {
+    out += "error\t";
+    out += outcome.message;
+    out += '\n';
+    return false;
   }
-  std::string result;
-  result.reserve(96);
-  for (std::size_t i = 0; i < outcome.texts.size(); ++i) {
-    if (i) result += '\t';
-    result += outcome.texts[i];
+  for (std::size_t i = 0; i < figures.count; ++i) {
+    if (i) out += '\t';
+    out += figures.texts[i];
   }
-  return result;
+  out += '\n';
+  return true;
 }
 
-int RunBatch(int inFd, std::FILE* out) {
-  // Lines longer than this cannot hold four field texts of any use; they are
-  // refused whole, so memory stays bounded whatever the input.
-  constexpr std::size_t kMaxLine = 4096;
-  char buffer[65536];
-  std::string line;
-  bool overlong = false, anyFailed = false;
+const int BatchReader::kMaxLineText = kAngleFieldLength + 3 * kLengthFieldLength;
 
-  auto finishLine = [&]() {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const bool blank = line.find_first_not_of(" \t") == std::string::npos;
-    if (overlong) {
-      anyFailed = true;
-      WriteAll(out, "error\tThe line is too long to hold four field texts.\n");
-    } else if (!blank) {
-      WriteAll(out, CalcBatchLine(line, anyFailed));
-      std::putc('\n', out);
+void BatchReader::AppendHeader(std::string& out) const {
+  for (std::size_t i = 0; i < (options_.saw ? 11u : 8u); ++i) {
+    if (i) out += '\t';
+    out += NameOf(i);
+  }
+  out += '\n';
+}
+
+void BatchReader::Add(char c) {
+  lineStarted_ = true;
+  if (overlong_) return;
+  if (c == ' ') {
+    if (line_.empty() || line_.back() != ' ') line_ += c;
+  } else if (c == '\t') {
+    // More than three tabs make more than four texts: the count is enough.
+    if (++tabs_ <= 4) line_ += c;
+  } else if (++textCharacters_ > kMaxLineText) {
+    overlong_ = true;
+  } else {
+    line_ += c;
+  }
+}
+
+void BatchReader::EndLine(std::string& out) {
+  if (overlong_) {
+    static const std::string message = "error\tThe line holds more than " + std::to_string(kMaxLineText) +
+                                       " characters of field text (" + std::to_string(kAngleFieldLength) +
+                                       " for A, " + std::to_string(kLengthFieldLength) +
+                                       " for each length).\n";
+    out += message;
+    anyFailed_ = true;
+  } else if (textCharacters_ == 0) {
+    out += '\n';  // a blank line keeps its place
+  } else if (!AppendBatchLine(line_, options_, out)) {
+    anyFailed_ = true;
+  }
+  line_.clear();
+  textCharacters_ = 0;
+  tabs_ = 0;
+  lineStarted_ = false;
+  overlong_ = false;
+}
+
+void BatchReader::Feed(std::string_view bytes, std::string& out) {
+  for (const char c : bytes) {
+    if (atStart_) {
+      if (c == kByteOrderMark[markBytes_]) {
+        if (++markBytes_ == 3) atStart_ = false;
+        continue;
+      }
+      // Not a mark after all: its bytes so far are text.
+      atStart_ = false;
+      for (int i = 0; i < markBytes_; ++i) Add(kByteOrderMark[i]);
     }
-    line.clear();
-    overlong = false;
-  };
+    if (c == '\n') {
+      if (!afterCarriageReturn_) EndLine(out);
+      afterCarriageReturn_ = false;
+    } else if (c == '\r') {
+      EndLine(out);
+      afterCarriageReturn_ = true;
+    } else {
+      afterCarriageReturn_ = false;
+      Add(c);
+    }
+  }
+}
 
+void BatchReader::Finish(std::string& out) {
+  if (atStart_) {
+    atStart_ = false;
+    for (int i = 0; i < markBytes_; ++i) Add(kByteOrderMark[i]);
+  }
+  if (lineStarted_) EndLine(out);
+}
+
+int RunBatch(int inFd, int outFd, const OutputOptions& options) {
+  constexpr std::size_t kFlushAt = 32768;
+  BatchReader reader(options);
+  std::string out;
+  out.reserve(kFlushAt + 4096);
+  if (options.header) reader.AppendHeader(out);
+  auto flush = [&]() {
+    const bool written = WriteAll(outFd, out, "the results");
+    out.clear();
+    return written;
+  };
+  static char buffer[65536];
   for (;;) {
-    // Flush before waiting, so that a reader on the other end of a pipe gets
-    // every answer to what it has sent so far.
-    pollfd pfd{inFd, POLLIN, 0};
-    if (poll(&pfd, 1, 0) == 0) std::fflush(out);
     const ssize_t n = read(inFd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::fflush(out);
-      std::fprintf(stderr, "vantrel: cannot read standard input: %s\n", std::strerror(errno));
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A non-blocking input: answer what has come so far, then wait.
+        if (!flush()) return 1;
+        pollfd p{inFd, POLLIN, 0};
+        poll(&p, 1, -1);
+        continue;
+      }
+      const int error = errno;
+      flush();
+      std::fprintf(stderr, "vantrel: cannot read standard input: %s\n", std::strerror(error));
       return 1;
     }
     if (n == 0) break;
-    const char* at = buffer;
-    const char* const end = buffer + n;
-    while (at < end) {
-      const char* newline =
-          static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-      const char* stop = newline ? newline : end;
-      if (!overlong) {
-        const auto piece = static_cast<std::size_t>(stop - at);
-        if (line.size() + piece <= kMaxLine) {
-          line.append(at, piece);
-        } else {
-          overlong = true;
-          line.clear();
-        }
-      }
-      if (!newline) break;
-      finishLine();
-      at = newline + 1;
+    reader.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), out);
+    // Written when the buffer is full, and before waiting for more input, so
+    // that a reader on the other end of a pipe gets every answer to what it has
+    // sent so far. A failed write ends the run at once.
+    pollfd p{inFd, POLLIN, 0};
+    if (out.size() >= kFlushAt || poll(&p, 1, 0) == 0) {
+      if (!flush()) return 1;
     }
   }
-  if (!line.empty() || overlong) finishLine();
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(stderr, "vantrel: cannot write the results\n");
-    return 1;
-  }
-  return anyFailed ? 1 : 0;
+  reader.Finish(out);
+  if (!flush()) return 1;
+  return reader.AnyFailed() ? 1 : 0;
 }
 
-int RunCommandLine(const CommandLine& cl) {
-  switch (cl.mode) {
+int RunCommandLine(const CommandLine& commandLine) {
+  switch (commandLine.mode) {
     case CommandLine::Mode::Help:
-      std::fputs(kUsageText, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return WriteAll(STDOUT_FILENO, kUsageText, "the help") ? 0 : 1;
     case CommandLine::Mode::Version:
-      std::printf("vantrel %s\n", vantrel::VersionText);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return WriteAll(STDOUT_FILENO, std::string("vantrel ") + vantrel::VersionText + "\n", "the version")
+                 ? 0
+                 : 1;
     case CommandLine::Mode::Usage:
-      std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n", cl.error.c_str());
+      std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n",
+                   commandLine.error.c_str());
       return 2;
     case CommandLine::Mode::Batch:
-      return RunBatch(STDIN_FILENO, stdout);
+      return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
     case CommandLine::Mode::Calc: {
-      const CalculationOutcome outcome =
-          CalculateFromTexts({cl.texts[0], cl.texts[1], cl.texts[2], cl.texts[3]});
-      if (!outcome.computed) {
+      const auto& t = commandLine.texts;
+      CalculationOutcome outcome = CalculateFromTexts({t[0], t[1], t[2], t[3]});
+      Figures figures;
+      if (!Complete(outcome, commandLine.output, figures)) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
       }
-      for (std::size_t i = 0; i < outcome.texts.size(); ++i)
-        std::printf("%s\t%s\n", kResultNames[i], outcome.texts[i].c_str());
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      std::string out;
+      for (std::size_t i = 0; i < figures.count; ++i) {
+        out += NameOf(i);
+        out += '\t';
+        out += figures.texts[i];
+        out += '\n';
+      }
+      return WriteAll(STDOUT_FILENO, out, "the results") ? 0 : 1;
     }
     case CommandLine::Mode::Gui:
       break;

@@ -1,28 +1,76 @@
 // The command line: the same figures as the window, without one.
 #pragma once
 
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "calc/CutSheet.h"
+
+// What the figures are written with, besides the eight results.
+struct OutputOptions {
+  bool saw = false;                              // --saw: Miter1, Miter2, Bevel after the eight
+  LengthFormat lengths = LengthFormat::Decimal;  // --lengths=: how d1, d2 and c are written
+  bool header = false;                           // --header: a line of column names first (batch)
+};
 
 struct CommandLine {
   enum class Mode { Gui, Calc, Batch, Help, Version, Usage };
   Mode mode = Mode::Gui;
   std::vector<std::string> texts;  // the four field texts of --calc
   bool minimized = false;          // --minimized: start with the window minimised
-  std::string error;               // for Usage: what was wrong
+  OutputOptions output;
+  std::string error;  // for Usage: what was wrong
 };
 
 CommandLine ParseCommandLine(int argc, char** argv);
 
-// Runs a command-line mode (anything but Gui) and gives the exit code.
-int RunCommandLine(const CommandLine& cl);
+// Runs a command-line mode (anything but Gui) and gives the exit status:
+// 0 every figure computed, 1 a value refused, a calculation failed or the
+// output could not be written, 2 a usage error.
+int RunCommandLine(const CommandLine& commandLine);
 
-// One line of batch input to one line of output (without the newline).
-// Sets `failed` when the line gave an error.
-std::string CalcBatchLine(std::string_view line, bool& failed);
+// Batch mode on a stream of bytes, in pieces as they come: every line of input
+// gives one line of output (the figures, error<TAB>MESSAGE, or an empty line for
+// a blank one). Lines end at LF, CR or CRLF; a UTF-8 byte-order mark at the start
+// is skipped. Memory stays bounded whatever the input.
+class BatchReader {
+ public:
+  explicit BatchReader(const OutputOptions& options) : options_(options) { line_.reserve(kMaxStored); }
+  void AppendHeader(std::string& out) const;
+  // Appends the output of every line that `bytes` finishes.
+  void Feed(std::string_view bytes, std::string& out);
+  // The input has ended: the output of a last line without its line end.
+  void Finish(std::string& out);
+  bool AnyFailed() const { return anyFailed_; }
 
-// Reads lines from the file descriptor and writes one line each; constant memory.
-int RunBatch(int inFd, std::FILE* out);
+  // The characters of field text a line may hold: four texts of the fields'
+  // lengths. Blanks and tabs around and between the texts are not counted.
+  static const int kMaxLineText;
+
+ private:
+  static constexpr std::size_t kMaxStored = 128;
+  void Add(char c);
+  void EndLine(std::string& out);
+
+  OutputOptions options_;
+  std::string line_;  // blank runs kept as one blank, which reads the same
+  int textCharacters_ = 0;
+  int tabs_ = 0;
+  bool lineStarted_ = false;
+  bool overlong_ = false;
+  bool afterCarriageReturn_ = false;
+  bool atStart_ = true;  // still where a byte-order mark may stand
+  int markBytes_ = 0;    // bytes of the byte-order mark seen so far
+  bool anyFailed_ = false;
+};
+
+// One line of batch input (without its line end) to its output line, appended
+// with its newline. False when the line gave an error line.
+bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::string& out);
+
+// Reads standard input from `inFd` and writes to `outFd` until the input ends or
+// a write fails; gives the exit status.
+int RunBatch(int inFd, int outFd, const OutputOptions& options);
 
 extern const char* const kUsageText;

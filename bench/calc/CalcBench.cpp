@@ -2,6 +2,7 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -85,12 +86,12 @@ void BM_BatchPath(benchmark::State& state) {
     text += line;
   }
   if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
-  std::FILE* sink = std::fopen("/dev/null", "w");
+  const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     lseek(fd, 0, SEEK_SET);
-    if (RunBatch(fd, sink) != 0) state.SkipWithError("a line failed");
+    if (RunBatch(fd, sink, OutputOptions{}) != 0) state.SkipWithError("a line failed");
   }
-  std::fclose(sink);
+  close(sink);
   close(fd);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "calc/NumberText.h"
@@ -18,7 +19,7 @@ struct ReadCase {
 TEST(ReadFieldNumber, ReadsTextsAsTheFieldsDo) {
   const ReadCase cases[] = {
       {"90,00", 90},
-      {"150,50", 150},
+      {"150,50", 150.5L},
       {"", 0},
       {"  12.5", 12.5L},
       {"12x", 12},
@@ -37,8 +38,8 @@ TEST(ReadFieldNumber, ReadsTextsAsTheFieldsDo) {
       {"1E-5000", 0},
       {".", 0},
       {"E5", 0},
-      // The longest prefix that reads as a number decides.
-      {"-7,5", -7},
+      // The longest complete text at the start decides.
+      {"-7,5", -7.5L},
       {"12.5x", 12.5L},
       {"1.2.3", 1.2L},
       {"1e5x", 100000},
@@ -52,6 +53,91 @@ TEST(ReadFieldNumber, ReadsTextsAsTheFieldsDo) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadFieldNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(ReadFieldNumber, ReadsNumbersAsCarpentersWriteThem) {
+  const ReadCase cases[] = {
+      // A comma as the decimal mark.
+      {"12,5", 12.5L},
+      {"1,5e2", 150},
+      {",5", 0.5L},
+      {"150,75", 150.75L},
+      {"1.500,5", 1.5L},
+      // Fractions: W N/D, W-N/D, N/D; the sign applies to the whole value.
+      {"1/2", 0.5L},
+      {"3/16", 0.1875L},
+      {"1/3", 1.0L / 3},
+      {"6 1/2", 6.5L},
+      {"6   1/2", 6.5L},
+      {"6-1/2", 6.5L},
+      {"-6 1/2", -6.5L},
+      {"  +6-3/4", 6.75L},
+      // Inches with a closing mark.
+      {"6\"", 6},
+      {"6 1/2\"", 6.5L},
+      {"6-1/2\"", 6.5L},
+      {"6.5\"", 6.5L},
+      // Feet and inches.
+      {"5'", 60},
+      {"5'6", 66},
+      {"5' 6\"", 66},
+      {"5'-6 1/2\"", 66.5L},
+      {"12' 6.5\"", 150.5L},
+      {"5'6,25", 66.25L},
+      {"5' 1/2\"", 60.5L},
+      {"5' - 6-1/4\"", 66.25L},
+      {"-5'6", -66},
+      {"0'0", 0},
+      // No form completes: the longest complete start.
+      {"6 1/", 6},
+      {"6 1", 6},
+      {"6-", 6},
+      {"1/", 1},
+      {"1/x", 1},
+      {"/2", 0},
+      {"1/2/3", 0.5L},
+      {"6 1/2x", 6.5L},
+      {"6.5 1/2", 6.5L},
+      {"5.5'", 5.5L},
+      {"1e2 1/2", 100},
+      {"5'6.5e2", 66.5L},
+      {"5'x", 60},
+      {"5''", 60},
+      {"6 -1/2", 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadFieldNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+  // A digit run that no complete text takes in is never used, however long.
+  EXPECT_EQ(ReadFieldNumber("5 " + std::string(6000, '9')), 5);
+}
+
+TEST(ReadFieldNumber, FractionsAndFeetFaultAsCheckedSteps) {
+  struct FaultCase {
+    std::string text;
+    FloatFault::Kind kind;
+  };
+  using K = FloatFault::Kind;
+  const FaultCase cases[] = {
+      {"1/0", K::DivisionByZero},
+      {"-1/0", K::DivisionByZero},
+      {"6 1/0", K::DivisionByZero},
+      {"5'1/0\"", K::DivisionByZero},
+      {"1/0x", K::DivisionByZero},
+      {"0/0", K::InvalidOperation},
+      {"5' 0-0/0", K::InvalidOperation},
+      {std::string(5000, '9') + "'", K::Overflow},
+      {"1/" + std::string(5000, '9'), K::Overflow},
+      {"1 " + std::string(5000, '9') + "/2", K::Overflow},
+  };
+  for (const auto& c : cases) {
+    try {
+      const Extended v = ReadFieldNumber(c.text);
+      ADD_FAILURE() << c.text.substr(0, 12) << " read as " << static_cast<double>(v);
+    } catch (const FloatFault& f) {
+      EXPECT_EQ(f.kind(), c.kind) << c.text.substr(0, 12);
+    }
   }
 }
 

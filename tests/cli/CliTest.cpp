@@ -45,6 +45,9 @@ TEST(CommandLine, RefusalsAndFaultsGoToStandardErrorWithExitOne) {
       {{"--calc", "90", "2000", "1", "150"}, "You must enter valid data in all four fields.\n"},
       {{"--calc", "120", "30", "150", "75"}, "Floating point division by zero.\n"},
       {{"--calc", "90", "2E4932", "150", "150"}, "Floating point overflow.\n"},
+      {{"--calc", "90", "30", "1/0", "150"}, "Floating point division by zero.\n"},
+      {{"--calc", "90", "0/0", "150", "150"}, "Invalid floating point operation.\n"},
+      {{"--calc", "0,5", "30", "150", "150"}, "You must enter a valid angle (1-179 degrees).\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args);
@@ -70,7 +73,9 @@ TEST(CommandLine, OptionsAndUsage) {
   }
 }
 
-TEST(CommandLine, BatchGivesOneLinePerNonEmptyLineInOrder) {
+constexpr const char* kDefaults = "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n";
+
+TEST(CommandLine, BatchGivesOneLinePerLineInOrder) {
   const RunResult r = RunWith({"--calc"},
                               "90,00 30,00 150,00 150,00\n"
                               "\n"
@@ -81,18 +86,66 @@ TEST(CommandLine, BatchGivesOneLinePerNonEmptyLineInOrder) {
                               "180 30 150 150\r\n"
                               "60 1 1 1");  // no newline at the end
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n"
-            "error\tFloating point division by zero.\n"
-            "error\tA line must hold four field texts (A b a1 a2); this one holds 3.\n"
-            "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
-            "error\tYou must enter a valid angle (1-179 degrees).\n"
-            "45.00\t39.23\t1.41\t45.00\t39.23\t1.41\t2.24\t104.48\n");
+  EXPECT_EQ(r.out, std::string(kDefaults) +
+                       "\n"
+                       "\n"
+                       "error\tFloating point division by zero.\n"
+                       "error\tA line must hold four field texts (A b a1 a2); this one holds 3.\n"
+                       "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
+                       "error\tYou must enter a valid angle (1-179 degrees).\n"
+                       "45.00\t39.23\t1.41\t45.00\t39.23\t1.41\t2.24\t104.48\n");
   const RunResult ok = RunWith({"--calc"}, "90 30 150 150\n60 30 150 150\n");
   EXPECT_EQ(ok.status, 0);
-  EXPECT_EQ(ok.out,
-            "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n"
-            "11.31\t30.49\t152.97\t11.31\t30.49\t152.97\t301.50\t160.44\n");
+  EXPECT_EQ(ok.out, std::string(kDefaults) + "11.31\t30.49\t152.97\t11.31\t30.49\t152.97\t301.50\t160.44\n");
+}
+
+struct BatchCase {
+  const char* what;
+  std::string input;
+  std::string output;
+  int status;
+};
+
+TEST(CommandLine, BatchLinesAsTheyCome) {
+  const std::string refusedLong =
+      "error\tThe line holds more than 44 characters of field text (8 for A, 12 for each length).\n";
+  const BatchCase cases[] = {
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "90 30 150 150\n",
+       kDefaults, 0},
+      {"mark only", "\xEF\xBB\xBF", "", 0},
+      {"a mark's first bytes are text",
+       "\xEF\xBB"
+       "90 30 150 150\n",
+       "error\tYou must enter a valid angle (1-179 degrees).\n", 1},
+      {"CR-only line ends", "90 30 150 150\r\r60 1 1 1\r",
+       std::string(kDefaults) + "\n45.00\t39.23\t1.41\t45.00\t39.23\t1.41\t2.24\t104.48\n", 0},
+      {"CRLF is one line end", "90 30 150 150\r\n\r\n", std::string(kDefaults) + "\n", 0},
+      {"blank lines keep their places", "\n \n\t\n", "\n\n\n", 0},
+      {"tabs separate, blanks belong to the texts", "90\t30\t6 1/2\t5' 6\"\n",
+       "77.77\t24.94\t30.70\t24.44\t84.88\t72.50\t72.79\t101.11\n", 0},
+      {"a tab line holds four texts", "90\t30\t150\n",
+       "error\tA line must hold four field texts (A b a1 a2); "
+       "this one holds 3.\n",
+       1},
+      {"an empty text between tabs reads as 0", "90\t\t150\t150\n",
+       "error\tYou must enter a valid height (>0).\n", 1},
+      {"fractions and feet", "90 30 12'6 12'6\n", kDefaults, 0},
+      {"44 characters of text", "  90.00000     30.000000000    150.00000000    150.00000000   \n", kDefaults,
+       0},
+      {"45 characters of text", "90.000000 30.000000000 150.00000000 150.00000000\n", refusedLong, 1},
+      {"the limit counts after CRLF", "90.00000 30.000000000 150.00000000 150.00000000\r\n", kDefaults, 0},
+      {"one long line, then on", std::string(1'000'000, '9') + "\n90 30 150 150\n", refusedLong + kDefaults,
+       1},
+      {"a long run of blanks is no text", "90" + std::string(1'000'000, ' ') + "30 150 150\n", kDefaults, 0},
+      {"a fraction's fault", "90 30 1/0 150\n", "error\tFloating point division by zero.\n", 1},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith({"--calc"}, c.input);
+    EXPECT_EQ(r.out, c.output) << c.what;
+    EXPECT_EQ(r.status, c.status) << c.what;
+  }
 }
 
 TEST(CommandLine, BatchAnswersEachLineBeforeTheInputEnds) {
@@ -104,20 +157,137 @@ TEST(CommandLine, BatchAnswersEachLineBeforeTheInputEnds) {
   EXPECT_EQ(c.Wait().status, 1);
 }
 
-TEST(CommandLine, BatchRefusesAnOverlongLineAndGoesOn) {
-  const RunResult r = RunWith({"--calc"}, std::string(1'000'000, '9') + "\n90 30 150 150\n");
+TEST(CommandLine, NonBlockingInputIsWaitedFor) {
+  ProcessOptions options;
+  options.nonBlockingInput = true;
+  ChildProcess c(VANTREL_BINARY, {"--calc"}, options);
+  for (int i = 0; i < 3; ++i) {
+    // Nothing waits in the pipe between the lines: each read meets EAGAIN first.
+    EXPECT_EQ(c.ReadLine(300), "");
+    ASSERT_TRUE(c.Write("90 30 150 150\n"));
+    EXPECT_EQ(c.ReadLine(5000) + "\n", kDefaults);
+  }
+  const RunResult r = c.Wait();
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+struct FullCase {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+TEST(CommandLine, AFailedWriteIsReportedInEveryMode) {
+  const FullCase cases[] = {
+      {{"--help"}, "vantrel: cannot write the help: No space left on device\n"},
+      {{"--version"}, "vantrel: cannot write the version: No space left on device\n"},
+      {{"--calc", "90", "30", "150", "150"}, "vantrel: cannot write the results: No space left on device\n"},
+      {{"--calc"}, "vantrel: cannot write the results: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    ProcessOptions options;
+    options.stdoutPath = "/dev/full";
+    const RunResult r = RunProcess(VANTREL_BINARY, c.args, "90 30 150 150\n", options);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_EQ(r.err, c.message) << c.args[0];
+  }
+}
+
+TEST(CommandLine, BatchStopsReadingAtTheFirstFailedWrite) {
+  // An endless input into a full device: the run must end by itself.
+  ProcessOptions full;
+  full.stdoutPath = "/dev/full";
+  ChildProcess intoFull(VANTREL_BINARY, {"--calc"}, full);
+  std::string lines;
+  for (int i = 0; i < 1000; ++i) lines += "90 30 150 150\n";
+  bool reading = true;
+  for (int i = 0; i < 2000 && reading; ++i) reading = intoFull.Write(lines);
+  EXPECT_FALSE(reading) << "still reading after 28 MB of input";
+  const RunResult r = intoFull.Wait();
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "error\tThe line is too long to hold four field texts.\n"
-            "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n");
+  EXPECT_EQ(r.err, "vantrel: cannot write the results: No space left on device\n");
+
+  // The reader goes away while SIGPIPE is ignored.
+  ProcessOptions ignoring;
+  ignoring.ignoreSigpipe = true;
+  ChildProcess orphan(VANTREL_BINARY, {"--calc"}, ignoring);
+  ASSERT_TRUE(orphan.Write("90 30 150 150\n"));
+  EXPECT_EQ(orphan.ReadLine(5000) + "\n", kDefaults);
+  orphan.CloseOutput();
+  reading = true;
+  for (int i = 0; i < 2000 && reading; ++i) reading = orphan.Write(lines);
+  EXPECT_FALSE(reading);
+  const RunResult gone = orphan.Wait();
+  EXPECT_EQ(gone.status, 1);
+  EXPECT_EQ(gone.err, "vantrel: cannot write the results: Broken pipe\n");
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  std::string input;
+  std::string output;
+};
+
+TEST(CommandLine, SawSettingsLengthFormatsAndHeader) {
+  const OptionCase cases[] = {
+      {{"--calc", "--saw", "90", "30", "150", "150"},
+       "",
+       "B1\t11.31\nC1\t45.56\nd1\t152.97\nB2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"
+       "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n"},
+      {{"--lengths=inch16", "--calc", "90", "30", "150", "150"},
+       "",
+       "B1\t11.31\nC1\t45.56\nd1\t12' 9\"\nB2\t11.31\nC2\t45.56\nd2\t12' 9\"\nc\t17' 10-1/4\"\n"
+       "TrueAngle\t164.06\n"},
+      {{"--calc", "135", "20", "100", "60", "--saw", "--lengths=decimal"},
+       "",
+       "B1\t11.31\nC1\t98.45\nd1\t101.98\nB2\t18.43\nC2\t37.84\nd2\t63.25\nc\t103.10\nTrueAngle\t166.93\n"
+       "Miter1\t-8.45\nMiter2\t52.16\nBevel\t6.53\n"},
+      {{"--calc", "--header", "--saw", "--lengths=inch32"},
+       "90 30 150 150\n\n120 30 150 75\n",
+       "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tMiter2\tBevel\n"
+       "11.31\t45.56\t12' 8-31/32\"\t11.31\t45.56\t12' 8-31/32\"\t17' 10-1/4\"\t164.06\t44.44\t44.44\t7.97\n"
+       "\n"
+       "error\tFloating point division by zero.\n"},
+      {{"--header", "--calc"},
+       "90 1000 1 1\n",
+       "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\n89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90."
+       "00\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args, c.input);
+    EXPECT_EQ(r.out, c.output) << c.args[1];
+  }
+}
+
+TEST(CommandLine, OptionMistakesAreUsageErrors) {
+  const FullCase cases[] = {
+      {{"--saw"}, "vantrel: --saw, --lengths and --header go with --calc\n"},
+      {{"--calc", "--lengths=mm"}, "vantrel: --lengths takes decimal, inch16 or inch32, not 'mm'\n"},
+      {{"--header", "--calc", "90", "30", "150", "150"},
+       "vantrel: --header goes with batch mode (--calc without field texts)\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args);
+    EXPECT_EQ(r.status, 2) << c.args[0];
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.message) + "Try 'vantrel --help' for more information.\n");
+  }
+}
+
+TEST(CommandLine, HelpSaysWhatMayBeTypedAndTheExitStatuses) {
+  const RunResult help = RunWith({"--help"});
+  for (const char* part : {"6 1/2", "5'-6 1/2\"", "12,5", "--saw", "--lengths=FORMAT", "--header",
+                           "Exit status: 0", "2 for a usage"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
 TEST(CommandLine, BatchLineInProcess) {
-  bool failed = false;
-  EXPECT_EQ(CalcBatchLine("1 1 1 1", failed), "45.00\t0.71\t1.41\t45.00\t0.71\t1.41\t114.60\t90.00");
-  EXPECT_FALSE(failed);
-  EXPECT_EQ(CalcBatchLine("1 1 1 0", failed), "error\tYou must enter a valid depth (>0).");
-  EXPECT_TRUE(failed);
+  std::string out;
+  EXPECT_TRUE(AppendBatchLine("1 1 1 1", OutputOptions{}, out));
+  EXPECT_FALSE(AppendBatchLine("1 1 1 0", OutputOptions{}, out));
+  EXPECT_EQ(
+      out,
+      "45.00\t0.71\t1.41\t45.00\t0.71\t1.41\t114.60\t90.00\nerror\tYou must enter a valid depth (>0).\n");
 }
 
 }  // namespace
