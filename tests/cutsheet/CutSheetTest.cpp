@@ -1,0 +1,366 @@
+// File > Cut sheet.. on the real main window: the figures it shows for the
+// fields, the check of the field being edited, Copy, the lengths choice, the
+// keyboard, F1, and the printed page read back from a PDF.
+//
+// The expected figures are known values: the saw settings and results below
+// come from an independent vector construction of each joint (the planes of the
+// two boards, the joint line, the angle between the faces across it).
+
+#include <functional>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ModalWatch.h"
+#include "WindowFixture.h"
+#include "ui/CutSheet.h"
+
+namespace {
+
+// Figures in the sheet's order: A b a1 a2 B1 C1 d1 B2 C2 d2 c TrueAngle Miter1 Miter2 Bevel.
+const QStringList kNames = {"A",  "b",  "a1", "a2", "B1",        "C1",     "d1",     "B2",
+                            "C2", "d2", "c",  "TrueAngle", "Miter1", "Miter2", "Bevel"};
+
+struct JointRow {
+  const char* what;
+  QStringList fields;   // the four field texts
+  QStringList figures;  // the fifteen figure texts
+};
+
+const JointRow kDefaults = {
+    "the defaults",
+    {"90,00", "30,00", "150,00", "150,00"},
+    {"90.00", "30.00", "150.00", "150.00", "11.31", "45.56", "152.97", "11.31", "45.56", "152.97", "214.24",
+     "164.06", "44.44", "44.44", "7.97"}};
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class CutSheetTest : public ShownWindowFixture {
+ protected:
+  void SetUp() override {
+    TCutSheet::LengthChoice = LengthFormat::Decimal;
+    ShownWindowFixture::SetUp();
+  }
+
+  void SetFields(const QStringList& texts) {
+    const auto fields = w->Fields();
+    for (int i = 0; i < 4; ++i) fields[i]->setText(texts[i]);
+  }
+
+  // Chooses File > Cut sheet.. and runs `act` on the sheet once it shows; the
+  // sheet is closed afterwards if `act` left it open.
+  void WithSheet(const std::function<void(TCutSheet&)>& act) {
+    bool shown = false;
+    OnNextModal([&](QWidget* modal) {
+      auto* sheet = qobject_cast<TCutSheet*>(modal);
+      if (!sheet) {
+        ADD_FAILURE() << "the modal window is not the cut sheet: " << modal->metaObject()->className();
+        modal->close();
+        return;
+      }
+      shown = true;
+      act(*sheet);
+      if (sheet->isVisible()) sheet->reject();
+    });
+    w->CutSheet1->trigger();
+    EXPECT_TRUE(shown);
+  }
+
+  static QStringList Figures(const TCutSheet& sheet) {
+    QStringList texts;
+    for (QLabel* value : sheet.Values) texts << value->text();
+    return texts;
+  }
+
+  static QLabel* FigureLabel(const TCutSheet& sheet, const char* name) {
+    return sheet.Values[kNames.indexOf(QLatin1String(name))];
+  }
+  static QString Figure(const TCutSheet& sheet, const char* name) { return FigureLabel(sheet, name)->text(); }
+};
+
+TEST_F(CutSheetTest, MenuItemSitsUnderPrintWithItsOwnAccelerator) {
+  const QList<QAction*> items = w->File1->actions();
+  ASSERT_GE(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "&Print..");
+  EXPECT_EQ(items[1], w->CutSheet1);
+  EXPECT_EQ(w->CutSheet1->text(), "&Cut sheet..");
+  EXPECT_EQ(items.last()->text(), "&Exit");
+}
+
+TEST_F(CutSheetTest, ShowsTheValuesResultsAndSawSettingsOfTheFields) {
+  const JointRow rows[] = {
+      kDefaults,
+      {"an obtuse cut on leg 1: its miter turns the other way",
+       {"135", "20", "100", "60"},
+       {"135.00", "20.00", "100.00", "60.00", "11.31", "98.45", "101.98", "18.43", "37.84", "63.25", "103.10",
+        "166.93", "-8.45", "52.16", "6.53"}},
+      {"a nearly upright box corner",
+       {"90", "1000", "1", "1"},
+       {"90.00", "1000.00", "1.00", "1.00", "89.94", "89.94", "1000.00", "89.94", "89.94", "1000.00",
+        "1000.00", "90.00", "0.06", "0.06", "45.00"}},
+  };
+  for (const JointRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    SetFields(row.fields);
+    WithSheet([&](TCutSheet& sheet) {
+      EXPECT_EQ(Figures(sheet), row.figures);
+      EXPECT_EQ(sheet.windowTitle(), "Cut sheet");
+    });
+    // The window shows the same results as the sheet.
+    EXPECT_EQ(Results(), row.figures.mid(4, 8));
+  }
+}
+
+TEST_F(CutSheetTest, ChecksTheFieldBeingEditedAndRecalculatesFirst) {
+  SetFields({"90", "20", "100", "60"});
+  TypeInto(w->Vinkel_A, "135");  // typed, not left
+  WithSheet([&](TCutSheet& sheet) {
+    EXPECT_EQ(Figure(sheet, "A"), "135.00");
+    EXPECT_EQ(Figure(sheet, "Miter1"), "-8.45");
+  });
+  EXPECT_EQ(Results(), QStringList({"11.31", "98.45", "101.98", "18.43", "37.84", "63.25", "103.10", "166.93"}));
+}
+
+TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
+  struct Row {
+    const char* what;
+    QStringList fields;
+    QString typed;  // into the angle field, which keeps the focus
+    QString message;
+    bool selected;  // the focus comes back with the text selected, as after leaving the field
+  } rows[] = {
+      {"the field's own check", {"90", "30", "150", "150"}, "0.5", "You must enter a valid angle (1-179 degrees).",
+       true},
+      {"the four together", {"90", "2000", "1", "150"}, "90", "You must enter valid data in all four fields.",
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SetFields(row.fields);
+    TypeInto(w->Vinkel_A, row.typed);
+    MarkResults();
+    int sheets = 0;
+    QTimer sheetWatch;
+    sheetWatch.setInterval(10);
+    QObject::connect(&sheetWatch, &QTimer::timeout, [&] {
+      if (auto* sheet = qobject_cast<TCutSheet*>(QApplication::activeModalWidget())) {
+        ++sheets;
+        sheet->reject();
+      }
+    });
+    sheetWatch.start();
+    MessageBoxWatch boxes;
+    w->CutSheet1->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.Texts(), QStringList({row.message}));
+    EXPECT_EQ(sheets, 0);
+    EXPECT_EQ(Results(), Marked());
+    if (row.selected)
+      EXPECT_TRUE(FocusBackWithSelection(w->Vinkel_A));
+    else
+      EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  }
+}
+
+TEST_F(CutSheetTest, CopyPutsNameTabTextLinesOnTheClipboard) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  SetFields(kDefaults.fields);
+  WithSheet([&](TCutSheet& sheet) { sheet.CopyButton->click(); });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "A\t90.00\nb\t30.00\na1\t150.00\na2\t150.00\n"
+            "B1\t11.31\nC1\t45.56\nd1\t152.97\nB2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"
+            "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n");
+}
+
+TEST_F(CutSheetTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
+  SetFields(kDefaults.fields);
+  WithSheet([&](TCutSheet& sheet) {
+    EXPECT_EQ(sheet.Lengths->currentText(), "As entered");
+    sheet.Lengths->setFocus();
+    QTest::keyClick(sheet.Lengths, Qt::Key_Down);  // feet-inches to 1/16
+    EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/16");
+    // Lengths change; angles keep their two decimals.
+    EXPECT_EQ(Figures(sheet),
+              QStringList({"90.00", "2' 6\"", "12' 6\"", "12' 6\"", "11.31", "45.56", "12' 9\"", "11.31", "45.56",
+                           "12' 9\"", "17' 10-1/4\"", "164.06", "44.44", "44.44", "7.97"}));
+  });
+  // The next opening keeps the choice.
+  WithSheet([&](TCutSheet& sheet) {
+    EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/16");
+    EXPECT_EQ(Figure(sheet, "d1"), "12' 9\"");
+    sheet.CopyButton->click();
+    QTest::keyClick(sheet.Lengths, Qt::Key_Down);  // to 1/32
+    EXPECT_EQ(Figure(sheet, "d1"), "12' 8-31/32\"");
+    EXPECT_EQ(Figure(sheet, "c"), "17' 10-1/4\"");
+  });
+  EXPECT_EQ(QGuiApplication::clipboard()->text().split('\n').filter(QRegularExpression("^(d1|c)\t")),
+            QStringList({"d1\t12' 9\"", "c\t17' 10-1/4\""}));
+  WithSheet([&](TCutSheet& sheet) { EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/32"); });
+}
+
+TEST_F(CutSheetTest, WorksFromTheKeyboardAndNamesEveryFigure) {
+  SetFields(kDefaults.fields);
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  OnNextModal([&](QWidget* modal) {
+    auto* sheet = qobject_cast<TCutSheet*>(modal);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet->Lengths; }));
+    // Tab order: Lengths, Copy, Print, Close.
+    for (QWidget* next : {static_cast<QWidget*>(sheet->CopyButton), static_cast<QWidget*>(sheet->PrintButton),
+                          static_cast<QWidget*>(sheet->CloseButton), static_cast<QWidget*>(sheet->Lengths)}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    // Mnemonics by the menu's rule: Lengths, Copy, Print, Close.
+    EXPECT_EQ(sheet->CopyButton->text(), "&Copy");
+    EXPECT_EQ(sheet->PrintButton->text(), "&Print..");
+    EXPECT_EQ(sheet->CloseButton->text(), "Cl&ose");
+    QTest::keyClick(sheet, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().startsWith("A\t90.00\n"); }));
+
+    const struct {
+      const char* name;
+      const char* accessible;
+    } names[] = {{"A", "Angle A (degrees): 90.00"},
+                 {"C1", "Leg 1: Angle C: 45.56"},
+                 {"TrueAngle", "True connectionangle: 164.06"},
+                 {"Miter2", "Leg 2: Miter: 44.44"},
+                 {"Bevel", "Bevel, both legs: 7.97"}};
+    for (const auto& n : names) EXPECT_EQ(FigureLabel(*sheet, n.name)->accessibleName(), n.accessible) << n.name;
+    QStringList all;
+    for (QLabel* value : sheet->Values) all << value->accessibleName();
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), kNames.size());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  w->CutSheet1->trigger();
+  EXPECT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+TEST_F(CutSheetTest, F1OpensTheCutSheetTopic) {
+  WithSheet([&](TCutSheet& sheet) {
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet.Lengths; }));
+    QTest::keyClick(sheet.Lengths, Qt::Key_F1);
+  });
+  EXPECT_EQ(contexts, std::vector<int>({113}));
+}
+
+// The page as printed through the Print button, read back from the PDF.
+class CutSheetPrintTest : public CutSheetTest {
+ protected:
+  // Prints the sheet of the fields to a PDF on paper of the size given.
+  void PrintToPdf(const QString& file, QPageSize::PageSizeId paper) {
+    WithSheet([&](TCutSheet& sheet) {
+      sheet.OnExecute = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(paper));
+        printer.setResolution(600);
+        return true;
+      };
+      sheet.PrintButton->click();
+    });
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(CutSheetPrintTest, PrintsATextPageWithTheFiguresAndTheDrawingAtItsTrueSize) {
+  ASSERT_TRUE(dir_.isValid());
+  const struct {
+    QPageSize::PageSizeId paper;
+    const char* size;  // as pdfinfo names it
+  } rows[] = {{QPageSize::A4, "(A4)"}, {QPageSize::Letter, "(letter)"}};
+  SetFields({"135", "20", "100", "60"});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.size);
+    const QString pdf = dir_.filePath(QStringLiteral("sheet-%1.pdf").arg(int(row.paper)));
+    PrintToPdf(pdf, row.paper);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(row.size)) << info.toStdString();
+
+    const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const QString lines[] = {
+        "Tervalo Vantrel - Cut sheet",
+        "Date: " + QDate::currentDate().toString(Qt::ISODate),
+        "Input data",
+        R"(Angle A \(degrees\)\s+A\s+135\.00)",
+        R"(Height b\s+b\s+20\.00)",
+        R"(Leg 1: Depth a\s+a1\s+100\.00)",
+        R"(Leg 2: Depth a\s+a2\s+60\.00)",
+        R"(Leg 1: Angle C\s+C1\s+98\.45)",
+        R"(Leg 2: Materialwidth d\s+d2\s+63\.25)",
+        R"(Connectionlength c\s+c\s+103\.10)",
+        R"(True connectionangle\s+TrueAngle\s+166\.93)",
+        "Saw settings for a mitred joint",
+        R"(Leg 1: Miter\s+Miter1\s+-8\.45)",
+        R"(Leg 2: Miter\s+Miter2\s+52\.16)",
+        R"(Bevel, both legs\s+Bevel\s+6\.53)",
+        "a negative miter turns the saw",
+    };
+    for (const QString& line : lines)
+      EXPECT_TRUE(text.contains(QRegularExpression(line))) << line.toStdString() << "\n" << text.toStdString();
+
+    // The drawing: one picture of 225 x 333 pixels, placed at 96 per inch, so
+    // it is as large on paper as on the screen.
+    const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(images.size(), 1) << images.join('\n').toStdString();
+    const QStringList cols = images[0].simplified().split(' ');
+    ASSERT_GE(cols.size(), 14);
+    EXPECT_EQ(cols[3], "225");  // width
+    EXPECT_EQ(cols[4], "333");  // height
+    EXPECT_EQ(cols[12], "96");  // x-ppi
+    EXPECT_EQ(cols[13], "96");  // y-ppi
+  }
+}
+
+TEST_F(CutSheetPrintTest, LengthsArePrintedInTheChosenForm) {
+  ASSERT_TRUE(dir_.isValid());
+  TCutSheet::LengthChoice = LengthFormat::Inch16;
+  SetFields(kDefaults.fields);
+  const QString pdf = dir_.filePath(QStringLiteral("inches.pdf"));
+  PrintToPdf(pdf, QPageSize::A4);
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  for (const char* line : {R"(Lengths: Feet-inches to 1/16)", R"(Leg 1: Materialwidth d\s+d1\s+12' 9")",
+                           R"(Connectionlength c\s+c\s+17' 10-1/4")", R"(Leg 1: Angle C\s+C1\s+45\.56)"})
+    EXPECT_TRUE(text.contains(QRegularExpression(line))) << line << "\n" << text.toStdString();
+}
+
+TEST_F(CutSheetPrintTest, CancellingThePrintDialogPrintsNothing) {
+  ASSERT_TRUE(dir_.isValid());
+  const QString pdf = dir_.filePath(QStringLiteral("cancelled.pdf"));
+  WithSheet([&](TCutSheet& sheet) {
+    sheet.OnExecute = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return false;
+    };
+    sheet.PrintButton->click();
+    EXPECT_TRUE(sheet.isVisible());
+  });
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}

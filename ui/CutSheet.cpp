@@ -1,0 +1,362 @@
+#include "ui/CutSheet.h"
+
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/Accelerators.h"
+#include "ui/Look.h"
+#include "ui/MulDiv.h"
+#include "ui/VantrelDiagram.h"
+#include "ui/VantrelMain.h"
+#include "ui/VantrelSettings.h"
+#include "calc/FieldRules.h"
+#include "calc/NumberText.h"
+#include "calc/TextsToResults.h"
+#include "platform/qt/Application.h"
+
+LengthFormat TCutSheet::LengthChoice = LengthFormat::Decimal;
+
+namespace {
+
+enum class Kind { Angle, Length };
+enum class Group { Input, Result, Saw };
+
+// One figure of the sheet.
+struct FigureRow {
+  const char* name;
+  const char* caption;
+  Kind kind;
+  Group group;
+};
+
+constexpr std::array<FigureRow, TCutSheet::kFigureCount> kFigures = {{
+    {"A", "Angle A (degrees)", Kind::Angle, Group::Input},
+    {"b", "Height b", Kind::Length, Group::Input},
+    {"a1", "Leg 1: Depth a", Kind::Length, Group::Input},
+    {"a2", "Leg 2: Depth a", Kind::Length, Group::Input},
+    {"B1", "Leg 1: Angle B", Kind::Angle, Group::Result},
+    {"C1", "Leg 1: Angle C", Kind::Angle, Group::Result},
+    {"d1", "Leg 1: Materialwidth d", Kind::Length, Group::Result},
+    {"B2", "Leg 2: Angle B", Kind::Angle, Group::Result},
+    {"C2", "Leg 2: Angle C", Kind::Angle, Group::Result},
+    {"d2", "Leg 2: Materialwidth d", Kind::Length, Group::Result},
+    {"c", "Connectionlength c", Kind::Length, Group::Result},
+    {"TrueAngle", "True connectionangle", Kind::Angle, Group::Result},
+    {"Miter1", "Leg 1: Miter", Kind::Angle, Group::Saw},
+    {"Miter2", "Leg 2: Miter", Kind::Angle, Group::Saw},
+    {"Bevel", "Bevel, both legs", Kind::Angle, Group::Saw},
+}};
+
+struct GroupRow {
+  Group group;
+  const char* title;
+};
+constexpr GroupRow kGroups[] = {
+    {Group::Input, "Input data"},
+    {Group::Result, "Result data"},
+    {Group::Saw, "Saw settings for a mitred joint"},
+};
+
+// The "Lengths" choice, in the order of the list.
+struct LengthRow {
+  LengthFormat format;
+  const char* caption;
+};
+constexpr LengthRow kLengthRows[] = {
+    {LengthFormat::Decimal, "As entered"},
+    {LengthFormat::Inch16, "Feet-inches to 1/16"},
+    {LengthFormat::Inch32, "Feet-inches to 1/32"},
+};
+
+const char* LengthCaption(LengthFormat format) {
+  for (const LengthRow& row : kLengthRows)
+    if (row.format == format) return row.caption;
+  return kLengthRows[0].caption;
+}
+
+constexpr const char* kTitle = "Cut sheet";
+constexpr const char* kNote =
+    "Miter: the miter gauge or miter saw table from a square cut; a negative miter turns the saw "
+    "the other way. Bevel: the blade tilt from vertical, the same on both legs.";
+
+Extended FigureValue(int index, const JointInputs& in, const JointResults& r, const SawSettings& saw) {
+  const Extended values[TCutSheet::kFigureCount] = {in.A,  in.b,  in.a1,       in.a2,      r.B1,
+                                                    r.C1,  r.d1,  r.B2,        r.C2,       r.d2,
+                                                    r.c,   r.TrueAngle, saw.Miter1, saw.Miter2, saw.Bevel};
+  return values[index];
+}
+
+// A printer font: the window's face at a size in points.
+QFont PrintFont(double points, int style = Regular) {
+  QFont font = Arial(12, style);
+  font.setPointSizeF(points);
+  return font;
+}
+
+}  // namespace
+
+TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWidget* parent)
+    : QDialog(parent), inputs_(inputs), results_(results), saw_(ComputeSawSettings(results)) {
+  setObjectName(QStringLiteral("CutSheet"));
+  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+  // Mnemonics by the menu's rule: the first free letter of each caption.
+  const QStringList texts = AssignAccelerators({QStringLiteral("Lengths:"), QStringLiteral("Copy"),
+                                                QStringLiteral("Print.."), QStringLiteral("Close")});
+
+  auto* top = new QVBoxLayout(this);
+  auto* columns = new QHBoxLayout;
+  top->addLayout(columns);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+
+  for (const GroupRow& g : kGroups) {
+    auto* box = new QGroupBox(QString::fromLatin1(g.title), this);
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(0, 1);
+    grid->setHorizontalSpacing(16);
+    int row = 0;
+    for (int i = 0; i < kFigureCount; ++i) {
+      if (kFigures[i].group != g.group) continue;
+      auto* caption = new QLabel(QString::fromLatin1(kFigures[i].caption), box);
+      auto* value = new QLabel(box);
+      value->setObjectName(QString::fromLatin1(kFigures[i].name));
+      value->setTextFormat(Qt::PlainText);
+      value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      caption->setBuddy(value);
+      grid->addWidget(caption, row, 0);
+      grid->addWidget(value, row, 1);
+      Values[i] = value;
+      ++row;
+    }
+    (g.group == Group::Result ? right : left)->addWidget(box);
+  }
+  left->addStretch(1);
+
+  auto* lengthRow = new QHBoxLayout;
+  auto* lengthLabel = new QLabel(texts[0], this);
+  Lengths = new QComboBox(this);
+  Lengths->setObjectName(QStringLiteral("Lengths"));
+  for (const LengthRow& row : kLengthRows) Lengths->addItem(QString::fromLatin1(row.caption));
+  Lengths->setAccessibleName(QStringLiteral("Lengths"));
+  lengthLabel->setBuddy(Lengths);
+  lengthRow->addWidget(lengthLabel);
+  lengthRow->addWidget(Lengths);
+  lengthRow->addStretch(1);
+  left->addLayout(lengthRow);
+
+  auto* note = new QLabel(QString::fromLatin1(kNote), this);
+  note->setWordWrap(true);
+  top->addWidget(note);
+
+  auto* buttons = new QHBoxLayout;
+  CopyButton = new QPushButton(texts[1], this);
+  PrintButton = new QPushButton(texts[2], this);
+  CloseButton = new QPushButton(texts[3], this);
+  CopyButton->setObjectName(QStringLiteral("Copy"));
+  PrintButton->setObjectName(QStringLiteral("Print"));
+  CloseButton->setObjectName(QStringLiteral("Close"));
+  buttons->addStretch(1);
+  for (QPushButton* b : {CopyButton, PrintButton, CloseButton}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  CloseButton->setDefault(true);
+  top->addLayout(buttons);
+
+  setTabOrder(Lengths, CopyButton);
+  setTabOrder(CopyButton, PrintButton);
+  setTabOrder(PrintButton, CloseButton);
+
+  int current = 0;
+  for (int i = 0; i < int(std::size(kLengthRows)); ++i)
+    if (kLengthRows[i].format == LengthChoice) current = i;
+  Lengths->setCurrentIndex(current);
+  connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0) return;
+    LengthChoice = kLengthRows[index].format;
+    ShowFigures();
+  });
+  connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });
+  connect(PrintButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { PrintClick(); }); });
+  connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  ShowFigures();
+  Lengths->setFocus(Qt::OtherFocusReason);
+}
+
+TCutSheet::~TCutSheet() = default;
+
+const char* TCutSheet::FigureName(int index) { return kFigures[index].name; }
+
+QString TCutSheet::FigureText(int index) const {
+  const Extended value = FigureValue(index, inputs_, results_, saw_);
+  const std::string text =
+      kFigures[index].kind == Kind::Length ? FormatLength(value, LengthChoice) : FormatResult(value);
+  return QString::fromStdString(text);
+}
+
+void TCutSheet::ShowFigures() {
+  for (int i = 0; i < kFigureCount; ++i) {
+    const QString text = FigureText(i);
+    Values[i]->setText(text);
+    // A screen reader reads what the figure is and its value in one.
+    Values[i]->setAccessibleName(QString::fromLatin1(kFigures[i].caption) + QStringLiteral(": ") + text);
+  }
+}
+
+QString TCutSheet::CopyText() const {
+  QString text;
+  for (int i = 0; i < kFigureCount; ++i)
+    text += QString::fromLatin1(kFigures[i].name) + QLatin1Char('\t') + FigureText(i) + QLatin1Char('\n');
+  return text;
+}
+
+void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText()); }
+
+bool TCutSheet::ExecutePrintDialog(QPrinter& printer) {
+  if (OnExecute) return OnExecute(printer);
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TCutSheet::PrintClick() {
+  // The printer comes into being only when someone prints.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (!OnExecute && !printer.isValid()) {
+    Application->ShowErrorBox(QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    return;
+  }
+  if (!ExecutePrintDialog(printer)) return;
+  if (!Print(printer))
+    Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
+}
+
+bool TCutSheet::Print(QPrinter& printer) {
+  printer.setDocName(QString::fromLatin1(kTitle));
+  printer.setFullPage(false);  // painter origin = the printable area's origin
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+
+  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const double dpiX = printer.logicalDpiX();
+  const double dpiY = printer.logicalDpiY();
+  const auto mm = [&](double v) { return v * dpiX / 25.4; };
+
+  // The drawing at the size it has on the screen, at the top right.
+  QImage diagram(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+  diagram.fill(clWhite);
+  TCanvas canvas(diagram);
+  RunDiagram(canvas);
+  const int screenX = parentWidget() ? parentWidget()->logicalDpiX() : logicalDpiX();
+  const int screenY = parentWidget() ? parentWidget()->logicalDpiY() : logicalDpiY();
+  const QRectF picture(page.right() - MulDiv(kDiagramWidth, int(dpiX), screenX), 0,
+                       MulDiv(kDiagramWidth, int(dpiX), screenX), MulDiv(kDiagramHeight, int(dpiY), screenY));
+
+  double y = 0;
+  const auto line = [&](const QFont& font, const QString& text, double x, Qt::Alignment align = Qt::AlignLeft,
+                        double width = 0) {
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const QRectF box(x, y, width > 0 ? width : page.width() - x, metrics.height());
+    painter.drawText(box, int(align | Qt::AlignVCenter), text);
+    return metrics.height();
+  };
+
+  const QFont titleFont = PrintFont(16, Bold);
+  const QFont headFont = PrintFont(11, Bold);
+  const QFont bodyFont = PrintFont(10);
+
+  y += line(titleFont, QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") +
+                           QString::fromLatin1(kTitle),
+            0);
+  y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
+  y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(LengthChoice)), 0);
+  y += mm(4);
+
+  // Three columns left of the drawing: what, name, value.
+  const double nameX = mm(55);
+  const double valueX = mm(75);
+  const double valueWidth = std::max(mm(30), picture.left() - mm(5) - valueX);
+  for (const GroupRow& g : kGroups) {
+    y += line(headFont, QString::fromLatin1(g.title), 0);
+    for (int i = 0; i < kFigureCount; ++i) {
+      if (kFigures[i].group != g.group) continue;
+      line(bodyFont, QString::fromLatin1(kFigures[i].caption), mm(4));
+      line(bodyFont, QString::fromLatin1(kFigures[i].name), nameX);
+      y += line(bodyFont, FigureText(i), valueX, Qt::AlignRight, valueWidth);
+    }
+    y += mm(3);
+  }
+
+  y = std::max(y, picture.bottom() + mm(4));
+  painter.setFont(bodyFont);
+  const QRectF noteBox(0, y, page.width(), page.height() - y);
+  painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), QString::fromLatin1(kNote));
+
+  painter.drawImage(picture, diagram);
+  painter.end();
+  return true;
+}
+
+void TCutSheet::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    Application->Handle([&] { Application->HelpContext(kCutSheetHelpContext); });
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ShowCutSheet(TVantrelCalc& window) {
+  // The field being edited first gets the check that leaving it runs.
+  const auto fields = window.Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i] != window.focusWidget()) continue;
+    const Extended value = ReadFieldNumber(fields[i]->text().toStdString());
+    if (FieldRefused(kInputFields[i], value)) {
+      ShowMessage(QString::fromLatin1(FieldMessage(kInputFields[i])));
+      fields[i]->SetFocus();
+      return;
+    }
+  }
+  // The window's own road: writes the result boxes, or shows the refusal, or
+  // throws the fault for the error box.
+  window.Recalculate();
+
+  std::array<std::string, 4> texts;
+  for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text().toStdString();
+  const CalculationOutcome outcome = CalculateFromTexts({texts[0], texts[1], texts[2], texts[3]});
+  if (!outcome.computed) return;  // Recalculate has said why
+
+  JointInputs inputs;
+  inputs.A = ReadFieldNumber(texts[0]);
+  inputs.b = ReadFieldNumber(texts[1]);
+  inputs.a1 = ReadFieldNumber(texts[2]);
+  inputs.a2 = ReadFieldNumber(texts[3]);
+  TCutSheet sheet(inputs, outcome.results, &window);
+  sheet.exec();
+}
