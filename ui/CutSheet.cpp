@@ -95,9 +95,9 @@ constexpr const char* kNote =
     "the other way. Bevel: the blade tilt from vertical, the same on both legs.";
 
 Extended FigureValue(int index, const JointInputs& in, const JointResults& r, const SawSettings& saw) {
-  const Extended values[TCutSheet::kFigureCount] = {in.A,  in.b,  in.a1,       in.a2,      r.B1,
-                                                    r.C1,  r.d1,  r.B2,        r.C2,       r.d2,
-                                                    r.c,   r.TrueAngle, saw.Miter1, saw.Miter2, saw.Bevel};
+  const Extended values[TCutSheet::kFigureCount] = {in.A, in.b,        in.a1,      in.a2,      r.B1,
+                                                    r.C1, r.d1,        r.B2,       r.C2,       r.d2,
+                                                    r.c,  r.TrueAngle, saw.Miter1, saw.Miter2, saw.Bevel};
   return values[index];
 }
 
@@ -121,6 +121,7 @@ TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWi
                                                 QStringLiteral("Print.."), QStringLiteral("Close")});
 
   auto* top = new QVBoxLayout(this);
+  top->setSizeConstraint(QLayout::SetFixedSize);
   auto* columns = new QHBoxLayout;
   top->addLayout(columns);
   auto* left = new QVBoxLayout;
@@ -151,6 +152,7 @@ TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWi
     (g.group == Group::Result ? right : left)->addWidget(box);
   }
   left->addStretch(1);
+  right->addStretch(1);
 
   auto* lengthRow = new QHBoxLayout;
   auto* lengthLabel = new QLabel(texts[0], this);
@@ -248,7 +250,8 @@ void TCutSheet::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   if (!OnExecute && !printer.isValid()) {
-    Application->ShowErrorBox(QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    Application->ShowErrorBox(
+        QString::fromStdString(WithFullStop("There is no default printer currently selected")));
     return;
   }
   if (!ExecutePrintDialog(printer)) return;
@@ -291,9 +294,10 @@ bool TCutSheet::Print(QPrinter& printer) {
   const QFont headFont = PrintFont(11, Bold);
   const QFont bodyFont = PrintFont(10);
 
-  y += line(titleFont, QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") +
-                           QString::fromLatin1(kTitle),
-            0);
+  y += line(
+      titleFont,
+      QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + QString::fromLatin1(kTitle),
+      0);
   y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
   y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(LengthChoice)), 0);
   y += mm(4);

@@ -27,11 +27,12 @@
 #include "ModalWatch.h"
 #include "WindowFixture.h"
 #include "ui/CutSheet.h"
+#include "platform/qt/HelpEngine.h"
 
 namespace {
 
 // Figures in the sheet's order: A b a1 a2 B1 C1 d1 B2 C2 d2 c TrueAngle Miter1 Miter2 Bevel.
-const QStringList kNames = {"A",  "b",  "a1", "a2", "B1",        "C1",     "d1",     "B2",
+const QStringList kNames = {"A",  "b",  "a1", "a2",        "B1",     "C1",     "d1",   "B2",
                             "C2", "d2", "c",  "TrueAngle", "Miter1", "Miter2", "Bevel"};
 
 struct JointRow {
@@ -40,11 +41,10 @@ struct JointRow {
   QStringList figures;  // the fifteen figure texts
 };
 
-const JointRow kDefaults = {
-    "the defaults",
-    {"90,00", "30,00", "150,00", "150,00"},
-    {"90.00", "30.00", "150.00", "150.00", "11.31", "45.56", "152.97", "11.31", "45.56", "152.97", "214.24",
-     "164.06", "44.44", "44.44", "7.97"}};
+const JointRow kDefaults = {"the defaults",
+                            {"90,00", "30,00", "150,00", "150,00"},
+                            {"90.00", "30.00", "150.00", "150.00", "11.31", "45.56", "152.97", "11.31",
+                             "45.56", "152.97", "214.24", "164.06", "44.44", "44.44", "7.97"}};
 
 QString RunTool(const QString& program, const QStringList& args) {
   QProcess p;
@@ -138,7 +138,8 @@ TEST_F(CutSheetTest, ChecksTheFieldBeingEditedAndRecalculatesFirst) {
     EXPECT_EQ(Figure(sheet, "A"), "135.00");
     EXPECT_EQ(Figure(sheet, "Miter1"), "-8.45");
   });
-  EXPECT_EQ(Results(), QStringList({"11.31", "98.45", "101.98", "18.43", "37.84", "63.25", "103.10", "166.93"}));
+  EXPECT_EQ(Results(),
+            QStringList({"11.31", "98.45", "101.98", "18.43", "37.84", "63.25", "103.10", "166.93"}));
 }
 
 TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
@@ -149,9 +150,15 @@ TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
     QString message;
     bool selected;  // the focus comes back with the text selected, as after leaving the field
   } rows[] = {
-      {"the field's own check", {"90", "30", "150", "150"}, "0.5", "You must enter a valid angle (1-179 degrees).",
+      {"the field's own check",
+       {"90", "30", "150", "150"},
+       "0.5",
+       "You must enter a valid angle (1-179 degrees).",
        true},
-      {"the four together", {"90", "2000", "1", "150"}, "90", "You must enter valid data in all four fields.",
+      {"the four together",
+       {"90", "2000", "1", "150"},
+       "90",
+       "You must enter valid data in all four fields.",
        false},
   };
   for (const Row& row : rows) {
@@ -186,10 +193,11 @@ TEST_F(CutSheetTest, CopyPutsNameTabTextLinesOnTheClipboard) {
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   SetFields(kDefaults.fields);
   WithSheet([&](TCutSheet& sheet) { sheet.CopyButton->click(); });
-  EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "A\t90.00\nb\t30.00\na1\t150.00\na2\t150.00\n"
-            "B1\t11.31\nC1\t45.56\nd1\t152.97\nB2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"
-            "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n");
+  EXPECT_EQ(
+      QGuiApplication::clipboard()->text(),
+      "A\t90.00\nb\t30.00\na1\t150.00\na2\t150.00\n"
+      "B1\t11.31\nC1\t45.56\nd1\t152.97\nB2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"
+      "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n");
 }
 
 TEST_F(CutSheetTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
@@ -201,8 +209,8 @@ TEST_F(CutSheetTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
     EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/16");
     // Lengths change; angles keep their two decimals.
     EXPECT_EQ(Figures(sheet),
-              QStringList({"90.00", "2' 6\"", "12' 6\"", "12' 6\"", "11.31", "45.56", "12' 9\"", "11.31", "45.56",
-                           "12' 9\"", "17' 10-1/4\"", "164.06", "44.44", "44.44", "7.97"}));
+              QStringList({"90.00", "2' 6\"", "12' 6\"", "12' 6\"", "11.31", "45.56", "12' 9\"", "11.31",
+                           "45.56", "12' 9\"", "17' 10-1/4\"", "164.06", "44.44", "44.44", "7.97"}));
   });
   // The next opening keeps the choice.
   WithSheet([&](TCutSheet& sheet) {
@@ -246,7 +254,8 @@ TEST_F(CutSheetTest, WorksFromTheKeyboardAndNamesEveryFigure) {
                  {"TrueAngle", "True connectionangle: 164.06"},
                  {"Miter2", "Leg 2: Miter: 44.44"},
                  {"Bevel", "Bevel, both legs: 7.97"}};
-    for (const auto& n : names) EXPECT_EQ(FigureLabel(*sheet, n.name)->accessibleName(), n.accessible) << n.name;
+    for (const auto& n : names)
+      EXPECT_EQ(FigureLabel(*sheet, n.name)->accessibleName(), n.accessible) << n.name;
     QStringList all;
     for (QLabel* value : sheet->Values) all << value->accessibleName();
     all.removeDuplicates();
@@ -323,7 +332,8 @@ TEST_F(CutSheetPrintTest, PrintsATextPageWithTheFiguresAndTheDrawingAtItsTrueSiz
         "a negative miter turns the saw",
     };
     for (const QString& line : lines)
-      EXPECT_TRUE(text.contains(QRegularExpression(line))) << line.toStdString() << "\n" << text.toStdString();
+      EXPECT_TRUE(text.contains(QRegularExpression(line))) << line.toStdString() << "\n"
+                                                           << text.toStdString();
 
     // The drawing: one picture of 225 x 333 pixels, placed at 96 per inch, so
     // it is as large on paper as on the screen.
@@ -363,4 +373,24 @@ TEST_F(CutSheetPrintTest, CancellingThePrintDialogPrintsNothing) {
     EXPECT_TRUE(sheet.isVisible());
   });
   EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// The help topic F1 opens, in the shipped help file.
+TEST(CutSheetHelp, TheTopicHasTheWorkedExampleAndTheContentsLinkToIt) {
+  const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  ASSERT_TRUE(doc.error.isEmpty()) << doc.error.toStdString() << " line " << doc.errorLine;
+  ASSERT_EQ(doc.topics.count(kCutSheetHelpContext), 1u);
+  QString words;
+  for (const HelpBlock& b : doc.topics.at(kCutSheetHelpContext).blocks) {
+    words += b.text + ' ';
+    if (b.kind == HelpBlock::Kind::See) EXPECT_EQ(doc.topics.count(b.context), 1u) << b.context;
+  }
+  for (const char* part : {"90, height 30 and both depths 150", "44.44", "7.97", "negative miter", "miter saw",
+                           "table saw", "Copy", "Print"})
+    EXPECT_TRUE(words.contains(QLatin1String(part))) << part;
+
+  bool linked = false;
+  for (const HelpBlock& b : doc.topics.at(1002).blocks)
+    linked = linked || (b.kind == HelpBlock::Kind::See && b.context == kCutSheetHelpContext);
+  EXPECT_TRUE(linked);
 }
