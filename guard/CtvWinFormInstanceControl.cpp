@@ -4,19 +4,56 @@
 #include "platform/station/Bytes.h"
 #include "platform/station/StartupTurn.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
 
 namespace vantrel::guard {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int holderWaitMs = kHolderWaitMs;
+constexpr int kRetryPauseMs = 20;
+
+std::function<void(const char*)>& PausePoint() {
+  static std::function<void(const char*)> pause;
+  return pause;
+}
+
+void Pause(const char* point) {
+  if (PausePoint()) PausePoint()(point);
+}
+
+// Waits `ms`, answering this process's windows meanwhile.
+void AnswerFor(int ms) {
+  station::Station* station = station::DefaultStation();
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    if (left <= 0) return;
+    pollfd fd{station ? station->Fd() : -1, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) > 0 && station) station->Dispatch();
+  }
+}
+
+}  // namespace
 
 void TtvWinFormInstanceControl::SetStartLockWaitMs(int ms) { station::SetTurnWaitMs(ms); }
+void TtvWinFormInstanceControl::SetHolderWaitMs(int ms) { holderWaitMs = std::max(0, ms); }
+void TtvWinFormInstanceControl::SetPausePoint(std::function<void(const char*)> pause) {
+  PausePoint() = std::move(pause);
+}
 
 TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
                                                      const station::Window* MainWindow,
                                                      std::string_view InstanceCaption, bool CheckNow)
     : owner_(std::move(Owner)) {
   station::Station* station = station::DefaultStation();
-  // Copies that start together take turns from here until their main window is set (a turn
-  // begun by CreateAppInstallMutex goes on).
+  // Copies that start together take turns from here until their main window is set.
   turnKey_.assign(InstanceCaption);
   station::BeginTurn(turnKey_);
   inTurn_ = true;
@@ -40,11 +77,13 @@ TtvWinFormInstanceControl::TtvWinFormInstanceControl(TApplicationHooks Owner,
   SetCaption(InstanceCaption);
   // 5.
   if (CheckNow) CheckInstances();
-  if (mainWindow_ != 0) ReleaseStartLock();
+  // A copy whose window could not be made is never asked for its main window.
+  if (mainWindow_ != 0 || Handle() == 0) ReleaseStartLock();
 }
 
 TtvWinFormInstanceControl::~TtvWinFormInstanceControl() {
   window_.reset();
+  ReleaseRunLock();
   ReleaseStartLock();
 }
 
@@ -54,10 +93,50 @@ void TtvWinFormInstanceControl::ReleaseStartLock() {
   inTurn_ = false;
 }
 
+void TtvWinFormInstanceControl::TakeRunLock() {
+  station::Station* station = station::DefaultStation();
+  runLocksUsable_ = false;
+  if (!station) return;
+  if (runLock_ != 0) {
+    runLocksUsable_ = true;
+    return;
+  }
+  const int count = std::clamp<std::int32_t>(MaxInstances, 1, kMaxRunLocks);
+  for (int i = 0; i < count; ++i) {
+    char name[48];
+    std::snprintf(name, sizeof name, "/run-%016" PRIx64 "-%d.lock", station::Fnv1a(caption_), i);
+    const station::LockAttempt attempt =
+        station::LockAt(station->Folder() + name, station::LockMode::Exclusive, 0);
+    if (attempt.outcome == station::LockAttempt::Outcome::Refused) {
+      std::fprintf(stderr, "vantrel: a run lock is not used: %s\n", attempt.why.c_str());
+      continue;
+    }
+    runLocksUsable_ = true;
+    if (attempt.outcome == station::LockAttempt::Outcome::Held) {
+      runLock_ = attempt.handle;
+      break;
+    }
+  }
+  Pause("run-lock");
+}
+
+void TtvWinFormInstanceControl::ReleaseRunLock() {
+  if (runLock_ == 0) return;
+  station::CloseNamedLock(runLock_);
+  runLock_ = 0;
+}
+
+void TtvWinFormInstanceControl::Withdraw() {
+  window_.reset();
+  ReleaseRunLock();
+  ReleaseStartLock();
+}
+
 void TtvWinFormInstanceControl::SetMainWindow(const station::Window* MainWindow) {
   mainWindow_ = MainWindow ? MainWindow->handle() : 0;
-  // Once it can be asked for its main window, the next starting copy may check.
-  if (mainWindow_ != 0) ReleaseStartLock();
+  // Once it can be asked for its main window, the next starting copy may check; a copy
+  // without one (no station) has nothing to wait for either.
+  ReleaseStartLock();
 }
 
 void TtvWinFormInstanceControl::SetCaption(std::string_view Caption) {
@@ -65,17 +144,55 @@ void TtvWinFormInstanceControl::SetCaption(std::string_view Caption) {
   if (window_) window_->SetText(Caption);
 }
 
+TtvWinFormInstanceControl::Reach TtvWinFormInstanceControl::HolderReach(bool found) const {
+  if (peerSilent_) return Reach::Silent;
+  if (!found || peerGone_ || mainMissing_) return Reach::Retry;
+  return Reach::Answered;
+}
+
 void TtvWinFormInstanceControl::CheckInstances() {
-  FindInstances();
-  if (!FoundHandles.Empty()) {
-    if (OnInstancesFound)
-      OnInstancesFound(*this, FoundHandles, Allowed);
-    else
-      ActivateInstances();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(holderWaitMs);
+  bool gaveUp = false;
+  if (StartExitCode != 0) {
+    Allowed = false;  // an earlier step of the start has failed already
+  } else {
+    // A try that did not reach the holder leaves no verdict behind.
+    const bool allowedBefore = Allowed;
+    for (;;) {
+      Allowed = allowedBefore;
+      TakeRunLock();
+      peerGone_ = peerSilent_ = mainMissing_ = false;
+      FindInstances();
+      const bool found = !FoundHandles.Empty();
+      const bool byEvent = found && OnInstancesFound;
+      if (found) {
+        if (OnInstancesFound)
+          OnInstancesFound(*this, FoundHandles, Allowed);
+        else
+          ActivateInstances();
+      }
+      FoundHandles.SetLength(0);
+      // The event's verdict stands; without run locks the listing alone decides.
+      if (byEvent || !runLocksUsable_ || HoldsRunLock()) break;
+      const Reach reach = HolderReach(found);
+      if (reach == Reach::Answered) break;
+      if (reach == Reach::Silent || Clock::now() >= deadline) {
+        gaveUp = true;
+        break;
+      }
+      AnswerFor(kRetryPauseMs);
+    }
   }
-  FoundHandles.SetLength(0);
-  // A copy that is to end will never be asked for its main window: let the next one check.
-  if (!Allowed) ReleaseStartLock();
+  if (gaveUp) {
+    Allowed = false;
+    StartExitCode = 1;
+    std::fprintf(stderr,
+                 "vantrel: a running copy holds the run lock but does not answer; not starting a second "
+                 "one. Close the running copy or wait for it, then start again.\n");
+  }
+  Pause("verdict");
+  // A copy that is to end leaves the listing at once and lets the next one check.
+  if (!Allowed) Withdraw();
   if (OnCheckDone) {
     OnCheckDone(*this, Allowed);
   } else if (!Allowed && owner_.Terminate) {
@@ -100,10 +217,13 @@ void TtvWinFormInstanceControl::FindInstances() {
     if (!parsed || *parsed == Handle()) continue;
     const station::Handle handle = *parsed;
     // The handshake: the text travels with its atom.
-    station::Atom atom = station::GlobalAddAtom(HandshakeText.substr(0, kWindowTextBuffer - 1));
-    station::LRESULT reply =
-        station::SendMessage(handle, WM_INSTANCE_HANDSHAKE, 0, atom, station::GlobalAtomName(atom));
+    const station::Atom atom = station::GlobalAddAtom(HandshakeText.substr(0, kWindowTextBuffer - 1));
+    station::SendStatus status = station::SendStatus::Answered;
+    const station::LRESULT reply =
+        station::SendMessage(handle, WM_INSTANCE_HANDSHAKE, 0, atom, station::GlobalAtomName(atom), &status);
     station::GlobalDeleteAtom(atom);
+    peerGone_ |= status == station::SendStatus::Gone;
+    peerSilent_ |= status == station::SendStatus::NoAnswer;
     if ((reply & 0xFF) != 0 && !AllowHandshakeMatch) Allowed = false;
     // Every matching window is recorded, whatever its reply; HandshakeMode 1 changes nothing
     // beyond that.
@@ -115,13 +235,21 @@ void TtvWinFormInstanceControl::FindInstances() {
 }
 
 void TtvWinFormInstanceControl::ActivateInstances() {
-  if (FoundHandles.Length() >= static_cast<std::size_t>(std::max<std::int32_t>(MaxInstances, 1)))
-    Allowed = false;
+  // The run lock says whether this copy may run; without run locks, the count of the others.
+  const bool full =
+      FoundHandles.Length() >= static_cast<std::size_t>(std::max<std::int32_t>(MaxInstances, 1));
+  if (runLocksUsable_ ? !HoldsRunLock() : full) Allowed = false;
   for (station::Handle handle : FoundHandles) {
     // Asked also when the found copies are not to be activated.
-    auto main = static_cast<station::Handle>(station::SendMessage(handle, WM_INSTANCE_GETMAINWINDOW, 0, 0));
+    station::SendStatus status = station::SendStatus::Answered;
+    const auto main = static_cast<station::Handle>(
+        station::SendMessage(handle, WM_INSTANCE_GETMAINWINDOW, 0, 0, {}, &status));
+    peerGone_ |= status == station::SendStatus::Gone;
+    peerSilent_ |= status == station::SendStatus::NoAnswer;
+    mainMissing_ |= status == station::SendStatus::Answered && main == 0;
     if (main != 0 && ActivateFound) {
-      station::ShowWindow(main, station::SW_RESTORE);
+      // A main window that does not take the restore went away meanwhile.
+      if (!station::ShowWindow(main, station::SW_RESTORE)) peerGone_ = true;
       station::SetForegroundWindow(main);
       station::BringWindowToTop(main);
     }

@@ -16,22 +16,29 @@
 // The station's Fd() must be watched by the program's loop (StationNotifier does that) so
 // that the copy answers later copies.
 //
-// Starting together: a start-up turn per identifier (a lock in the station folder) is held
-// from before this copy's control is listed until its main window is set (or the check finds
-// that this copy must end, or the control is destroyed). However many copies start at once,
-// they check one after the other, so exactly one runs and the others raise it and end.
-// CreateAppInstallMutex with the same identifier begins the turn already, so the copy that
-// runs is also the one that holds the installer lock. A copy waits at most station::kTurnWaitMs
-// for its turn, then goes on without it.
+// Who runs: the check takes a run lock, an exclusive lock file per allowed instance
+// (MaxInstances of them) in the station folder, held until the control is destroyed. The
+// copy that takes one runs; the kernel drops it with its holder however that ends. A copy
+// that takes none finds the holder's control window and has its main window raised, as the
+// listing describes; it is then not allowed. A copy that is not allowed leaves the listing
+// at once. While a holder has no window to answer (it is starting or ending), or its window
+// went away during the check, the check tries again, for at most kHolderWaitMs; a holder
+// that never answers makes the start end with StartExitCode 1 and a message on standard
+// error, never a second copy.
 //
-// Bounded waits: at most station::kTurnWaitMs for the start-up lock, then each message to
-// another copy at most station::kSendTimeoutMs (a copy that does not answer is then taken as
-// hung and further messages to it answer 0 at once). With the defaults a start thus ends
-// within about 5 s + 3 s even when the running copy is stopped.
+// Starting together: a start-up turn per identifier (station::BeginTurn) is held from before
+// this copy's control is listed until its main window is set, the check finds that this copy
+// must end, or the control is destroyed, so copies that start at once check one after the
+// other. A copy waits at most station::kTurnWaitMs for its turn, then checks without it.
+//
+// Bounded waits, with the defaults: the turn 5 s, each message to another copy 3 s
+// (station::kSendTimeoutMs; a copy that does not answer is then taken as hung), the holder
+// kHolderWaitMs. A start thus ends or runs within about 12 s even when the running copy is
+// stopped.
 #pragma once
 
 #include "guard/UtvSysDeclars.h"
-#include "platform/station/StartupTurn.h"
+#include "platform/station/NamedLock.h"
 #include "platform/station/Station.h"
 
 #include <cstdint>
@@ -45,6 +52,11 @@ namespace vantrel::guard {
 inline constexpr std::uint32_t WM_USER = 0x0400;
 inline constexpr std::uint32_t WM_INSTANCE_GETMAINWINDOW = WM_USER + 1;
 inline constexpr std::uint32_t WM_INSTANCE_HANDSHAKE = WM_USER + 2;
+
+// How long a check waits for the run lock's holder to answer.
+inline constexpr int kHolderWaitMs = 4000;
+// Run locks are made for at most this many instances.
+inline constexpr int kMaxRunLocks = 64;
 
 // What the control needs of the application object that owns it.
 struct TApplicationHooks {
@@ -101,12 +113,26 @@ class TtvWinFormInstanceControl {
   // The form's placement, which the constructor sets off-screen and empty.
   int Top = 0, Left = 0, Width = 0, Height = 0;
 
-  // For test programs only: a shorter wait for the start-up lock.
+  // Whether this copy holds a run lock.
+  bool HoldsRunLock() const { return runLock_ != 0; }
+
+  // For test programs only: shorter waits for the start-up turn and for the holder.
   static void SetStartLockWaitMs(int ms);
+  static void SetHolderWaitMs(int ms);
+  // For test programs only: called at the named points of the check ("run-lock" after each
+  // try for a run lock, "verdict" before it acts on the verdict).
+  static void SetPausePoint(std::function<void(const char* point)> pause);
 
  private:
   station::LRESULT WndProc(const station::Message& Message);
   void ReleaseStartLock();
+  void TakeRunLock();
+  void ReleaseRunLock();
+  // After a check without a run lock: whether the holder was reached and answered.
+  enum class Reach { Answered, Retry, Silent };
+  Reach HolderReach(bool found) const;
+  // Leaves the listing and gives up the locks of a copy that is not to run.
+  void Withdraw();
 
   TApplicationHooks owner_;
   station::Handle mainWindow_ = 0;
@@ -114,6 +140,12 @@ class TtvWinFormInstanceControl {
   std::unique_ptr<station::Window> window_;
   std::string turnKey_;  // the start-up turn of this control's identifier
   bool inTurn_ = false;
+  station::LockHandle runLock_ = 0;
+  bool runLocksUsable_ = false;  // false without a station or with every run lock file refused
+  // What the messages of the last check met.
+  bool peerGone_ = false;
+  bool peerSilent_ = false;
+  bool mainMissing_ = false;
 };
 
 }  // namespace vantrel::guard

@@ -1,17 +1,42 @@
 #include "guard/UKtvWinAppInstallMutex.h"
 
+#include "guard/UtvSysDeclars.h"
+
+#include <algorithm>
+#include <cstdio>
+
 namespace vantrel::guard {
+namespace {
+
+int installLockWaitMs = kInstallLockWaitMs;
+
+}  // namespace
 
 station::LockHandle AppInstallMutex = 0;
 
+void SetInstallLockWaitMs(int ms) { installLockWaitMs = std::max(0, ms); }
+
 void CreateAppInstallMutex(const std::string& name) {
-  // Copies that start together claim the lock in the same turns in which they check for
-  // each other (the instance control window goes on with this turn), so the copy that runs
-  // is the one that holds it, not one that finds another copy and ends.
-  station::BeginTurn(name);
-  // Opening and creating the lock file and taking the lock are one step, so two copies
-  // starting together cannot both hold it.
-  AppInstallMutex = station::CreateNamedLock(name);
+  using Outcome = station::LockAttempt::Outcome;
+  const station::LockAttempt attempt = station::LockNamed(name, station::LockMode::Shared, installLockWaitMs);
+  AppInstallMutex = attempt.handle;
+  switch (attempt.outcome) {
+    case Outcome::Held:
+      break;
+    case Outcome::NoPlace:
+      std::fprintf(stderr, "vantrel: cannot check for other copies: %s\n", attempt.why.c_str());
+      break;
+    case Outcome::Refused:
+      std::fprintf(stderr, "vantrel: the installer lock is not used: %s\n", attempt.why.c_str());
+      break;
+    case Outcome::Busy:
+      std::fprintf(stderr,
+                   "vantrel: another process (an installer?) holds the lock file %s; start again once "
+                   "it has finished\n",
+                   name.c_str());
+      StartExitCode = 1;
+      break;
+  }
 }
 
 void ReleaseAppInstallMutex() {

@@ -2,6 +2,8 @@
 
 namespace vantrel::guard {
 
+int StartExitCode = 0;
+
 void TtvDynCardinalArray::SetLength(std::size_t length) {
   if (length == 0) {
     std::vector<std::uint32_t>().swap(items_);

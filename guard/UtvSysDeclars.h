@@ -1,4 +1,5 @@
-// Shared declarations of the guard: the growable array of window handles.
+// Shared declarations of the guard: the growable array of window handles, and the status a
+// start ends with.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +24,10 @@ class TtvDynCardinalArray {
  private:
   std::vector<std::uint32_t> items_;
 };
+
+// 0, or 1 once a step of the guard found that this copy must not run and cannot hand over
+// to the running one (the installer lock held by another process, a running copy that does
+// not answer); that step has said why on standard error. The program ends with it.
+extern int StartExitCode;
 
 }  // namespace vantrel::guard

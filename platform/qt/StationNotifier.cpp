@@ -68,12 +68,15 @@ void StationNotifier::RestoreWindow(QWidget* widget) {
 void StationNotifier::ActivateWindow(QWidget* widget, const QString& token) {
   // The desktop lets a window take the focus only with the token the starting copy got;
   // the platform plugin reads it from the environment when the window asks for activation.
-  const qsizetype eq = token.indexOf('=');
-  if (eq > 0) {
-    const QString name = token.left(eq);
-    const QByteArray value = token.mid(eq + 1).toUtf8();
-    if (name == QLatin1String("XDG_ACTIVATION_TOKEN") || name == QLatin1String("DESKTOP_STARTUP_ID"))
-      qputenv(name.toLatin1().constData(), value);
+  // A peer's token goes into our environment only as a bounded run of printable ASCII.
+  const std::string text = token.toStdString();
+  const std::size_t eq = text.find('=');
+  if (eq != std::string::npos) {
+    const std::string name = text.substr(0, eq);
+    const std::string value = text.substr(eq + 1);
+    if ((name == "XDG_ACTIVATION_TOKEN" || name == "DESKTOP_STARTUP_ID") &&
+        station::IsActivationTokenValue(value))
+      qputenv(name.c_str(), QByteArray::fromStdString(value));
   }
   widget->activateWindow();
 }

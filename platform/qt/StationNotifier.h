@@ -46,7 +46,8 @@ class StationNotifier : public QObject {
 
   // What a request of another process does to the widget.
   static void RestoreWindow(QWidget* widget);
-  // `token` is "XDG_ACTIVATION_TOKEN=..." or "DESKTOP_STARTUP_ID=..." or empty.
+  // `token` is "XDG_ACTIVATION_TOKEN=..." or "DESKTOP_STARTUP_ID=..." or empty; any other
+  // token, or a value that is not a bounded run of printable ASCII, is not taken.
   static void ActivateWindow(QWidget* widget, const QString& token);
 
  private:

@@ -2,15 +2,17 @@
 
 #include "platform/station/RuntimeDir.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
+#include <cstring>
 #include <map>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace vantrel::station {
 namespace {
@@ -23,7 +25,7 @@ std::map<LockHandle, int>& Handles() {
 
 LockHandle Remember(int fd) {
   static LockHandle next = 0;
-  LockHandle handle = ++next;
+  const LockHandle handle = ++next;
   Handles()[handle] = fd;
   return handle;
 }
@@ -33,54 +35,78 @@ bool PlainFileName(const std::string& name) {
          name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+void SetWhy(std::string* why, std::string text) {
+  if (why) *why = std::move(text);
+}
+
 }  // namespace
 
-int OpenLockFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
-    close(fd);
+int OpenLockFile(const std::string& path, std::string* why) {
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) {
+    const int err = errno;
+    struct stat st {};
+    if (err == ELOOP || (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
+      SetWhy(why, "it is a symbolic link");
+    else
+      SetWhy(why, std::strerror(err));
     return -1;
   }
-  return fd;
-}
-
-LockHandle CreateLockAt(const std::string& path) {
-  int fd = OpenLockFile(path);
-  if (fd < 0) return 0;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return 0;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    SetWhy(why, "it is not a regular file");
+  } else if (st.st_uid != geteuid()) {
+    SetWhy(why, "it belongs to another user");
+  } else if ((st.st_mode & 07177) != 0 && fchmod(fd, 0600) != 0) {
+    // Ours but open to others (or with odd bits): narrowed, as a file we made would be.
+    SetWhy(why, std::string("cannot narrow its mode: ") + std::strerror(errno));
+  } else {
+    return fd;
   }
-  return Remember(fd);
+  close(fd);
+  return -1;
 }
 
-LockHandle WaitLockAt(const std::string& path, int waitMs, const std::function<void(int)>& idle) {
-  int fd = OpenLockFile(path);
-  if (fd < 0) return 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+LockAttempt LockAt(const std::string& path, LockMode mode, int waitMs, const std::function<void(int)>& idle) {
+  LockAttempt attempt;
+  const int fd = OpenLockFile(path, &attempt.why);
+  if (fd < 0) {
+    attempt.outcome = LockAttempt::Outcome::Refused;
+    attempt.why = path + ": " + attempt.why;
+    return attempt;
+  }
+  const int operation = (mode == LockMode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, waitMs));
   int pauseMs = 1;
-  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+  while (flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+      attempt.outcome = errno == EWOULDBLOCK ? LockAttempt::Outcome::Busy : LockAttempt::Outcome::Refused;
+      attempt.why = errno == EWOULDBLOCK ? "another process holds it" : std::strerror(errno);
       close(fd);
-      return 0;
+      return attempt;
     }
-    if (idle) {
+    if (idle)
       idle(pauseMs);
-    } else {
+    else
       std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
-    }
     pauseMs = std::min(pauseMs * 2, 20);
   }
-  return Remember(fd);
+  attempt.outcome = LockAttempt::Outcome::Held;
+  attempt.handle = Remember(fd);
+  return attempt;
 }
 
-LockHandle CreateNamedLock(const std::string& name) {
-  if (!PlainFileName(name)) return 0;
-  std::string dir = RuntimeDirectory();
-  if (dir.empty()) return 0;
-  return CreateLockAt(dir + "/" + name);
+LockAttempt LockNamed(const std::string& name, LockMode mode, int waitMs,
+                      const std::function<void(int)>& idle) {
+  LockAttempt attempt;
+  if (!PlainFileName(name)) {
+    attempt.why = "not a plain file name";
+    return attempt;
+  }
+  const std::string dir = RuntimeDirectory(&attempt.why);
+  if (dir.empty()) return attempt;
+  return LockAt(dir + "/" + name, mode, waitMs, idle);
 }
 
 void ReleaseNamedLock(LockHandle handle) {

@@ -1,6 +1,7 @@
-// The per-user runtime directory: where the named locks and the window station live.
+// The per-user runtime directory: where the lock files and the window station live.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vantrel::station {
@@ -9,20 +10,28 @@ namespace vantrel::station {
 // sockaddr_un (108 bytes) below it.
 inline constexpr std::size_t kMaxRuntimeDirLength = 64;
 
-// $XDG_RUNTIME_DIR when it is an absolute path to a real directory (not a link) owned by
-// this user with no group or other access and short enough; otherwise the private fallback
-// "<tmp>/vantrel-<uid>", where <tmp> is $TMPDIR when that is an absolute path of at most
-// 40 characters, else "/tmp". The fallback is created with mode 0700; an existing one is
-// used only when it is a real directory owned by this user (its mode is then narrowed to
-// 0700). Returns an empty string, with the reason in *why, when neither is usable.
+// The fallback below this user's home directory.
+inline constexpr const char* kFallbackBelowHome = ".cache/vantrel/run";
+
+// $XDG_RUNTIME_DIR when it can be used: an absolute, short enough path to a real directory
+// (not a link) of this user with no group or other access, in which a file can be made and
+// written, whose station folder is (or can be made) a private directory of ours. Otherwise
+// the private fallback "<home>/.cache/vantrel/run", with <home> from the user database (so
+// the place is the same whatever the environment says), created with mode 0700 and checked
+// the same way. Returns an empty string, with the reason in *why, when neither can be used;
+// what was made for a place that then failed is removed again.
 std::string RuntimeDirectory(std::string* why = nullptr);
 
-// The fallback's path alone, without creating or checking anything.
+// The fallback's path alone, without creating or checking anything; empty when this user
+// has no home directory.
 std::string FallbackRuntimeDirectory();
 
 // Makes sure `path` is a private directory of this user: creates it with mode 0700 when
-// missing; refuses a link, a non-directory or another user's directory. Used for the
-// fallback and for the station's own folder.
-bool EnsurePrivateDirectory(const std::string& path, std::string* why = nullptr);
+// missing; refuses a link, a non-directory or another user's directory; narrows the mode of
+// one of ours that others may enter. *created tells whether it was made here.
+bool EnsurePrivateDirectory(const std::string& path, std::string* why = nullptr, bool* created = nullptr);
+
+// For test programs only: the home directory to use in place of the user database's.
+void SetHomeForTests(const std::string& home);
 
 }  // namespace vantrel::station

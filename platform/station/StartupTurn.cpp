@@ -32,12 +32,13 @@ void BeginTurn(std::string_view key) {
   const std::uint64_t hash = Fnv1a(key);
   char name[40];
   std::snprintf(name, sizeof name, "turn-%016" PRIx64 ".lock", hash);
-  LockHandle handle = WaitLockAt(station->Folder() + "/" + name, turnWaitMs, [station](int pauseMs) {
-    pollfd fd{station->Fd(), POLLIN, 0};
-    if (poll(&fd, 1, pauseMs) > 0) station->Dispatch();
-  });
+  const LockAttempt attempt =
+      LockAt(station->Folder() + "/" + name, LockMode::Exclusive, turnWaitMs, [station](int pauseMs) {
+        pollfd fd{station->Fd(), POLLIN, 0};
+        if (poll(&fd, 1, pauseMs) > 0) station->Dispatch();
+      });
   // Also a turn that timed out counts as taken, so the steps after it do not wait again.
-  Turns().emplace(std::string(key), handle);
+  Turns().emplace(std::string(key), attempt.handle);
 }
 
 void EndTurn(std::string_view key) {

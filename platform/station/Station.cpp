@@ -90,8 +90,11 @@ bool Station::SetWindowText(Handle window, std::string_view text) {
 std::vector<WindowInfo> Station::ListWindows() { return impl_->List(); }
 std::optional<WindowInfo> Station::Describe(Handle window) { return impl_->Describe(window); }
 LRESULT Station::SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam,
-                             std::string_view data) {
-  return impl_->Send(window, message, wParam, lParam, data);
+                             std::string_view data, SendStatus* status) {
+  SendStatus how = SendStatus::Gone;
+  const LRESULT result = impl_->Send(window, message, wParam, lParam, data, how);
+  if (status) *status = how;
+  return result;
 }
 const std::string& Station::Folder() const { return impl_->folder; }
 void Station::SetSendTimeoutMs(int ms) { impl_->sendTimeoutMs = std::max(1, ms); }

@@ -15,7 +15,9 @@
 //   kSendTimeoutMs      a sender waits this long for a reply, then takes 0 and treats the
 //                       window as hung for kHungHoldOffMs (further sends answer 0 at once);
 //   kReceiveTimeoutMs   a connection must deliver its whole request within this time;
-//   kMaxPendingConnections  more waiting connections than this drop the oldest.
+//   kMaxPendingConnections  with more open connections than this, whatever has arrived is
+//                       read and answered first; then the oldest idle or incomplete one is
+//                       dropped.
 // A request is at most kFrameHeaderSize + kMaxPayload bytes (see Wire.h); anything bigger,
 // malformed or of another version is dropped after its first bytes. The receiver never
 // blocks: it reads only what is there and answers from Dispatch().
@@ -60,6 +62,14 @@ struct Message {
 };
 using WindowProc = std::function<LRESULT(const Message&)>;
 
+// How a message to another process's window ended.
+enum class SendStatus {
+  Answered,  // the reply is the window's answer
+  Gone,      // no such window (any more): it was never there, or it went while we waited
+  NoAnswer,  // the window is there but its owner did not answer within the wait (or did
+             // not answer one before, within kHungHoldOffMs)
+};
+
 // A window as a listing sees it.
 struct WindowInfo {
   Handle handle = 0;
@@ -92,10 +102,10 @@ class Station {
   std::optional<WindowInfo> Describe(Handle window);
 
   // Sends and waits for the reply (see the waits above). 0 for a window that is gone, of
-  // another user, hung or silent. While it waits it answers messages to this process's
-  // windows. Messages to our own windows are handled directly.
+  // another user, hung or silent; *status tells which. While it waits it answers messages
+  // to this process's windows. Messages to our own windows are handled directly.
   LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam,
-                      std::string_view data = {});
+                      std::string_view data = {}, SendStatus* status = nullptr);
 
   const std::string& Folder() const;
 
@@ -139,15 +149,19 @@ bool EnumWindows(EnumWindowsProc callback, void* user);
 int GetClassName(Handle window, char* buffer, int size);
 int GetWindowText(Handle window, char* buffer, int size);
 LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam,
-                    std::string_view data = {});
+                    std::string_view data = {}, SendStatus* status = nullptr);
 // Ask the window's owner to restore it, to make it the foreground window (passing on the
 // activation token or startup id this process was started with) and to put it on top.
 bool ShowWindow(Handle window, int command);
 bool SetForegroundWindow(Handle window);
 bool BringWindowToTop(Handle window);
 // What SetForegroundWindow passes on: "XDG_ACTIVATION_TOKEN=..." or "DESKTOP_STARTUP_ID=...",
-// or empty. Only printable characters without spaces, at most 255 of them, are passed.
+// or empty. Only values that pass IsActivationTokenValue are passed.
 std::string ActivationTokenFromEnvironment();
+// An activation token or startup id we pass on or take from a peer: 1 to kMaxTokenLength
+// printable ASCII characters, no spaces.
+inline constexpr std::size_t kMaxTokenLength = 255;
+bool IsActivationTokenValue(std::string_view value);
 
 // Atoms: a name is carried in the message itself, so the receiver reads the same bytes the
 // sender added. A process-local table gives the 16-bit numbers.

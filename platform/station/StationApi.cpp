@@ -62,19 +62,23 @@ int GetWindowText(Handle window, char* buffer, int size) {
   return CopyOut(info ? info->text : std::string(), buffer, size);
 }
 
-LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam,
-                    std::string_view data) {
+LRESULT SendMessage(Handle window, std::uint32_t message, WPARAM wParam, LPARAM lParam, std::string_view data,
+                    SendStatus* status) {
   Station* station = DefaultStation();
-  return station ? station->SendMessage(window, message, wParam, lParam, data) : 0;
+  if (station) return station->SendMessage(window, message, wParam, lParam, data, status);
+  if (status) *status = SendStatus::Gone;
+  return 0;
+}
+
+bool IsActivationTokenValue(std::string_view value) {
+  return !value.empty() && value.size() <= kMaxTokenLength &&
+         std::all_of(value.begin(), value.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 std::string ActivationTokenFromEnvironment() {
   for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
     const char* value = std::getenv(name);
-    if (!value || !*value || std::strlen(value) > 255) continue;
-    const bool printable =
-        std::all_of(value, value + std::strlen(value), [](char c) { return c > ' ' && c < 127; });
-    if (printable) return std::string(name) + "=" + value;
+    if (value && IsActivationTokenValue(value)) return std::string(name) + "=" + value;
   }
   return {};
 }

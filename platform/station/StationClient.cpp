@@ -37,16 +37,21 @@ bool Station::Impl::WaitFor(int fd, short events, Clock::time_point deadline) {
 }
 
 LRESULT Station::Impl::Send(Handle handle, std::uint32_t message, WPARAM wParam, LPARAM lParam,
-                            std::string_view data) {
+                            std::string_view data, SendStatus& status) {
+  status = SendStatus::Gone;
   if (handle == 0) return 0;
   if (auto it = own.find(handle); it != own.end()) {
+    status = SendStatus::Answered;
     if (!it->second.proc) return 0;
     WindowProc proc = it->second.proc;
     return proc(Message{handle, message, wParam, lParam, data});
   }
   const auto start = Clock::now();
   if (auto it = hung.find(handle); it != hung.end()) {
-    if (it->second > start) return 0;
+    if (it->second > start) {
+      status = SendStatus::NoAnswer;
+      return 0;
+    }
     hung.erase(it);
   }
   // Only a socket of this user, never through a link.
@@ -65,6 +70,7 @@ LRESULT Station::Impl::Send(Handle handle, std::uint32_t message, WPARAM wParam,
   const auto deadline = start + std::chrono::milliseconds(sendTimeoutMs);
   auto markHung = [&] {
     hung[handle] = Clock::now() + std::chrono::milliseconds(kHungHoldOffMs);
+    status = SendStatus::NoAnswer;
     return LRESULT{0};
   };
   // A full backlog answers EAGAIN: the owner is busy or flooded, so try again until the
@@ -97,9 +103,12 @@ LRESULT Station::Impl::Send(Handle handle, std::uint32_t message, WPARAM wParam,
     if (n <= 0) return 0;  // the window went away without answering
     reply.append(buffer, static_cast<std::size_t>(n));
     std::int64_t result = 0;
-    const ParseStatus status = ParseReply(reply, result);
-    if (status == ParseStatus::Ok) return result;
-    if (status == ParseStatus::Bad) return 0;
+    const ParseStatus parsed = ParseReply(reply, result);
+    if (parsed == ParseStatus::Ok) {
+      status = SendStatus::Answered;
+      return result;
+    }
+    if (parsed == ParseStatus::Bad) return 0;
   }
 }
 

@@ -81,11 +81,14 @@ struct Station::Impl {
   void Dispatch();
   void Accept(Handle handle);
   void Read(int fd);
+  // Reads and answers every open connection whose request has arrived.
+  void ReadAll();
   void CloseConn(int fd);
   void ArmTimer();
 
   // StationClient.cpp
-  LRESULT Send(Handle handle, std::uint32_t message, WPARAM wParam, LPARAM lParam, std::string_view data);
+  LRESULT Send(Handle handle, std::uint32_t message, WPARAM wParam, LPARAM lParam, std::string_view data,
+               SendStatus& status);
   bool WaitFor(int fd, short events, Clock::time_point deadline);
 
   // StationListing.cpp

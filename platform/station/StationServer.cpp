@@ -24,6 +24,10 @@ std::uint64_t NowNs() {
   return static_cast<std::uint64_t>(ts.tv_sec) * 1000000000ULL + static_cast<std::uint64_t>(ts.tv_nsec);
 }
 
+// Connections the kernel holds for a window before we accept them: a flood of connects
+// must not make a real sender's connect fail.
+constexpr int kListenBacklog = 128;
+
 template <class T>
 bool RandomValue(T& value) {
   return getrandom(&value, sizeof value, 0) == static_cast<ssize_t>(sizeof value);
@@ -57,7 +61,7 @@ Handle Station::Impl::Create(std::string_view className, std::string_view text, 
       close(listenFd);
       unlinkat(dirFd, SockName(handle).c_str(), 0);
     };
-    if (listen(listenFd, static_cast<int>(kMaxPendingConnections)) != 0) {
+    if (listen(listenFd, kListenBacklog) != 0) {
       dropSocket();
       return 0;
     }
@@ -133,7 +137,8 @@ void Station::Impl::Accept(Handle handle) {
   auto it = own.find(handle);
   if (it == own.end()) return;
   const int listenFd = it->second.listenFd;
-  for (;;) {
+  // A bounded number per call, so a flood of connects cannot hold the loop here.
+  for (int accepted = 0; accepted < kListenBacklog; ++accepted) {
     const int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
     if (!PeerIsUs(fd)) {
@@ -141,10 +146,19 @@ void Station::Impl::Accept(Handle handle) {
       continue;
     }
     if (conns.size() >= kMaxPendingConnections) {
-      auto oldest = std::min_element(conns.begin(), conns.end(), [](const auto& a, const auto& b) {
-        return a.second.order < b.second.order;
-      });
-      CloseConn(oldest->first);
+      // Answer what has arrived before dropping anything; only idle or incomplete
+      // connections are left to drop.
+      ReadAll();
+      if (own.find(handle) == own.end()) {
+        close(fd);
+        return;
+      }
+      if (conns.size() >= kMaxPendingConnections) {
+        auto oldest = std::min_element(conns.begin(), conns.end(), [](const auto& a, const auto& b) {
+          return a.second.order < b.second.order;
+        });
+        CloseConn(oldest->first);
+      }
     }
     epoll_event ev{};
     ev.events = EPOLLIN | EPOLLRDHUP;
@@ -161,17 +175,30 @@ void Station::Impl::Accept(Handle handle) {
   }
 }
 
+void Station::Impl::ReadAll() {
+  std::vector<int> open;
+  for (const auto& [fd, conn] : conns) open.push_back(fd);
+  for (int fd : open) Read(fd);
+}
+
 void Station::Impl::Read(int fd) {
   auto it = conns.find(fd);
   if (it == conns.end()) return;
   constexpr std::size_t kMaxFrame = kFrameHeaderSize + kMaxPayload;
   char buffer[kMaxFrame + 1];
+  bool peerDoneWriting = false;
   for (;;) {
     const std::size_t room = kMaxFrame + 1 - it->second.buffer.size();
     const ssize_t n = recv(fd, buffer, room, MSG_DONTWAIT);
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
       CloseConn(fd);
       return;
+    }
+    if (n == 0) {
+      // The sender may have shut down only its own side after a whole request: answered
+      // below all the same.
+      peerDoneWriting = true;
+      break;
     }
     if (n < 0) break;
     it->second.buffer.append(buffer, static_cast<std::size_t>(n));
@@ -179,7 +206,10 @@ void Station::Impl::Read(int fd) {
   }
   Request request;
   const ParseStatus status = ParseRequest(it->second.buffer, request);
-  if (status == ParseStatus::NeedMore) return;
+  if (status == ParseStatus::NeedMore) {
+    if (peerDoneWriting) CloseConn(fd);
+    return;
+  }
   const Handle window = it->second.window;
   // Out of the tables before the handler runs: it may send and so dispatch again.
   epoll_ctl(epollFd, EPOLL_CTL_DEL, fd, nullptr);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <optional>
 
 using namespace guardtest;
 using namespace vantrel;
@@ -60,6 +61,45 @@ TEST(StationNotifier, AWidgetThatIsGoneAnswersNothing) {
   auto copy = RaiseFromAnotherProcess(handle, "");
   ASSERT_EQ(copy->WaitExit(), 0);
   EXPECT_TRUE(copy->Saw("raised 0 0 0"));
+}
+
+TEST(StationNotifier, APeersTokenIsTakenOnlyAsABoundedRunOfPrintableAscii) {
+  QWidget widget;
+  StationNotifier notifier;
+  const station::Window* window = notifier.RegisterTopLevel(&widget, "TVantrelCalc");
+  ASSERT_NE(window, nullptr);
+  const std::string longest(station::kMaxTokenLength, 'a');
+  struct Row {
+    const char* name;
+    std::string sent;
+    std::optional<std::string> taken;  // the variable's value afterwards; nullopt: unchanged
+  };
+  const std::vector<Row> rows = {
+      {"a plain token", "XDG_ACTIVATION_TOKEN=tok-9_x.y", "tok-9_x.y"},
+      {"the longest token", "XDG_ACTIVATION_TOKEN=" + longest, longest},
+      {"a startup id", "DESKTOP_STARTUP_ID=id+1", std::nullopt},  // goes to the other variable
+      {"one character too long", "XDG_ACTIVATION_TOKEN=" + longest + "a", std::nullopt},
+      {"a space", "XDG_ACTIVATION_TOKEN=two words", std::nullopt},
+      {"a line break", "XDG_ACTIVATION_TOKEN=line\nLD_PRELOAD=x", std::nullopt},
+      {"beyond ASCII", "XDG_ACTIVATION_TOKEN=caf\xc3\xa9", std::nullopt},
+      {"empty", "XDG_ACTIVATION_TOKEN=", std::nullopt},
+      {"another variable", "LD_PRELOAD=/tmp/x.so", std::nullopt},
+  };
+  qunsetenv("LD_PRELOAD");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    qputenv("XDG_ACTIVATION_TOKEN", "before");
+    EnvChanges env{{"XDG_RUNTIME_DIR", runtime->path()}};
+    CopyProcess copy({"--token-raw", std::to_string(window->handle()), row.sent}, env);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000 && copy.WaitExit(10) == -1)
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(copy.WaitExit(), 0);
+    EXPECT_TRUE(copy.Saw("sent 1"));  // answered, whatever was taken
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN").toStdString(), row.taken.value_or("before"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("LD_PRELOAD"));
+  }
 }
 
 }  // namespace

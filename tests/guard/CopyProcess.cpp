@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,11 +32,14 @@ CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges&
   }
   for (const auto& [name, value] : env)
     if (value) envp.push_back(name + "=" + *value);
+  err_ = memfd_create("stderr", MFD_CLOEXEC);
+  if (err_ < 0) throw std::runtime_error("memfd_create");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
     dup2(inPipe[0], 0);
     dup2(outPipe[1], 1);
+    dup2(err_, 2);
     if (uid) {
       if (setgroups(0, nullptr) != 0 || setgid(*uid) != 0 || setuid(*uid) != 0) _exit(126);
     }
@@ -60,6 +65,16 @@ CopyProcess::~CopyProcess() {
   }
   if (in_ >= 0) close(in_);
   if (out_ >= 0) close(out_);
+  if (err_ >= 0) close(err_);
+}
+
+std::string CopyProcess::ErrorText() const {
+  std::string text;
+  char buf[4096];
+  off_t at = 0;
+  for (ssize_t n; (n = pread(err_, buf, sizeof buf, at)) > 0; at += n)
+    text.append(buf, static_cast<std::size_t>(n));
+  return text;
 }
 
 void CopyProcess::Pump(int ms) {
@@ -149,6 +164,20 @@ void CopyProcess::Tell(const std::string& line) {
 }
 
 void CopyProcess::Signal(int signal) { kill(pid_, signal); }
+
+bool CopyProcess::WaitStopped(int ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  const std::string path = "/proc/" + std::to_string(pid_) + "/stat";
+  for (;;) {
+    // The state is the field after the parenthesised command name.
+    std::ifstream stat(path);
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T') return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    usleep(1000);
+  }
+}
 
 TempDir::TempDir() {
   char pattern[] = "/tmp/vgt-XXXXXX";

@@ -34,13 +34,18 @@ class CopyProcess {
   void Quit();
   void Tell(const std::string& line);
   void Signal(int signal);
+  // Whether the process is stopped (by a signal) within `ms`.
+  bool WaitStopped(int ms = 5000);
   pid_t pid() const { return pid_; }
+  // Everything the process wrote to its standard error so far.
+  std::string ErrorText() const;
 
  private:
   void Pump(int ms);
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
+  int err_ = -1;
   bool exited_ = false;
   int status_ = -1;
   std::string partial_;

@@ -9,19 +9,27 @@
 //   --raw CLASS CAPTION          no guard: one plain window of that class and caption
 //   --hang-in-start              stop for good after the check, before the main window
 //   --hang-before-loop           stop for good before the loop
+//   --stop-at POINT              stop itself (SIGSTOP) at a point of the check ("run-lock",
+//                                "verdict") or of the end ("exit": the main window gone,
+//                                the control not yet), after saying "stop POINT"
+//   --token-raw HANDLE TEXT      send window HANDLE an activation request carrying TEXT as is
 //   --probe SOCKET               connect to SOCKET, send a handshake, report what came back
 //   --raise HANDLE               describe window HANDLE, then restore, activate and raise it
 //   --relay                      no guard: a window that, asked with 0x9000 and a peer's handle
 //                                in wParam, asks that peer with 0x9001 (answered with 7) and
 //                                replies with the peer's answer + 1; "send H" on the input
 //                                starts such a round at window H
-// Test-only waits: VANTREL_TEST_SEND_TIMEOUT_MS, VANTREL_TEST_START_WAIT_MS.
+// It ends with the guard's StartExitCode. Test-only settings: VANTREL_TEST_SEND_TIMEOUT_MS,
+// VANTREL_TEST_START_WAIT_MS, VANTREL_TEST_HOLDER_WAIT_MS, VANTREL_TEST_INSTALL_WAIT_MS and
+// VANTREL_TEST_HOME (the home directory of the private fallback).
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
+#include "platform/station/RuntimeDir.h"
 #include "platform/station/Station.h"
 #include "platform/station/Wire.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +106,15 @@ int Raise(station::Handle window) {
 }
 
 bool quitRequested = false;
+std::string stopAt;
+
+// Stops once, at the first time the point is reached.
+void StopIfAt(const char* point) {
+  if (stopAt != point) return;
+  stopAt.clear();
+  Say(std::string("stop ") + point);
+  raise(SIGSTOP);
+}
 
 }  // namespace
 
@@ -142,12 +159,25 @@ int main(int argc, char** argv) {
       return Probe(next().c_str());
     else if (arg == "--raise")
       return Raise(static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10)));
-    else {
+    else if (arg == "--stop-at")
+      stopAt = next();
+    else if (arg == "--token-raw") {
+      const auto window = static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10));
+      const std::string token = next();
+      Say("sent " +
+          std::to_string(station::SendMessage(window, station::WM_STATION_SETFOREGROUND, 0, 0, token)));
+      return 0;
+    } else {
       std::fprintf(stderr, "unknown option %s\n", arg.c_str());
       return 2;
     }
   }
 
+  if (const char* home = std::getenv("VANTREL_TEST_HOME")) station::SetHomeForTests(home);
+  if (const char* ms = std::getenv("VANTREL_TEST_HOLDER_WAIT_MS"))
+    TtvWinFormInstanceControl::SetHolderWaitMs(std::atoi(ms));
+  if (const char* ms = std::getenv("VANTREL_TEST_INSTALL_WAIT_MS")) SetInstallLockWaitMs(std::atoi(ms));
+  TtvWinFormInstanceControl::SetPausePoint(StopIfAt);
   station::Station* st = station::DefaultStation();
   if (!st) Say("station none");
   if (st) {
@@ -185,6 +215,7 @@ int main(int argc, char** argv) {
       control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, true);
       Say("control " + std::to_string(control->Handle()));
       Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      Say(control->HoldsRunLock() ? "runlock held" : "runlock none");
       if (hangInStart) HangForever();
     } else {
       control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, false);
@@ -208,6 +239,7 @@ int main(int argc, char** argv) {
       Say("control " + std::to_string(control->Handle()));
       control->CheckInstances();
       Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      Say(control->HoldsRunLock() ? "runlock held" : "runlock none");
       if (hangInStart) HangForever();
     }
   }
@@ -252,10 +284,12 @@ int main(int argc, char** argv) {
       }
     }
   }
-  control.reset();
+  // The program's order: the main window, then the instance control, then the lock.
   mainWindow.reset();
+  StopIfAt("exit");
+  control.reset();
   rawWindow.reset();
   ReleaseAppInstallMutex();
   Say("exit");
-  return 0;
+  return StartExitCode;
 }

@@ -1,11 +1,13 @@
 // The guard between real processes: each copy is the test program GuardCopy, started apart.
 #include "CopyProcess.h"
+#include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/station/Wire.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace guardtest;
@@ -27,8 +30,10 @@ constexpr uid_t kOtherUid = 65534;
 class GuardProcess : public ::testing::Test {
  protected:
   TempDir runtime_;
+  TempDir home_;  // the home of the private fallback
   EnvChanges Env(EnvChanges extra = {}) const {
     EnvChanges env{{"XDG_RUNTIME_DIR", runtime_.path()},
+                   {"VANTREL_TEST_HOME", home_.path()},
                    {"XDG_ACTIVATION_TOKEN", std::nullopt},
                    {"DESKTOP_STARTUP_ID", std::nullopt}};
     for (auto& [k, v] : extra) env[k] = v;
@@ -86,7 +91,9 @@ TEST_F(GuardProcess, FirstCopyRunsAloneAndASecondRaisesItAndEnds) {
 
   auto second = Start({}, {{"XDG_ACTIVATION_TOKEN", "tok-42"}});
   ASSERT_EQ(second->WaitExit(), 0);
-  EXPECT_TRUE(second->Saw("mutex none"));
+  EXPECT_TRUE(second->Saw("mutex held"));  // every living copy holds it
+  EXPECT_TRUE(second->Saw("runlock none"));
+  EXPECT_EQ(second->ErrorText(), "");
   EXPECT_TRUE(second->Saw("check allowed=0"));
   EXPECT_TRUE(second->Saw("terminate"));
 
@@ -100,7 +107,7 @@ TEST_F(GuardProcess, FirstCopyRunsAloneAndASecondRaisesItAndEnds) {
   EXPECT_EQ(seen[5], "foreground XDG_ACTIVATION_TOKEN=tok-42");
   EXPECT_EQ(seen[7], "top");
 
-  // The second copy held nothing, so the first copy's lock stays until it ends.
+  // The second copy's end leaves the first copy's lock in place until it ends.
   EXPECT_FALSE(LockIsFree());
   first->Quit();
   ASSERT_EQ(first->WaitExit(), 0);
@@ -278,7 +285,7 @@ TEST_F(GuardProcess, WithSeveralCopiesRunningOnlyTheFirstListedIsContacted) {
 TEST_F(GuardProcess, TenCopiesStartedAtOnceLeaveExactlyOneRunning) {
   std::vector<std::unique_ptr<CopyProcess>> copies;
   for (int i = 0; i < 10; ++i) copies.push_back(Start());
-  int running = 0, ended = 0, heldMutex = 0;
+  int running = 0, ended = 0, heldMutex = 0, heldRunLock = 0;
   CopyProcess* runner = nullptr;
   for (auto& copy : copies) {
     auto verdict = copy->WaitLine("check allowed=", 20000);
@@ -295,9 +302,14 @@ TEST_F(GuardProcess, TenCopiesStartedAtOnceLeaveExactlyOneRunning) {
   EXPECT_EQ(running, 1);
   EXPECT_EQ(ended, 9);
   ASSERT_NE(runner, nullptr);
-  for (auto& copy : copies) heldMutex += copy->Saw("mutex held") ? 1 : 0;
-  EXPECT_EQ(heldMutex, 1);
-  EXPECT_TRUE(runner->Saw("mutex held"));  // the installer sees the copy that runs
+  for (auto& copy : copies) {
+    heldMutex += copy->Saw("mutex held") ? 1 : 0;
+    heldRunLock += copy->Saw("runlock held") ? 1 : 0;
+  }
+  EXPECT_EQ(heldMutex, 10);  // each held the installer lock for its whole life
+  EXPECT_EQ(heldRunLock, 1);
+  EXPECT_TRUE(runner->Saw("runlock held"));
+  EXPECT_FALSE(LockIsFree());
   // Every other copy raised the one that runs.
   runner->Quit();
   EXPECT_EQ(runner->WaitExit(), 0);
@@ -345,39 +357,56 @@ TEST_F(GuardProcess, AKilledCopyLeavesNothingBehind) {
   }
 }
 
-TEST_F(GuardProcess, AStoppedCopyNeverHangsANewStart) {
+TEST_F(GuardProcess, AStoppedCopyMakesANewStartEndWithAMessageNeverASecondCopy) {
   struct Row {
     const char* name;
     std::vector<std::string> firstArgs;
+    const char* stoppedAfter;  // the line after which the first copy is stopped
     EnvChanges secondEnv;
     long long boundMs;
   };
+  const EnvChanges shortWaits{{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}};
   const std::vector<Row> rows = {
       // Default waits: one send of 3 s, then the stopped copy counts as hung.
-      {"stopped in its loop", {}, {}, 3000 + 1500},
+      {"stopped in its loop", {}, "ready", {}, 3000 + 1500},
       {"stopped while it holds the start-up turn",
        {"--hang-in-start"},
-       {{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}},
+       "check allowed=1",
+       shortWaits,
+       800 + 1500},
+      {"stopped mid start-up, holding its run lock before it can answer",
+       {"--stop-at", "run-lock"},
+       "stop run-lock",
+       shortWaits,
        800 + 1500},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempDir runtime;
     EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    const std::string lock = runtime.path() + "/" + vantrel::guard::kApplicationIdentifier;
     CopyProcess first(row.firstArgs, env);
-    ASSERT_TRUE(first.WaitLine("check allowed=1"));
-    if (row.firstArgs.empty()) {
-      ASSERT_TRUE(first.WaitLine("ready"));
-    }
-    first.Signal(SIGSTOP);
+    ASSERT_TRUE(first.WaitLine(row.stoppedAfter));
+    const bool stopsItself = !row.firstArgs.empty() && row.firstArgs[0] == "--stop-at";
+    if (!stopsItself) first.Signal(SIGSTOP);
+    ASSERT_TRUE(first.WaitStopped());
     for (auto& [k, v] : row.secondEnv) env[k] = v;
     const auto start = std::chrono::steady_clock::now();
     CopyProcess second({}, env);
-    EXPECT_EQ(second.WaitExit(row.boundMs + 5000), 0);
+    EXPECT_EQ(second.WaitExit(row.boundMs + 5000), 1);
     EXPECT_LT(MsSince(start), row.boundMs);
-    // It found a copy that did not answer: it still ends, and raises nothing.
+    // It found a copy that did not answer: it says so, ends, and never runs beside it.
     EXPECT_TRUE(second.Saw("check allowed=0"));
+    EXPECT_TRUE(second.Saw("runlock none"));
+    EXPECT_NE(second.ErrorText().find("does not answer"), std::string::npos) << second.ErrorText();
+    EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);  // the stopped copy still lives
     first.Signal(SIGCONT);
+    if (row.firstArgs.empty() || stopsItself) {
+      ASSERT_TRUE(first.WaitLine("ready"));
+      EXPECT_TRUE(first.Saw("check allowed=1"));
+      first.Quit();
+      EXPECT_EQ(first.WaitExit(), 0);
+    }
   }
 }
 
@@ -474,51 +503,313 @@ TEST_F(GuardProcess, AnotherUserNeitherBlocksNorIsBlockedAndCannotConnect) {
   EXPECT_EQ(other.WaitExit(), 0);
 }
 
-TEST_F(GuardProcess, WithoutARuntimeDirectoryThePrivateFallbackIsUsed) {
-  TempDir tmp;
-  EnvChanges env = Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.path()}});
-  const std::string fallback = tmp.path() + "/vantrel-" + std::to_string(geteuid());
-  CopyProcess first({}, env);
+std::string FallbackOf(const TempDir& home) { return home.path() + "/.cache/vantrel/run"; }
+
+// A listing of everything below `dir`, to tell that nothing was left behind.
+std::string TreeOf(const std::string& dir) {
+  std::string out;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) out += entry.path().string() + "\n";
+  return out;
+}
+
+TEST_F(GuardProcess, WithoutARuntimeDirectoryTheFallbackBelowTheHomeIsUsedWhateverTmpdirSays) {
+  TempDir tmpA, tmpB;
+  CopyProcess first({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmpA.path()}}));
   ASSERT_TRUE(first.WaitLine("ready"));
   EXPECT_TRUE(first.Saw("mutex held"));
   struct stat st {};
-  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  ASSERT_EQ(lstat(FallbackOf(home_).c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_TRUE(fs::exists(fallback + "/" + vantrel::guard::kApplicationIdentifier));
+  const std::string lock = FallbackOf(home_) + "/" + vantrel::guard::kApplicationIdentifier;
+  EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+  // Another temporary folder is the same place: the second start finds the first.
+  CopyProcess second({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmpB.path()}}));
+  EXPECT_EQ(second.WaitExit(), 0);
+  EXPECT_TRUE(second.Saw("check allowed=0"));
+  EXPECT_TRUE(first.WaitLine("top", 3000));
+  EXPECT_TRUE(fs::is_empty(tmpA.path()));
+  EXPECT_TRUE(fs::is_empty(tmpB.path()));
+}
+
+TEST_F(GuardProcess, WhatAnotherUserPlantsInTheTemporaryFolderChangesNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to plant as another user";
+  TempDir tmp;
+  ASSERT_EQ(chmod(tmp.path().c_str(), 01777), 0);
+  const std::string uid = std::to_string(geteuid());
+  const std::string planted = tmp.path() + "/vantrel-" + uid;
+  ASSERT_EQ(mkdir(planted.c_str(), 0777), 0);
+  ASSERT_EQ(chown(planted.c_str(), kOtherUid, kOtherUid), 0);
+  ASSERT_EQ(chmod(planted.c_str(), 0777), 0);
+  const EnvChanges env = Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.path()}});
+  CopyProcess first({}, env);
+  ASSERT_TRUE(first.WaitLine("ready"));
+  EXPECT_TRUE(first.Saw("mutex held"));
   CopyProcess second({}, env);
   EXPECT_EQ(second.WaitExit(), 0);
   EXPECT_TRUE(second.Saw("check allowed=0"));
   EXPECT_TRUE(first.WaitLine("top", 3000));
+  EXPECT_TRUE(fs::is_empty(planted));
 }
 
-TEST_F(GuardProcess, APlantedFallbackIsRefused) {
+TEST_F(GuardProcess, WithNoUsablePlaceACopyRunsSaysSoAndLeavesNothingBehind) {
   struct Row {
     const char* name;
     bool needsRoot;
     bool link;  // else: a directory of another user
   };
-  for (const Row& row : {Row{"a link", false, true}, Row{"another user's directory", true, false}}) {
+  for (const Row& row :
+       {Row{"the fallback a link", false, true}, Row{"the fallback another user's", true, false}}) {
     SCOPED_TRACE(row.name);
     if (row.needsRoot && geteuid() != 0) continue;
-    TempDir tmp;
-    const std::string fallback = tmp.path() + "/vantrel-" + std::to_string(geteuid());
-    const std::string target = tmp.path() + "/target";
-    ASSERT_EQ(mkdir(target.c_str(), 0700), 0);
+    TempDir home;
+    const std::string target = home.path() + "/target";
+    ASSERT_EQ(Shell("mkdir -p '" + home.path() + "/.cache/vantrel' '" + target + "'"), 0);
     if (row.link) {
-      ASSERT_EQ(symlink(target.c_str(), fallback.c_str()), 0);
+      ASSERT_EQ(symlink(target.c_str(), FallbackOf(home).c_str()), 0);
     } else {
-      ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
-      ASSERT_EQ(chown(fallback.c_str(), kOtherUid, kOtherUid), 0);
+      ASSERT_EQ(mkdir(FallbackOf(home).c_str(), 0700), 0);
+      ASSERT_EQ(chown(FallbackOf(home).c_str(), kOtherUid, kOtherUid), 0);
     }
-    CopyProcess copy({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"TMPDIR", tmp.path()}}));
+    const std::string before = TreeOf(home.path());
+    CopyProcess copy({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"VANTREL_TEST_HOME", home.path()}}));
     ASSERT_TRUE(copy.WaitLine("ready"));
     EXPECT_TRUE(copy.Saw("station none"));
     EXPECT_TRUE(copy.Saw("mutex none"));
-    EXPECT_TRUE(copy.Saw("check allowed=1"));  // failures are silent: the copy runs
+    EXPECT_TRUE(copy.Saw("check allowed=1"));  // it runs
+    EXPECT_NE(copy.ErrorText().find("cannot check for other copies"), std::string::npos) << copy.ErrorText();
     copy.Quit();
     EXPECT_EQ(copy.WaitExit(), 0);
-    EXPECT_TRUE(fs::is_empty(row.link ? target : fallback));
+    EXPECT_EQ(TreeOf(home.path()), before);
+  }
+}
+
+// A tmpfs of its own, mounted for the test (root only) and unmounted after it.
+class Tmpfs {
+ public:
+  explicit Tmpfs(const std::string& options) {
+    mounted_ =
+        Shell("mount -t tmpfs -o mode=0700," + options + " tmpfs '" + dir_.path() + "' 2>/dev/null") == 0;
+  }
+  ~Tmpfs() {
+    if (mounted_) Shell("umount '" + dir_.path() + "'");
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+  bool mounted_ = false;
+};
+
+TEST_F(GuardProcess, AnUnusableRuntimeFolderFallsBackAndTheGuardStillHolds) {
+  struct Row {
+    const char* name;
+    const char* options;  // a tmpfs of its own with these options, or nullptr
+    const char* prepare;  // run in the folder
+  };
+  const std::vector<Row> rows = {
+      {"read-only", "ro", "true"},
+      {"full", "size=64k", "dd if=/dev/zero of=fill bs=4k 2>/dev/null; true"},
+      {"out of inodes", "nr_inodes=8", "for i in 1 2 3 4 5 6 7 8 9 10; do touch f$i 2>/dev/null; done; true"},
+      {"its station folder a regular file", nullptr, "touch vantrel-station"},
+      {"its station folder a link", nullptr, "mkdir elsewhere && ln -s elsewhere vantrel-station"},
+      {"its station folder another user's", nullptr,
+       "mkdir -m 0700 vantrel-station && chown 65534 vantrel-station"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const bool needsRoot = row.options || std::string(row.prepare).find("chown") != std::string::npos;
+    if (needsRoot && geteuid() != 0) continue;
+    std::unique_ptr<Tmpfs> mount;
+    TempDir plain;
+    std::string folder = plain.path();
+    if (row.options) {
+      mount = std::make_unique<Tmpfs>(std::string(row.options) == "ro" ? "ro" : row.options);
+      if (!mount->mounted()) continue;  // no mounts in this sandbox
+      folder = mount->path();
+    }
+    ASSERT_EQ(Shell("cd '" + folder + "' && " + row.prepare), 0);
+    TempDir home;
+    const EnvChanges env = Env({{"XDG_RUNTIME_DIR", folder}, {"VANTREL_TEST_HOME", home.path()}});
+    CopyProcess first({}, env);
+    ASSERT_TRUE(first.WaitLine("ready"));
+    EXPECT_TRUE(first.Saw("mutex held"));
+    EXPECT_TRUE(first.Saw("runlock held"));
+    const std::string lock = FallbackOf(home) + "/" + vantrel::guard::kApplicationIdentifier;
+    EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+    CopyProcess second({}, env);
+    EXPECT_EQ(second.WaitExit(), 0);
+    EXPECT_TRUE(second.Saw("check allowed=0"));
+    EXPECT_TRUE(first.WaitLine("top", 3000));
+    first.Quit();
+    EXPECT_EQ(first.WaitExit(), 0);
+    EXPECT_EQ(Shell("flock --nonblock '" + lock + "' true"), 0);
+  }
+}
+
+TEST_F(GuardProcess, AHungCopyKilledWhileTwoStartsWaitLeavesExactlyOneRunning) {
+  auto hung = StartRunning();
+  hung->Signal(SIGSTOP);
+  ASSERT_TRUE(hung->WaitStopped());
+  auto b = Start();  // waits for the hung copy's answer
+  ASSERT_TRUE(b->WaitLine("mutex held"));
+  usleep(300000);
+  auto c = Start();  // waits for b's turn
+  ASSERT_TRUE(c->WaitLine("mutex held"));
+  usleep(200000);
+  hung->Signal(SIGKILL);
+  hung->WaitExit();
+  ASSERT_TRUE(b->WaitLine("ready", 6000));
+  EXPECT_TRUE(b->Saw("check allowed=1"));
+  EXPECT_TRUE(b->Saw("runlock held"));
+  EXPECT_EQ(c->WaitExit(8000), 0);
+  EXPECT_TRUE(c->Saw("check allowed=0"));
+  EXPECT_TRUE(b->WaitLine("restore", 3000));  // c raised b
+  EXPECT_FALSE(LockIsFree());
+  b->Quit();
+  EXPECT_EQ(b->WaitExit(), 0);
+  EXPECT_TRUE(LockIsFree());
+}
+
+TEST_F(GuardProcess, StartsAtTheRunningCopysEdgesRunWithBothLocks) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> runningArgs;
+    std::vector<std::string> startArgs;
+    const char* startStopsAt;  // the start's own pause point, or nullptr
+  };
+  const std::vector<Row> rows = {
+      // The running copy's windows go while the start waits for its answer.
+      {"a start during the running copy's end", {"--stop-at", "exit"}, {}, nullptr},
+      // The running copy dies between the start's try for the run lock and its listing.
+      {"the running copy killed during the start's check", {}, {"--stop-at", "run-lock"}, "stop run-lock"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir runtime;
+    const EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    const std::string lock = runtime.path() + "/" + vantrel::guard::kApplicationIdentifier;
+    CopyProcess running(row.runningArgs, env);
+    ASSERT_TRUE(running.WaitLine("ready"));
+    if (!row.startStopsAt) {
+      running.Quit();
+      ASSERT_TRUE(running.WaitLine("stop exit"));
+      ASSERT_TRUE(running.WaitStopped());
+    }
+    CopyProcess start(row.startArgs, env);
+    if (row.startStopsAt) {
+      ASSERT_TRUE(start.WaitLine(row.startStopsAt));
+      ASSERT_TRUE(start.WaitStopped());
+      running.Signal(SIGKILL);
+      running.WaitExit();
+      start.Signal(SIGCONT);
+    } else {
+      ASSERT_TRUE(start.WaitLine("mutex held"));
+      usleep(300000);
+      running.Signal(SIGCONT);
+      EXPECT_EQ(running.WaitExit(), 0);
+    }
+    ASSERT_TRUE(start.WaitLine("ready", 6000));
+    EXPECT_TRUE(start.Saw("check allowed=1"));
+    EXPECT_TRUE(start.Saw("runlock held"));
+    EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+    start.Quit();
+    EXPECT_EQ(start.WaitExit(), 0);
+    EXPECT_EQ(Shell("flock --nonblock '" + lock + "' true"), 0);
+  }
+}
+
+TEST_F(GuardProcess, AnInstallerProbeAsACopyStartsNeverLeavesItWithoutTheLock) {
+  struct Row {
+    const char* name;
+    const char* holdSeconds;
+    bool runs;
+  };
+  for (const Row& row :
+       {Row{"a probe for an instant", "0.3", true}, Row{"an installer at work", "3", false}}) {
+    SCOPED_TRACE(row.name);
+    TempDir runtime;
+    const std::string lock = runtime.path() + "/" + vantrel::guard::kApplicationIdentifier;
+    const std::string ready = runtime.path() + "/held";
+    ASSERT_EQ(Shell("flock --exclusive '" + lock + "' sh -c 'touch " + ready + "; sleep " + row.holdSeconds +
+                    "' &"),
+              0);
+    for (int i = 0; i < 500 && access(ready.c_str(), F_OK) != 0; ++i) usleep(2000);
+    ASSERT_EQ(access(ready.c_str(), F_OK), 0);
+    CopyProcess copy({},
+                     Env({{"XDG_RUNTIME_DIR", runtime.path()}, {"VANTREL_TEST_INSTALL_WAIT_MS", "1000"}}));
+    if (row.runs) {
+      ASSERT_TRUE(copy.WaitLine("ready"));
+      EXPECT_TRUE(copy.Saw("mutex held"));
+      EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+      copy.Quit();
+      EXPECT_EQ(copy.WaitExit(), 0);
+    } else {
+      EXPECT_EQ(copy.WaitExit(3000), 1);
+      EXPECT_TRUE(copy.Saw("check allowed=0"));
+      EXPECT_NE(copy.ErrorText().find("installer"), std::string::npos) << copy.ErrorText();
+    }
+    Shell("flock '" + lock + "' true");  // the holder is done
+  }
+}
+
+TEST_F(GuardProcess, AConnectCloseFloodDropsNoRealStart) {
+  auto first = StartRunning();
+  const std::string socketPath = SocketOf(*first);
+  std::atomic<bool> stop{false};
+  std::thread flood([&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!stop && std::chrono::steady_clock::now() < end) {
+      int fd = Connect(socketPath);
+      if (fd >= 0) close(fd);
+    }
+  });
+  constexpr int kStarts = 5;
+  for (int i = 0; i < kStarts; ++i) {
+    auto second = Start();
+    EXPECT_EQ(second->WaitExit(), 0);
+    EXPECT_TRUE(second->Saw("check allowed=0"));
+  }
+  stop = true;
+  flood.join();
+  first->Quit();
+  EXPECT_EQ(first->WaitExit(), 0);
+  EXPECT_EQ(first->Lines({"restore"}).size(), static_cast<std::size_t>(kStarts));
+}
+
+TEST_F(GuardProcess, ArrivedRequestsAreAnsweredPastThePendingLimitAndAfterAHalfClose) {
+  auto first = StartRunning();
+  const std::string socketPath = SocketOf(*first);
+  const auto control =
+      static_cast<std::uint32_t>(std::stoul(first->WaitLine("control ").value_or("control 0").substr(8)));
+  const std::int64_t mainHandle = std::stoll(first->WaitLine("main ").value_or("main 0").substr(5));
+  const std::string frame =
+      vantrel::station::EncodeRequest({control, vantrel::guard::WM_INSTANCE_GETMAINWINDOW, 0, 0, ""});
+  // Three times as many as may wait, each with its whole request, every other one closing
+  // its sending side; none reads before all have sent.
+  std::vector<int> fds;
+  for (std::size_t i = 0; i < 3 * vantrel::station::kMaxPendingConnections; ++i) {
+    int fd = Connect(socketPath);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(send(fd, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+    if (i % 2 == 1) shutdown(fd, SHUT_WR);
+    fds.push_back(fd);
+  }
+  for (std::size_t i = 0; i < fds.size(); ++i) {
+    std::string reply;
+    pollfd p{fds[i], POLLIN, 0};
+    char buf[64];
+    while (poll(&p, 1, 3000) > 0) {
+      ssize_t n = recv(fds[i], buf, sizeof buf, 0);
+      if (n <= 0) break;
+      reply.append(buf, static_cast<std::size_t>(n));
+    }
+    std::int64_t result = 0;
+    EXPECT_EQ(vantrel::station::ParseReply(reply, result), vantrel::station::ParseStatus::Ok)
+        << "connection " << i;
+    EXPECT_EQ(result, mainHandle) << "connection " << i;
+    close(fds[i]);
   }
 }
 

@@ -132,38 +132,49 @@ TEST(StationWire, DataBeyondTheCapIsCutOff) {
 class RuntimeDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    home_ = tmp_.path() + "/home";
+    ASSERT_EQ(mkdir(home_.c_str(), 0755), 0);
+    station::SetHomeForTests(home_);
     setenv("TMPDIR", tmp_.path().c_str(), 1);
     unsetenv("XDG_RUNTIME_DIR");
   }
   void TearDown() override {
+    station::SetHomeForTests("");
     unsetenv("TMPDIR");
     unsetenv("XDG_RUNTIME_DIR");
   }
+  std::string Fallback() const { return home_ + "/.cache/vantrel/run"; }
   TempDir tmp_;
+  std::string home_;
 };
 
-TEST_F(RuntimeDirTest, AnUnusableXdgRuntimeDirFallsBack) {
-  const std::string fallback = tmp_.path() + "/vantrel-" + std::to_string(geteuid());
+TEST_F(RuntimeDirTest, AnUnusableXdgRuntimeDirFallsBackBelowTheHome) {
   const std::string good = tmp_.path() + "/good";
   const std::string open = tmp_.path() + "/open";
   const std::string link = tmp_.path() + "/link";
-  ASSERT_EQ(mkdir(good.c_str(), 0700), 0);
-  ASSERT_EQ(mkdir(open.c_str(), 0700), 0);
+  const std::string stationFile = tmp_.path() + "/station-file";
+  const std::string stationLink = tmp_.path() + "/station-link";
+  for (const std::string& dir : {good, open, stationFile, stationLink})
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
   ASSERT_EQ(chmod(open.c_str(), 0755), 0);
   ASSERT_EQ(symlink(good.c_str(), link.c_str()), 0);
+  ASSERT_EQ(Shell("touch '" + stationFile + "/vantrel-station'"), 0);
+  ASSERT_EQ(symlink(good.c_str(), (stationLink + "/vantrel-station").c_str()), 0);
   struct Row {
     const char* name;
     std::optional<std::string> xdg;
     std::string expected;
   };
   const std::vector<Row> rows = {
-      {"unset", std::nullopt, fallback},
-      {"empty", "", fallback},
-      {"relative", "run/user", fallback},
-      {"missing", tmp_.path() + "/missing", fallback},
-      {"open to others", open, fallback},
-      {"a link", link, fallback},
-      {"too long", "/" + std::string(station::kMaxRuntimeDirLength, 'r'), fallback},
+      {"unset", std::nullopt, Fallback()},
+      {"empty", "", Fallback()},
+      {"relative", "run/user", Fallback()},
+      {"missing", tmp_.path() + "/missing", Fallback()},
+      {"open to others", open, Fallback()},
+      {"a link", link, Fallback()},
+      {"too long", "/" + std::string(station::kMaxRuntimeDirLength, 'r'), Fallback()},
+      {"its station folder a regular file", stationFile, Fallback()},
+      {"its station folder a link", stationLink, Fallback()},
       {"a private directory", good, good},
   };
   for (const Row& row : rows) {
@@ -174,26 +185,53 @@ TEST_F(RuntimeDirTest, AnUnusableXdgRuntimeDirFallsBack) {
     EXPECT_EQ(station::RuntimeDirectory(), row.expected) << row.name;
   }
   struct stat st {};
-  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  ASSERT_EQ(lstat(Fallback().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // The file and the link planted as station folders are left as they were.
+  ASSERT_EQ(lstat((stationLink + "/vantrel-station").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_empty(good + "/vantrel-station"));
+}
+
+TEST_F(RuntimeDirTest, TheFallbackIsTheSameWhateverTmpdirSays) {
+  const std::string first = station::RuntimeDirectory();
+  setenv("TMPDIR", "/var/tmp", 1);
+  EXPECT_EQ(station::RuntimeDirectory(), first);
+  unsetenv("TMPDIR");
+  EXPECT_EQ(station::RuntimeDirectory(), first);
+  EXPECT_EQ(first, Fallback());
 }
 
 TEST_F(RuntimeDirTest, AFallbackOfOursThatIsOpenIsNarrowed) {
-  const std::string fallback = station::FallbackRuntimeDirectory();
-  ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
-  ASSERT_EQ(chmod(fallback.c_str(), 0777), 0);
-  EXPECT_EQ(station::RuntimeDirectory(), fallback);
+  ASSERT_EQ(Shell("mkdir -p '" + Fallback() + "' && chmod 0777 '" + Fallback() + "'"), 0);
+  EXPECT_EQ(station::RuntimeDirectory(), Fallback());
   struct stat st {};
-  ASSERT_EQ(lstat(fallback.c_str(), &st), 0);
+  ASSERT_EQ(lstat(Fallback().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(RuntimeDirTest, ThePlantedFallbackIsRefused) {
-  const std::string fallback = station::FallbackRuntimeDirectory();
-  ASSERT_EQ(symlink(tmp_.path().c_str(), fallback.c_str()), 0);
-  std::string why;
-  EXPECT_EQ(station::RuntimeDirectory(&why), "");
-  EXPECT_FALSE(why.empty());
+TEST_F(RuntimeDirTest, APlantedOrBlockedFallbackIsRefusedAndLeavesNothingBehind) {
+  struct Row {
+    const char* name;
+    const char* plant;  // shell commands run in the home directory
+  };
+  const std::vector<Row> rows = {
+      {"the place a link", "mkdir -p .cache/vantrel elsewhere && ln -s ../../elsewhere .cache/vantrel/run"},
+      {"the place a regular file", "mkdir -p .cache/vantrel && touch .cache/vantrel/run"},
+      {"the cache a regular file", "touch .cache"},
+      {"a level open to writers", "mkdir -p .cache/vantrel && chmod 0777 .cache/vantrel"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(Shell("rm -rf '" + home_ + "' && mkdir '" + home_ + "' && cd '" + home_ + "' && " + row.plant),
+              0);
+    ASSERT_EQ(Shell("cd '" + home_ + "' && find . | sort | cksum >../before"), 0);
+    std::string why;
+    EXPECT_EQ(station::RuntimeDirectory(&why), "");
+    EXPECT_NE(why.find("XDG_RUNTIME_DIR is not set"), std::string::npos) << why;
+    EXPECT_EQ(Shell("cd '" + home_ + "' && find . | sort | cksum | cmp -s - ../before"), 0);
+  }
 }
 
 class InstallMutexTest : public RuntimeDirTest {
@@ -202,41 +240,92 @@ class InstallMutexTest : public RuntimeDirTest {
     RuntimeDirTest::SetUp();
     setenv("XDG_RUNTIME_DIR", tmp_.path().c_str(), 1);
     chmod(tmp_.path().c_str(), 0700);
+    guard::StartExitCode = 0;
   }
-  bool FreeForOthers(const std::string& name) {
-    return Shell("flock --nonblock '" + tmp_.path() + "/" + name + "' true") == 0;
+  void TearDown() override {
+    guard::ReleaseAppInstallMutex();
+    guard::StartExitCode = 0;
+    RuntimeDirTest::TearDown();
+  }
+  std::string LockPath() const { return tmp_.path() + "/" + guard::kApplicationIdentifier; }
+  bool FreeForInstaller() { return Shell("flock --nonblock '" + LockPath() + "' true") == 0; }
+  // Claims the lock as a copy does; what the claim said on standard error.
+  std::string Claim() {
+    testing::internal::CaptureStderr();
+    guard::CreateAppInstallMutex(guard::kApplicationIdentifier);
+    return testing::internal::GetCapturedStderr();
   }
 };
 
-TEST_F(InstallMutexTest, TheFirstClaimHoldsAndALaterOneHoldsNothing) {
-  const std::string id = guard::kApplicationIdentifier;
-  guard::CreateAppInstallMutex(id);
+TEST_F(InstallMutexTest, EveryCopyHoldsItSharedAndTheInstallerSeesItFreeOnlyAfterTheLast) {
+  EXPECT_EQ(Claim(), "");
   ASSERT_NE(guard::AppInstallMutex, 0u);
-  const auto held = guard::AppInstallMutex;
-  EXPECT_FALSE(FreeForOthers(id));
-  // A second claim of the same name finds it held.
-  EXPECT_EQ(station::CreateNamedLock(id), 0u);
+  EXPECT_FALSE(FreeForInstaller());
   struct stat st {};
-  ASSERT_EQ(stat((tmp_.path() + "/" + id).c_str(), &st), 0);
+  ASSERT_EQ(stat(LockPath().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
-
+  // A second copy holds it too.
+  const station::LockAttempt second =
+      station::LockNamed(guard::kApplicationIdentifier, station::LockMode::Shared, 0);
+  ASSERT_EQ(second.outcome, station::LockAttempt::Outcome::Held);
+  const auto first = guard::AppInstallMutex;
   guard::ReleaseAppInstallMutex();
   EXPECT_EQ(guard::AppInstallMutex, 0u);
-  EXPECT_TRUE(FreeForOthers(id));
-  guard::ReleaseAppInstallMutex();  // a second release does nothing
-  station::ReleaseNamedLock(held);  // nor does a stale handle
-  station::CloseNamedLock(held);
-  EXPECT_TRUE(FreeForOthers(id));
+  EXPECT_FALSE(FreeForInstaller());  // the second copy still lives
+  station::CloseNamedLock(second.handle);
+  EXPECT_TRUE(FreeForInstaller());
+  guard::ReleaseAppInstallMutex();   // a second release does nothing
+  station::ReleaseNamedLock(first);  // nor does a stale handle
+  station::CloseNamedLock(first);
+  EXPECT_TRUE(FreeForInstaller());
+  EXPECT_EQ(guard::StartExitCode, 0);
 }
 
-TEST_F(InstallMutexTest, BadNamesAndPlantedLinksHoldNothingAndSayNothing) {
-  const std::string target = tmp_.path() + "/target";
-  ASSERT_EQ(symlink(target.c_str(), (tmp_.path() + "/planted").c_str()), 0);
-  for (const char* name : {"", ".", "..", "../escape", "a/b", "planted"}) {
+TEST_F(InstallMutexTest, AWrongModeIsRepairedALinkOrAnotherUsersFileIsRefusedAndReported) {
+  struct Row {
+    const char* name;
+    const char* plant;  // run in the runtime directory, with $F the lock file's name
+    bool needsRoot;
+    const char* said;  // in the report, or nullptr for a silent claim that holds
+  };
+  const std::vector<Row> rows = {
+      {"open to everyone", "touch \"$F\" && chmod 0666 \"$F\"", false, nullptr},
+      {"executable", "touch \"$F\" && chmod 0700 \"$F\"", false, nullptr},
+      {"a link", "ln -s target \"$F\"", false, "symbolic link"},
+      {"another user's", "touch \"$F\" && chown 65534 \"$F\"", true, "another user"},
+      {"a directory", "mkdir \"$F\"", false, "directory"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.needsRoot && geteuid() != 0) continue;
+    ASSERT_EQ(Shell("cd '" + tmp_.path() + "' && F='" + guard::kApplicationIdentifier +
+                    "' && rm -rf \"$F\" target && " + row.plant),
+              0);
+    const std::string said = Claim();
+    EXPECT_EQ(guard::AppInstallMutex != 0, row.said == nullptr);
+    EXPECT_EQ(guard::StartExitCode, 0);  // the copy runs all the same
+    if (row.said) {
+      EXPECT_NE(said.find(row.said), std::string::npos) << said;
+      EXPECT_FALSE(std::filesystem::exists(tmp_.path() + "/target"));
+    } else {
+      EXPECT_EQ(said, "");
+      struct stat st {};
+      ASSERT_EQ(stat(LockPath().c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_FALSE(FreeForInstaller());
+    }
+    guard::ReleaseAppInstallMutex();
+  }
+}
+
+TEST_F(InstallMutexTest, NamesThatAreNoPlainFileNameHoldNothing) {
+  for (const char* name : {"", ".", "..", "../escape", "a/b"}) {
+    testing::internal::CaptureStderr();
     guard::CreateAppInstallMutex(name);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(guard::AppInstallMutex, 0u) << name;
   }
-  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(tmp_.path() + "/../escape"));
 }
 
 TEST(TtvDynCardinalArray, GrowsWithZeroesAndGivesBackItsStorage) {
