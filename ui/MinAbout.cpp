@@ -1,39 +1,23 @@
 #include "ui/MinAbout.h"
 
-#include <QBitmap>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <qdrawutil.h>
 
+#include "ui/Centring.h"
+#include "ui/Labels.h"
+#include "ui/Look.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Shell.h"
-#include "resources/logo.xbm"
-#include "resources/vantrel_icon.xpm"
 
 TDodOrBox* DodOrBox = nullptr;
 
 namespace {
-
-// The layout was drawn for Arial and the old dialog face; Liberation Sans has
-// Arial's metrics and stands in for both where they are missing.
-QFont Face(const QString& family, int pixelSize, bool bold = false, bool italic = false,
-           bool underline = false) {
-  QFont font;
-  font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
-  return font;
-}
 
 // Panel1: outer bevel lowered, inner bevel raised.
 class BevelPanel : public QFrame {
@@ -48,31 +32,18 @@ class BevelPanel : public QFrame {
   }
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int left,
-                  int top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(font);
-  label->setTextFormat(Qt::PlainText);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(pal);
-  label->setAutoFillBackground(true);  // filled with the parent's colour
-  label->setContentsMargins(0, 0, 0, 0);
-  label->setMargin(0);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
+// A row of the box's label table, in stacking order: later labels lie over
+// earlier ones.
+struct AboutLabelRow {
+  QLabel* TDodOrBox::*label;
+  LabelRow look;
+};
 
-QPixmap LogoPixmap() {
-  // The bits are already in the XBM order Qt calls MonoLSB; a set bit is black.
-  QImage image(vantrel_logo_bits, vantrel_logo_width, vantrel_logo_height, (vantrel_logo_width + 7) / 8,
-               QImage::Format_MonoLSB);
-  image.setColorCount(2);
-  image.setColor(0, qRgb(255, 255, 255));
-  image.setColor(1, qRgb(0, 0, 0));
-  return QPixmap::fromImage(image.copy());
+// A label filled with its parent's colour, as every label of the box but the slogan.
+LabelRow Filled(const char* name, int left, int top, const char* text, const QFont& font) {
+  LabelRow row{name, QRect(left, top, 0, 0), text, font};
+  row.filled = true;
+  return row;
 }
 
 }  // namespace
@@ -84,7 +55,7 @@ TDodOrBox::TDodOrBox(QObject* owner)
   setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - About"));
   setFixedSize(301, 196);
   setSizeGripEnabled(false);
-  setFont(Face(QStringLiteral("MS Sans Serif"), 11));
+  setFont(Face("MS Sans Serif", 11));
   setWindowIcon(ProgramWindowIcon());
 
   Panel1 = new BevelPanel(this);
@@ -92,38 +63,35 @@ TDodOrBox::TDodOrBox(QObject* owner)
   Panel1->setGeometry(10, 13, 281, 142);
   Panel1->setFocusPolicy(Qt::NoFocus);
 
-  // Stacking order inside the panel: later parts lie over earlier ones.
-  Label3 =
-      MakeLabel(Panel1, "Label3", QStringLiteral("\nVisit us on"), Face(QStringLiteral("Arial"), 13), 16, 95);
-  Label3->setWordWrap(true);
-  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label3->setFixedSize(249, 35);
+  LabelRow visitUs = Filled("Label3", 16, 95, "\nVisit us on", Arial(13));
+  visitUs.geometry.setSize(QSize(249, 35));
+  visitUs.alignment = Qt::AlignLeft | Qt::AlignTop;
+  visitUs.wrap = true;
+  LabelRow slogan = Filled("Label1", 17, 49, "Cut it right", Face("Small Fonts", 8, Italic));
+  slogan.geometry.setSize(QSize(65, 11));
+  slogan.alignment = Qt::AlignHCenter | Qt::AlignTop;
+  slogan.fill = clWhite;
+
+  // The logo lies between Label3 and the labels over it.
+  const AboutLabelRow below[] = {{&TDodOrBox::Label3, visitUs}};
+  const AboutLabelRow above[] = {
+      {&TDodOrBox::ProductName, Filled("ProductName", 100, 10, "Vantrel", Arial(37, Bold | Italic))},
+      {&TDodOrBox::Version, Filled("Version", 106, 56, vantrel::AboutVersionText, Arial(12))},
+      {&TDodOrBox::Copyright,
+       Filled("Copyright", 16, 72, "Copyright \u00A9 Tervalo. Freeware.", Arial(12))},
+      {&TDodOrBox::Label1, slogan},
+      {&TDodOrBox::Label2, Filled("Label2", 82, 110, WebsiteAddress, Face("MS Sans Serif", 13, Underline))},
+  };
+  for (const AboutLabelRow& row : below) this->*row.label = MakeLabel(Panel1, row.look);
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(17, 17, 65, 35);
   ProgramIcon->setScaledContents(true);
-  ProgramIcon->setPixmap(LogoPixmap());
+  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
 
-  ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Vantrel"),
-                          Face(QStringLiteral("Arial"), 37, true, true), 100, 10);
-  Version = MakeLabel(Panel1, "Version", QString::fromLatin1(vantrel::AboutVersionText),
-                      Face(QStringLiteral("Arial"), 12), 106, 56);
-  Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00A9 Tervalo. Freeware."),
-                        Face(QStringLiteral("Arial"), 12), 16, 72);
+  for (const AboutLabelRow& row : above) this->*row.label = MakeLabel(Panel1, row.look);
 
-  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Cut it right"),
-                     Face(QStringLiteral("Small Fonts"), 8, false, true), 17, 49);
-  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label1->setFixedSize(65, 11);
-  {
-    QPalette pal = Label1->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    Label1->setPalette(pal);
-  }
-
-  Label2 = MakeLabel(Panel1, "Label2", QString::fromLatin1(WebsiteAddress),
-                     Face(QStringLiteral("MS Sans Serif"), 13, false, false, true), 82, 110);
   Label2->setCursor(Qt::PointingHandCursor);
   Label2->setToolTip(QStringLiteral("Open the web site in your browser"));
   Label2->installEventFilter(this);
@@ -131,7 +99,7 @@ TDodOrBox::TDodOrBox(QObject* owner)
   OKButton = new QPushButton(QStringLiteral("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(112, 164, 75, 25);
-  OKButton->setFont(Face(QStringLiteral("MS Sans Serif"), 11, true));
+  OKButton->setFont(Face("MS Sans Serif", 11, Bold));
   OKButton->setDefault(true);
   OKButton->setAutoDefault(true);
   OKButton->setFocus();
@@ -172,11 +140,7 @@ void TDodOrBox::keyPressEvent(QKeyEvent* event) {
 
 void TDodOrBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  CentreOnScreen(this);
 }
 
 bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
@@ -190,7 +154,7 @@ bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-QIcon ProgramWindowIcon() { return QIcon(QPixmap(vantrel_icon_xpm)); }
+QIcon ProgramWindowIcon() { return QIcon(QStringLiteral(":/vantrel/vantrel.png")); }
 
 int ShowAboutBox() {
   auto* box = new TDodOrBox(nullptr);

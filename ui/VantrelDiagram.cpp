@@ -132,10 +132,8 @@ DiagramStep Ar(int a, int b, int c, int d, int e, int f, int g, int h) {
 DiagramStep Tc(QColor c) { return {Op::TextColor, {}, c}; }
 DiagramStep Tx(int x, int y, const char* t) { return {Op::TextOut, {x, y}, {}, {}, t}; }
 
-const QColor kBlack(0, 0, 0), kPurple(128, 0, 128), kBlue(0, 0, 255);
-
 const std::array<DiagramStep, 60> kSteps = {{
-    Pc(kBlack),
+    Pc(clBlack),
     Pw(1),
     Ps(TPenStyle::Solid),
     Pm(),
@@ -148,7 +146,7 @@ const std::array<DiagramStep, 60> kSteps = {{
     Ln(210, 70),
     Mv(110, 70),
     Ln(110, 130),
-    Pc(kBlack),
+    Pc(clBlack),
     // seen from the end: the slope and the dotted horizontal under it
     Mv(50, 205),
     Ln(150, 165),
@@ -161,15 +159,15 @@ const std::array<DiagramStep, 60> kSteps = {{
     Ln(150, 260),
     Ln(180, 320),
     Ln(60, 320),
-    Tc(kBlack),
+    Tc(clBlack),
     Tx(57, 10, "Vantrel seen from above"),
     Tx(52, 70, "Leg 1"),
     Tx(142, 70, "Leg 2"),
     Tx(55, 145, "One leg seen from end"),
     Tx(15, 237, "One leg seen at right angle to the surface"),
     // the inputs, in purple
-    Tc(kPurple),
-    Pc(kPurple),
+    Tc(clPurple),
+    Pc(clPurple),
     Ps(TPenStyle::Solid),
     Ar(90, 50, 130, 90, 210, 10, 10, 10),
     Tx(105, 35, "A"),
@@ -184,8 +182,8 @@ const std::array<DiagramStep, 60> kSteps = {{
     Ln(165, 205),
     Tx(156, 180, "b"),
     // the results, in blue
-    Tc(kBlue),
-    Pc(kBlue),
+    Tc(clBlue),
+    Pc(clBlue),
     Ar(10, 165, 90, 245, 150, 205, 150, 165),
     Tx(93, 189, "B"),
     Ar(160, 300, 200, 340, 150, 260, 60, 320),

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/Look.h"
+
 enum class TPenStyle { Solid, Dot };
 enum class TPenMode { Copy };
 
@@ -46,7 +48,6 @@ class TCanvas {
 
   // The cell TextOut fills for this text at (x, y) in the current font.
   QRect TextCell(int x, int y, const QString& text) const;
-  QPoint PenPos() const { return pos_; }
 
  private:
   void Plot(int x, int y);
@@ -55,12 +56,6 @@ class TCanvas {
   QPoint pos_;
   int dotPhase_ = 0;
 };
-
-// The drawing's colours.
-inline const QColor clBlack(0, 0, 0);
-inline const QColor clPurple(128, 0, 128);
-inline const QColor clBlue(0, 0, 255);
-inline const QColor clWhite(255, 255, 255);
 
 inline constexpr int kDiagramWidth = 225;
 inline constexpr int kDiagramHeight = 333;

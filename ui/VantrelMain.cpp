@@ -13,13 +13,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 
+#include "ui/Accelerators.h"
+#include "ui/Centring.h"
+#include "ui/CutSheet.h"
+#include "ui/Labels.h"
+#include "ui/Look.h"
 #include "ui/MinAbout.h"
+#include "ui/MulDiv.h"
 #include "ui/VantrelSettings.h"
 #include "calc/Extended.h"
 #include "calc/Joint.h"
@@ -29,55 +33,6 @@
 #include "platform/qt/Shell.h"
 
 TVantrelCalc* VantrelCalc = nullptr;
-
-namespace {
-
-// The colours of the form beside the drawing's; the system colours at their
-// usual values.
-const QColor clBtnFace(240, 240, 240);
-const QColor clBtnShadow(160, 160, 160);
-const QColor clNavy(0, 0, 128);
-
-// Arial here is Liberation Sans, metric-compatible; heights are pixel sizes.
-QFont Arial(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
-void Fill(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, colour);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QFrame* Panel(QWidget* parent, int left, int top, int width, int height, const QColor& colour) {
-  auto* panel = new QFrame(parent);
-  panel->setFrameShape(QFrame::NoFrame);
-  panel->setGeometry(left, top, width, height);
-  Fill(panel, colour);
-  return panel;
-}
-
-QLabel* Caption(QWidget* parent, int left, int top, int width, int height, const char* text,
-                const QFont& font, Qt::Alignment align, const QColor& colour) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setGeometry(left, top, width, height);
-  label->setFont(font);
-  label->setAlignment(align);
-  label->setWordWrap(false);
-  label->setTextFormat(Qt::PlainText);
-  label->setMargin(0);
-  label->setIndent(0);
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, colour);
-  label->setPalette(p);
-  return label;
-}
-
-}  // namespace
 
 // --- TEdit ----------------------------------------------------------------
 
@@ -112,12 +67,63 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 
 // --- TVantrelCalc ---------------------------------------------------------
 
+namespace {
+
+// Where a caption of the window stands.
+enum class On { ClientArea, Input, Result };
+
+// A row of the window's caption table.
+struct CaptionRow {
+  QLabel* TVantrelCalc::*label;
+  On parent;
+  LabelRow look;
+};
+
+// A row of the window's field table: one input field.
+struct FieldRow {
+  TEdit* TVantrelCalc::*field;
+  const char* name;
+  int top;
+  const char* text;  // shown when the window is created
+  int maxLength;
+  int helpContext;
+  const char* tip;
+};
+
+// A row of the result table: one result box, in the order the results are written.
+struct ResultRow {
+  QLabel* TVantrelCalc::*box;
+  const char* name;
+  int top;
+};
+
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+
+// A white caption on one of the two panels.
+LabelRow OnPanel(const char* name, int left, int top, int width, int height, const char* text,
+                 int pixels, int style, Qt::Alignment alignment) {
+  return {name, QRect(left, top, width, height), text, Arial(pixels, style), alignment, clWhite};
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QLatin1String(name));
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setGeometry(geometry);
+  Fill(panel, colour);
+  return panel;
+}
+
+}  // namespace
+
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - Vantrel Calculations"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   MainMenu = new QMenuBar(this);
+  MainMenu->setObjectName(QStringLiteral("MainMenu"));
   setMenuBar(MainMenu);
 
   ClientArea = new QWidget(this);
@@ -129,75 +135,82 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   Bevel1 = new QFrame(ClientArea);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
   Bevel1->setGeometry(0, 0, 428, 1);
   Fill(Bevel1, clBtnShadow);
 
   Image1 = new TImage(ClientArea);
-  Image1->setGeometry(1, 1, 225, 333);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(1, 1, kDiagramWidth, kDiagramHeight);
 
-  Label1 = Caption(ClientArea, 3, 337, 423, 20,
-                   "Tip: To make it recalculate \"result data\" - tab out of the \"input data\""
-                   " field that has focus.",
-                   Arial(11), Qt::AlignCenter, clBlack);
+  Input = MakePanel(ClientArea, "Input", QRect(226, 1, 201, 112), clPurple);
+  Result = MakePanel(ClientArea, "Result", QRect(226, 113, 201, 221), clNavy);
 
-  Input = Panel(ClientArea, 226, 1, 201, 112, clPurple);
-  Result = Panel(ClientArea, 226, 113, 201, 221, clNavy);
-
-  const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-  Label6 = Caption(Input, 23, 2, 166, 19, "Input data", Arial(15, true), right, clWhite);
-  Label3 = Caption(Input, 8, 24, 127, 17, "Angle A (degrees)", Arial(13), right, clWhite);
-  Label4 = Caption(Input, 8, 45, 127, 17, "Height b", Arial(13), right, clWhite);
-  Label5 = Caption(Input, 8, 66, 127, 17, "Leg 1: Depth a", Arial(13), right, clWhite);
-  Label12 = Caption(Input, 8, 87, 127, 17, "Leg 2: Depth a", Arial(13), right, clWhite);
-
-  struct FieldSpec {
-    TEdit** field;
-    int top;
-    const char* text;
-    int maxLength;
-    int help;
-    const char* tip;
+  const CaptionRow captions[] = {
+      {&TVantrelCalc::Label1, On::ClientArea,
+       {"Label1", QRect(3, 337, 423, 20),
+        "Tip: To make it recalculate \"result data\" - tab out of the \"input data\" field that has focus.",
+        Arial(11), Qt::AlignCenter}},
+      {&TVantrelCalc::Label6, On::Input, OnPanel("Label6", 23, 2, 166, 19, "Input data", 15, Bold, kRight)},
+      {&TVantrelCalc::Label3, On::Input,
+       OnPanel("Label3", 8, 24, 127, 17, "Angle A (degrees)", 13, Regular, kRight)},
+      {&TVantrelCalc::Label4, On::Input, OnPanel("Label4", 8, 45, 127, 17, "Height b", 13, Regular, kRight)},
+      {&TVantrelCalc::Label5, On::Input,
+       OnPanel("Label5", 8, 66, 127, 17, "Leg 1: Depth a", 13, Regular, kRight)},
+      {&TVantrelCalc::Label12, On::Input,
+       OnPanel("Label12", 8, 87, 127, 17, "Leg 2: Depth a", 13, Regular, kRight)},
+      {&TVantrelCalc::Label7, On::Result, OnPanel("Label7", 23, 3, 166, 19, "Result data", 15, Bold, kRight)},
+      {&TVantrelCalc::Label15, On::Result, OnPanel("Label15", 8, 28, 49, 25, "Leg 1", 13, Bold, kLeft)},
+      {&TVantrelCalc::Label8, On::Result, OnPanel("Label8", 72, 28, 63, 17, "Angle B", 13, Regular, kRight)},
+      {&TVantrelCalc::Label9, On::Result, OnPanel("Label9", 72, 49, 63, 17, "Angle C", 13, Regular, kRight)},
+      {&TVantrelCalc::Label11, On::Result,
+       OnPanel("Label11", 32, 70, 103, 17, "Materialwidth d", 13, Regular, kRight)},
+      {&TVantrelCalc::Label17, On::Result, OnPanel("Label17", 9, 100, 49, 25, "Leg 2", 13, Bold, kLeft)},
+      {&TVantrelCalc::Label14, On::Result,
+       OnPanel("Label14", 72, 100, 63, 17, "Angle B", 13, Regular, kRight)},
+      {&TVantrelCalc::Label16, On::Result,
+       OnPanel("Label16", 72, 121, 63, 17, "Angle C", 13, Regular, kRight)},
+      {&TVantrelCalc::Label18, On::Result,
+       OnPanel("Label18", 32, 142, 103, 17, "Materialwidth d", 13, Regular, kRight)},
+      {&TVantrelCalc::Label10, On::Result,
+       OnPanel("Label10", 8, 172, 127, 17, "Connectionlength c", 13, Regular, kRight)},
+      {&TVantrelCalc::Label13, On::Result,
+       OnPanel("Label13", 8, 193, 127, 17, "True connectionangle", 13, Regular, kRight)},
   };
-  const FieldSpec fields[] = {
-      {&Vinkel_A, 23, "90,00", 6, 101, "Horisontal angle in degrees"},
-      {&Hojde_b, 44, "30,00", 8, 104, "Vertical height of the vantrel"},
-      {&Dybde_a1, 65, "150,00", 8, 102, "Horisontal depth of leg one"},
-      {&Dybde_a2, 86, "150,00", 8, 103, "Horisontal depth of leg two"},
+  for (const CaptionRow& row : captions) {
+    QWidget* parent = row.parent == On::Input ? Input : row.parent == On::Result ? Result : ClientArea;
+    this->*row.label = MakeLabel(parent, row.look);
+  }
+
+  const FieldRow fields[] = {
+      {&TVantrelCalc::Vinkel_A, "Vinkel_A", 23, "90,00", 6, vantrel::HelpAngleA, "Horisontal angle in degrees"},
+      {&TVantrelCalc::Hojde_b, "Hojde_b", 44, "30,00", 8, vantrel::HelpHeightB, "Vertical height of the vantrel"},
+      {&TVantrelCalc::Dybde_a1, "Dybde_a1", 65, "150,00", 8, vantrel::HelpDepthA1, "Horisontal depth of leg one"},
+      {&TVantrelCalc::Dybde_a2, "Dybde_a2", 86, "150,00", 8, vantrel::HelpDepthA2, "Horisontal depth of leg two"},
   };
-  for (const FieldSpec& f : fields) {
+  for (const FieldRow& row : fields) {
     auto* edit = new TEdit(Input);
-    edit->setGeometry(140, f.top, 50, 20);
-    edit->setMaxLength(f.maxLength);
-    edit->setText(QString::fromLatin1(f.text));
-    edit->HelpContext = f.help;
-    edit->setToolTip(QString::fromLatin1(f.tip));
-    *f.field = edit;
+    edit->setObjectName(QLatin1String(row.name));
+    edit->setGeometry(140, row.top, 50, 20);
+    edit->setMaxLength(row.maxLength);
+    edit->setText(QString::fromLatin1(row.text));
+    edit->HelpContext = row.helpContext;
+    edit->setToolTip(QString::fromLatin1(row.tip));
+    this->*row.field = edit;
   }
   setTabOrder(Vinkel_A, Hojde_b);
   setTabOrder(Hojde_b, Dybde_a1);
   setTabOrder(Dybde_a1, Dybde_a2);
 
-  Label7 = Caption(Result, 23, 3, 166, 19, "Result data", Arial(15, true), right, clWhite);
-  Label15 = Caption(Result, 8, 28, 49, 25, "Leg 1", Arial(13, true), left, clWhite);
-  Label8 = Caption(Result, 72, 28, 63, 17, "Angle B", Arial(13), right, clWhite);
-  Label9 = Caption(Result, 72, 49, 63, 17, "Angle C", Arial(13), right, clWhite);
-  Label11 = Caption(Result, 32, 70, 103, 17, "Materialwidth d", Arial(13), right, clWhite);
-  Label17 = Caption(Result, 9, 100, 49, 25, "Leg 2", Arial(13, true), left, clWhite);
-  Label14 = Caption(Result, 72, 100, 63, 17, "Angle B", Arial(13), right, clWhite);
-  Label16 = Caption(Result, 72, 121, 63, 17, "Angle C", Arial(13), right, clWhite);
-  Label18 = Caption(Result, 32, 142, 103, 17, "Materialwidth d", Arial(13), right, clWhite);
-  Label10 = Caption(Result, 8, 172, 127, 17, "Connectionlength c", Arial(13), right, clWhite);
-  Label13 = Caption(Result, 8, 193, 127, 17, "True connectionangle", Arial(13), right, clWhite);
-
-  QLabel** boxes[] = {&Vinkel_B1, &Vinkel_C1, &Bredde_d1, &Vinkel_B2,
-                      &Vinkel_C2, &Bredde_d2, &Sker_c,    &SandVinkel};
-  const int tops[] = {30, 51, 72, 102, 123, 144, 174, 195};
-  for (int i = 0; i < 8; ++i) {
-    QLabel* box = Caption(Result, 140, tops[i], 50, 18, "0,00", Arial(11), left, clBlack);
-    Fill(box, clWhite);
-    *boxes[i] = box;
-  }
+  const ResultRow results[] = {
+      {&TVantrelCalc::Vinkel_B1, "Vinkel_B1", 30}, {&TVantrelCalc::Vinkel_C1, "Vinkel_C1", 51},
+      {&TVantrelCalc::Bredde_d1, "Bredde_d1", 72}, {&TVantrelCalc::Vinkel_B2, "Vinkel_B2", 102},
+      {&TVantrelCalc::Vinkel_C2, "Vinkel_C2", 123}, {&TVantrelCalc::Bredde_d2, "Bredde_d2", 144},
+      {&TVantrelCalc::Sker_c, "Sker_c", 174},       {&TVantrelCalc::SandVinkel, "SandVinkel", 195},
+  };
+  for (const ResultRow& row : results)
+    this->*row.box = MakeLabel(Result, {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft,
+                                        clBlack, true, clWhite});
 
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
 
@@ -238,11 +251,7 @@ void TVantrelCalc::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (centred_ || e->spontaneous()) return;
   centred_ = true;
-  if (QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void TVantrelCalc::closeEvent(QCloseEvent* e) {
@@ -316,38 +325,6 @@ void TVantrelCalc::DrawDiagram() { RunDiagram(Image1->Canvas()); }
 
 // --- Menu -------------------------------------------------------------------
 
-QStringList AssignAccelerators(const QStringList& captions) {
-  QStringList out;
-  QString taken;
-  for (const QString& caption : captions) {
-    if (caption == QLatin1String("-")) {
-      out << caption;
-      continue;
-    }
-    QString text;
-    bool marked = false;
-    for (const QChar c : caption) {
-      const QChar upper = c.toUpper();
-      if (!marked && (upper.isLetter() || upper.isDigit()) && !taken.contains(upper)) {
-        taken += upper;
-        text += QLatin1Char('&');
-        marked = true;
-      }
-      text += c;
-      if (c == QLatin1Char('&')) text += c;  // a literal ampersand
-    }
-    out << text;
-  }
-  return out;
-}
-
-int MulDiv(int a, int b, int c) {
-  const long long n = static_cast<long long>(a) * b;
-  const long long d = c;
-  const long long q = ((n < 0 ? -n : n) + (d < 0 ? -d : d) / 2) / (d < 0 ? -d : d);
-  return static_cast<int>((n < 0) != (d < 0) ? -q : q);
-}
-
 void TVantrelCalc::BuildMenu() {
   using Handler = void (TVantrelCalc::*)(QObject*);
   struct Item {
@@ -367,6 +344,7 @@ void TVantrelCalc::BuildMenu() {
        "File1",
        "File",
        {{&Print1, "Print1", "Print..", &TVantrelCalc::Print1Click},
+        {&CutSheet1, "CutSheet1", "Cut sheet..", &TVantrelCalc::CutSheet1Click},
         {&N1, "N1", "-", nullptr},
         {&Exit1, "Exit1", "Exit", &TVantrelCalc::Exit1Click}}},
       {&Help1,
@@ -439,6 +417,10 @@ bool TVantrelCalc::Print(QPrinter& printer) {
   return true;
 }
 
+void TVantrelCalc::CutSheet1Click(QObject*) {
+  Application->Handle([&] { ShowCutSheet(*this); });
+}
+
 void TVantrelCalc::Exit1Click(QObject*) {
   Application->Handle([&] { close(); });
 }
@@ -484,30 +466,4 @@ void ConnectHelpEngine() {
   Application->OnHelpContext = [](int context) {
     HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(), Application->Title);
   };
-}
-
-// --- TPrintDialog -----------------------------------------------------------
-
-TPrintDialog::TPrintDialog(QWidget* owner)
-    : owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
-
-TPrintDialog::~TPrintDialog() = default;
-
-bool TPrintDialog::PrinterAvailable() const {
-  if (OnPrinterAvailable) return OnPrinterAvailable(*printer_);
-  return printer_->isValid();
-}
-
-bool TPrintDialog::Execute() {
-  if (OnExecute) return OnExecute(*printer_);
-  QPrintDialog dialog(printer_.get(), owner_);
-  // One page, the whole window: no page range, selection or current page to pick.
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  // The activation goes back to the window, as after the program's message boxes.
-  if (owner_ && owner_->isVisible()) owner_->activateWindow();
-  return accepted;
 }

@@ -22,14 +22,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QStringList>
 
+#include "ui/PrintDialog.h"
 #include "ui/VantrelDiagram.h"
 #include "calc/FieldRules.h"
 
@@ -38,40 +37,6 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPrinter;
-
-// Gives each caption of one menu its accelerator: the first character that, in
-// upper case, is a letter or digit not yet taken by an earlier caption. "-" (a
-// separator) takes none; a literal "&" is escaped.
-QStringList AssignAccelerators(const QStringList& captions);
-
-// a * b / c rounded to the nearest whole number, halves away from zero.
-int MulDiv(int a, int b, int c);
-
-// The window's print dialog: the platform's dialog over a printer the window
-// owns, so the choice of the last accepted run stays the current printer.
-class TPrintDialog {
- public:
-  explicit TPrintDialog(QWidget* owner);
-  ~TPrintDialog();
-
-  QPrinter& Printer() { return *printer_; }
-
-  // Whether any printer can be had at all (a PDF file always can with Qt's
-  // PDF output).
-  bool PrinterAvailable() const;
-  // Runs the dialog; true when the user accepted it. Cancelling leaves the
-  // printer as it was.
-  bool Execute();
-
-  // Tests: stand-ins for the dialog (gets the printer, returns accepted) and for
-  // the printer check.
-  std::function<bool(QPrinter&)> OnExecute;
-  std::function<bool(const QPrinter&)> OnPrinterAvailable;
-
- private:
-  QWidget* owner_;
-  std::unique_ptr<QPrinter> printer_;
-};
 
 // An input field: a flat single-line edit that selects its whole text when the
 // focus comes from the keyboard or from the program, not from a click.
@@ -112,6 +77,7 @@ class TVantrelCalc : public QMainWindow {
   // The menu, named as on the form. File1 and Help1 are the bar's menus.
   QMenu* File1 = nullptr;
   QAction* Print1 = nullptr;
+  QAction* CutSheet1 = nullptr;
   QAction* N1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Help1 = nullptr;
@@ -171,6 +137,7 @@ class TVantrelCalc : public QMainWindow {
 
   // Menu commands.
   void Print1Click(QObject* Sender);
+  void CutSheet1Click(QObject* Sender);
   void Exit1Click(QObject* Sender);
   void Readme1Click(QObject* Sender);
   void Contents1Click(QObject* Sender);

@@ -4,9 +4,12 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QTimer>
 
-#include "GuiTestSupport.h"
+#include "ModalWatch.h"
+#include "ui/MinAbout.h"
+#include "ui/VantrelMain.h"
 #include "platform/qt/Application.h"
 
 namespace {
@@ -30,7 +33,7 @@ TEST_F(ApplicationTest, HandleShowsAFaultInTheCentralErrorBox) {
       {FloatFault::Kind::Overflow, "Floating point overflow."},
   };
   for (const Row& r : rows) {
-    BoxCloser boxes;
+    MessageBoxWatch boxes;
     bool after = false;
     Application->Handle([&] {
       throw FloatFault(r.kind);
@@ -46,7 +49,7 @@ TEST_F(ApplicationTest, HandleShowsAFaultInTheCentralErrorBox) {
 }
 
 TEST_F(ApplicationTest, HandleRunsABodyThatDoesNotFault) {
-  BoxCloser boxes;
+  MessageBoxWatch boxes;
   int runs = 0;
   Application->Handle([&] { ++runs; });
   EXPECT_EQ(runs, 1);
@@ -54,7 +57,7 @@ TEST_F(ApplicationTest, HandleRunsABodyThatDoesNotFault) {
 }
 
 TEST_F(ApplicationTest, ShowMessageIsPlainCentredAndCaptioned) {
-  BoxCloser boxes;
+  MessageBoxWatch boxes;
   ShowMessage("You must enter a valid height (>0).");
   ASSERT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(boxes.seen[0].text, "You must enter a valid height (>0).");
@@ -79,31 +82,27 @@ TEST_F(ApplicationTest, TerminateBeforeRunEndsTheLoop) {
   EXPECT_FALSE(timedOut);
 }
 
-TEST_F(ApplicationTest, ClosingTheMainFormEndsTheLoopAndOthersDoNot) {
-  struct Form : QWidget {
-    void closeEvent(QCloseEvent* e) override {
-      QWidget::closeEvent(e);
-      if (Application->MainForm() == this) Application->Terminate();
-    }
-  };
-  auto* main = new Form;
-  auto* second = new Form;
-  app->Adopt(main);
-  app->Adopt(second);
+// The forms of a start-up: closing the start-up About box leaves the loop
+// running; closing the main window ends it.
+TEST_F(ApplicationTest, ClosingTheMainWindowEndsTheLoopAndTheAboutBoxDoesNot) {
+  app->CreateForm(VantrelCalc);
+  app->CreateForm(DodOrBox);
   bool timedOut = false;
+  bool endedEarly = true;
   QTimer::singleShot(0, [&] {
-    second->show();
-    second->close();
+    DodOrBox->show();
+    DodOrBox->close();
   });
   QTimer::singleShot(200, [&] {
-    EXPECT_FALSE(app->Terminated());
-    main->close();
+    endedEarly = app->Terminated();
+    VantrelCalc->close();
   });
   QTimer::singleShot(5000, [&] {
     timedOut = true;
     QCoreApplication::exit(1);
   });
   EXPECT_EQ(app->Run(), 0);
+  EXPECT_FALSE(endedEarly);
   EXPECT_FALSE(timedOut);
 }
 

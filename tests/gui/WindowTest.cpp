@@ -8,87 +8,24 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "GuiTestSupport.h"
-#include "ui/VantrelMain.h"
-#include "calc/FieldRules.h"
-#include "calc/Joint.h"
-#include "calc/NumberText.h"
-#include "platform/qt/Application.h"
+#include "WindowFixture.h"
 
 namespace {
 
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    app_->Title = QStringLiteral("Tervalo Vantrel");
-    app_->CreateForm(VantrelCalc);
-    w = VantrelCalc;
-  }
-  void TearDown() override { app_.reset(); }
+using WindowTest = WindowFixture;
 
-  void ShowAndActivate() {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return w->Activated(); }));
-    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
-  }
-
-  QStringList Results() const {
-    QStringList r;
-    for (QLabel* box : w->ResultBoxes()) r << box->text();
-    return r;
-  }
-  // Marks every result box, so any recalculation shows.
-  void MarkResults() {
-    for (QLabel* box : w->ResultBoxes()) box->setText(QStringLiteral("mark"));
-  }
-  static QStringList Marked() { return QStringList(8, QStringLiteral("mark")); }
-
-  // The eight texts the calculation gives for four field texts.
-  static QStringList Expected(const char* A, const char* b, const char* a1, const char* a2) {
-    JointInputs in;
-    in.A = ReadFieldNumber(A);
-    in.b = ReadFieldNumber(b);
-    in.a1 = ReadFieldNumber(a1);
-    in.a2 = ReadFieldNumber(a2);
-    QStringList r;
-    for (const std::string& s : FormatResults(ComputeJoint(in))) r << QString::fromStdString(s);
-    return r;
-  }
-
-  // Moves the focus into a field the way a user does, with Tab, from the
-  // field that has it; checks run on the way.
-  void TabTo(TEdit* field) {
-    for (int i = 0; i < 4 && QApplication::focusWidget() != field; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      // A box opened on the way gives the focus back when it closes.
-      ASSERT_TRUE(WaitFor([] { return QApplication::focusWidget() != nullptr; }));
-    }
-    ASSERT_EQ(QApplication::focusWidget(), field);
-  }
-  // Types over the selected text and presses Tab.
-  void TypeAndTab(TEdit* field, const QString& text) {
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-  }
-  bool FocusBackWithSelection(TEdit* field) {
-    return WaitFor([&] { return QApplication::focusWidget() == field; }) &&
-           field->selectedText() == field->text();
-  }
-
-  std::unique_ptr<TApplication> app_;
-  TVantrelCalc* w = nullptr;
-};
+// The eight results, worked out apart from the program (vectors in space, in
+// double precision), for the inputs named.
+const QStringList kDefaults = {"11.31", "45.56", "152.97", "11.31", "45.56", "152.97", "214.24", "164.06"};
+const QStringList kAngle1 = {"11.31", "0.51", "152.97", "11.31", "0.51", "152.97", "17188.98", "157.38"};
+const QStringList kAngle179 = {"11.31", "89.51", "152.97", "11.31", "89.51", "152.97", "152.98", "179.80"};
+const QStringList kAngle45 = {"11.31", "22.90", "152.97", "11.31", "22.90", "152.97", "393.12", "159.12"};
+const QStringList kDepth1 = {"88.09", "11.32", "30.02", "11.31", "89.63", "152.97", "152.97", "91.87"};
+const QStringList kHeight500 = {"73.30", "73.97", "522.02", "73.30", "73.97", "522.02", "543.14", "94.74"};
 
 TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
   EXPECT_EQ(w->windowTitle(), "Tervalo Vantrel - Vantrel Calculations");
-  QStringList fields;
-  for (TEdit* f : w->Fields()) fields << f->text();
-  EXPECT_EQ(fields, QStringList({"90,00", "30,00", "150,00", "150,00"}));
+  EXPECT_EQ(FieldTexts(), QStringList({"90,00", "30,00", "150,00", "150,00"}));
   EXPECT_EQ(Results(), QStringList(8, "0,00"));
   EXPECT_TRUE(w->Image1->Picture().isNull());
   // The empty picture area shows the window's colour.
@@ -96,8 +33,7 @@ TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
 
   ShowAndActivate();
   // The worked figures for the default texts.
-  EXPECT_EQ(Results(),
-            QStringList({"11.31", "45.56", "152.97", "11.31", "45.56", "152.97", "214.24", "164.06"}));
+  EXPECT_EQ(Results(), kDefaults);
   EXPECT_EQ(w->Vinkel_A->selectedText(), "90,00");
   EXPECT_EQ(w->Image1->Picture().size(), QSize(225, 333));
   // Drawing again over the picture changes no pixel.
@@ -189,7 +125,7 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
     TEdit* field = w->Fields()[r.field];
     TabTo(field);
     MarkResults();
-    BoxCloser boxes;
+    MessageBoxWatch boxes;
     TypeAndTab(field, r.text);
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_TRUE(FocusBackWithSelection(field));
@@ -216,15 +152,16 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
 
 TEST_F(WindowTest, BoundsOfTheAngleAreInclusive) {
   ShowAndActivate();
-  for (const char* text : {"1", "179"}) {
+  const std::pair<const char*, QStringList> rows[] = {{"1", kAngle1}, {"179", kAngle179}};
+  for (const auto& [text, expected] : rows) {
     SCOPED_TRACE(text);
     TabTo(w->Vinkel_A);
     MarkResults();
-    BoxCloser boxes;
+    MessageBoxWatch boxes;
     TypeAndTab(w->Vinkel_A, text);
     QApplication::processEvents();
     EXPECT_TRUE(boxes.seen.empty());
-    EXPECT_EQ(Results(), Expected(text, "30", "150", "150"));
+    EXPECT_EQ(Results(), expected);
     EXPECT_EQ(QApplication::focusWidget(), w->Hojde_b);
   }
 }
@@ -233,10 +170,10 @@ TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   ShowAndActivate();
   TabTo(w->Dybde_a1);
   TypeAndTab(w->Dybde_a1, "1");  // passes: 30 <= 1000 x 1
-  ASSERT_EQ(Results(), Expected("90", "30", "1", "150"));
+  ASSERT_EQ(Results(), kDepth1);
   TabTo(w->Hojde_b);
   const QStringList before = Results();
-  BoxCloser boxes;
+  MessageBoxWatch boxes;
   TypeAndTab(w->Hojde_b, "2000");
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
 
@@ -251,7 +188,7 @@ TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   TypeAndTab(w->Hojde_b, "500");
   TabTo(w->Dybde_a1);
   TypeAndTab(w->Dybde_a1, "150");
-  EXPECT_EQ(Results(), Expected("90", "500", "150", "150"));
+  EXPECT_EQ(Results(), kHeight500);
 }
 
 // A fault while reading or computing: the central error box, the results as
@@ -281,7 +218,7 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     TabTo(field);
     const QStringList before = Results();
     ASSERT_NE(before, QStringList(8, "0,00"));
-    BoxCloser boxes;
+    MessageBoxWatch boxes;
     TypeAndTab(field, r.text);
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, r.message);
@@ -311,7 +248,7 @@ TEST_F(WindowTest, TypedValueNeverLeftChangesNothing) {
   QTest::keyClicks(w->Vinkel_A, "45");
 
   {  // a message box from the program
-    BoxCloser boxes;
+    MessageBoxWatch boxes;
     ShowMessage("hello");
     EXPECT_EQ(boxes.seen.size(), 1u);
   }
@@ -336,7 +273,7 @@ TEST_F(WindowTest, TypedValueNeverLeftChangesNothing) {
 
   // Leaving it now does recalculate.
   QTest::keyClick(w->Vinkel_A, Qt::Key_Tab);
-  EXPECT_EQ(Results(), Expected("45", "30", "150", "150"));
+  EXPECT_EQ(Results(), kAngle45);
 }
 
 TEST_F(WindowTest, TabFromTheLastFieldChecksAndGoesToTheFirst) {
@@ -347,13 +284,13 @@ TEST_F(WindowTest, TabFromTheLastFieldChecksAndGoesToTheFirst) {
   EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
   EXPECT_EQ(w->Vinkel_A->selectedText(), w->Vinkel_A->text());
   // Unchanged values recalculate all the same.
-  EXPECT_EQ(Results(), Expected("90", "30", "150", "150"));
+  EXPECT_EQ(Results(), kDefaults);
 
   // Shift+Tab leaves a field too.
   MarkResults();
   QTest::keyClick(w->Vinkel_A, Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a2);
-  EXPECT_EQ(Results(), Expected("90", "30", "150", "150"));
+  EXPECT_EQ(Results(), kDefaults);
 }
 
 TEST_F(WindowTest, ClickIntoAnotherFieldLeavesTheFieldWithoutSelecting) {
@@ -361,7 +298,7 @@ TEST_F(WindowTest, ClickIntoAnotherFieldLeavesTheFieldWithoutSelecting) {
   MarkResults();
   QTest::mouseClick(w->Dybde_a1, Qt::LeftButton, {}, QPoint(5, 10));
   EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a1);
-  EXPECT_EQ(Results(), Expected("90", "30", "150", "150"));
+  EXPECT_EQ(Results(), kDefaults);
   EXPECT_FALSE(w->Dybde_a1->hasSelectedText());
 }
 

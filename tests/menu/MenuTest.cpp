@@ -9,13 +9,18 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "MenuTestSupport.h"
+#include <QApplication>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "platform/qt/HelpEngine.h"
+#include "ui/Accelerators.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelSettings.h"
 
 namespace {
 
-using MenuTest = MenuFixture;
+using MenuTest = ShownWindowFixture;
 
 // The application's loop, ended by the test with 1 when nothing else ends it.
 int RunLoop() {
@@ -62,7 +67,7 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
     return r;
   };
   EXPECT_EQ(names(w->MainMenu->actions()), QStringList({"File1=&File", "Help1=&Help"}));
-  EXPECT_EQ(names(w->File1->actions()), QStringList({"Print1=&Print..", "N1=-", "Exit1=&Exit"}));
+  EXPECT_EQ(names(w->File1->actions()), QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "N1=-", "Exit1=&Exit"}));
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
@@ -119,7 +124,7 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
     row.check();
   }
-  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(boxes.Texts(), QStringList());
   EXPECT_EQ(w->Vinkel_A->text(), "0");
   EXPECT_EQ(Results(), results);
 
@@ -130,7 +135,7 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(app_->Terminated());
   EXPECT_EQ(RunLoop(), 0);
-  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(boxes.Texts(), QStringList());
 }
 
 // Readme comes from the executable's folder whatever the current folder is.
@@ -185,17 +190,17 @@ TEST_F(MenuTest, HelpEngineShowsTheTopicWindow) {
   ConnectHelpEngine();
   const HelpDocument doc =
       HelpDocument::Load(QDir(QCoreApplication::applicationDirPath()).filePath("Vantrel.hlp"));
-  ASSERT_TRUE(doc.ok());
+  ASSERT_TRUE(doc.Ok());
   MessageBoxWatch boxes;  // a missing file or topic would show here
 
   QTest::keyClick(w->Vinkel_A, Qt::Key_F1);
   ASSERT_TRUE(WaitFor([] { return HelpEngine::Window() && HelpEngine::Window()->isVisible(); }));
-  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.find(101)->title));
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.Find(101)->title));
 
   w->Contents1->trigger();
-  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.find(1002)->title));
+  EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.Find(1002)->title));
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().startsWith("Tervalo Vantrel"));
-  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(boxes.Texts(), QStringList());
 }
 
 // Each About command builds a new box; the one before is gone by then.

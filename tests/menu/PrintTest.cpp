@@ -12,7 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "MenuTestSupport.h"
+#include <QApplication>
+
+#include "WindowFixture.h"
+#include "ui/MulDiv.h"
 
 namespace {
 
@@ -72,14 +75,14 @@ double MeanDifference(const QImage& x, const QImage& y) {
   return sum / (3.0 * x.width() * x.height());
 }
 
-class PrintTest : public MenuFixture {
+class PrintTest : public ShownWindowFixture {
  protected:
   void SetUp() override {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
         QStandardPaths::findExecutable("pdfinfo").isEmpty())
       GTEST_FAIL() << "pdftoppm and pdfinfo (poppler-utils) are needed";
     ASSERT_TRUE(dir.isValid());
-    MenuFixture::SetUp();
+    ShownWindowFixture::SetUp();
   }
   // The dialog's stand-in: accepts with a PDF file at `dpi`.
   void ChoosePdf(const QString& file, int dpi) {
@@ -145,7 +148,7 @@ TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
   ChoosePdf(File("after.pdf"), 600);
   MessageBoxWatch boxes;
   w->Print1->trigger();
-  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(boxes.Texts(), QStringList());
   EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
   EXPECT_EQ(Results(), results);
 
@@ -235,9 +238,10 @@ TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
     MessageBoxWatch boxes;
     w->Print1->trigger();
     EXPECT_EQ(dialogs, row.dialogs);
-    EXPECT_EQ(boxes.texts, QStringList({row.message}));
-    EXPECT_EQ(boxes.titles, QStringList({"Tervalo Vantrel"}));
-    EXPECT_EQ(boxes.icons, std::vector<QMessageBox::Icon>{QMessageBox::Critical});
+    EXPECT_EQ(boxes.Texts(), QStringList({row.message}));
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(QFile::exists(File(row.file)));
   }
 }

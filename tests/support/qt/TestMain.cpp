@@ -1,3 +1,5 @@
+// The main of every widget test: the offscreen platform unless the run names
+// another, then one QApplication for all the tests of the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>

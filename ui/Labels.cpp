@@ -1,0 +1,26 @@
+#include "ui/Labels.h"
+
+QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
+  auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+  label->setObjectName(QLatin1String(row.name));
+  label->setFont(row.font);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(row.alignment);
+  label->setWordWrap(row.wrap);
+  label->setMargin(0);
+  label->setIndent(0);
+  SetTextColour(label, row.textColour);
+  if (row.filled) {
+    if (row.fill.isValid())
+      Fill(label, row.fill);
+    else
+      label->setAutoFillBackground(true);
+  }
+  if (row.geometry.size().isEmpty()) {
+    label->move(row.geometry.topLeft());
+    label->adjustSize();
+  } else {
+    label->setGeometry(row.geometry);
+  }
+  return label;
+}
