@@ -1,13 +1,15 @@
-// Message round trip and the whole instance check against a copy in another process.
+// The guard's costs: a message round trip, the whole instance check against a copy in
+// another process, and the steps a start takes before it: the runtime folder's check, the
+// shared installer lock, and the check of a copy that takes the run lock itself.
 //
-// The host process runs one copy's instance control window and as many other windows as
-// the parent asks for; the parent runs the check against it. A check with N listed windows
-// lists the host's control and N-1 other windows, handshakes with the control and asks it
-// for its main window (it has none, so nothing is raised).
+// The host process runs one copy: its instance control window, holding the run lock, with a
+// main window, and as many other windows as the parent asks for; the parent runs the check
+// against it. A check with N listed windows lists the host's control and N-1 other windows,
+// handshakes with the control and asks it for its main window (the check raises nothing).
 #include "guard/CtvWinFormInstanceControl.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/station/NamedLock.h"
-#include "platform/station/StartupTurn.h"
+#include "platform/station/RuntimeDir.h"
 #include "platform/station/Station.h"
 
 #include <benchmark/benchmark.h>
@@ -35,8 +37,11 @@ station::Handle hostControl = 0;
   station::Station* st = station::DefaultStation();
   if (!st) _exit(1);
   TtvWinFormInstanceControl control({}, nullptr, kApplicationIdentifier, false);
-  // It never gets a main window, so it gives up its start-up turn itself.
-  station::EndTurn(kApplicationIdentifier);
+  control.OnCheckDone = [](TtvWinFormInstanceControl&, bool) {};
+  control.CheckInstances();  // alone: it takes the run lock
+  station::Window mainWindow("TVantrelCalc", "main",
+                             [](const station::Message&) { return station::LRESULT{1}; });
+  control.SetMainWindow(&mainWindow);
   std::vector<std::unique_ptr<station::Window>> others;
   std::string input;
   for (;;) {
@@ -83,12 +88,48 @@ BENCHMARK(BM_MessageRoundTrip);
 
 void BM_Check(benchmark::State& state) {
   SetListed(static_cast<std::size_t>(state.range(0)));
-  TtvWinFormInstanceControl control({}, nullptr, kApplicationIdentifier, false);
-  control.OnCheckDone = [](TtvWinFormInstanceControl&, bool) {};
-  for (auto _ : state) control.CheckInstances();
-  if (control.Allowed) state.SkipWithError("the host copy was not found");
+  bool found = true;
+  for (auto _ : state) {
+    // A control per check: one that is not allowed leaves the listing at once.
+    TtvWinFormInstanceControl control({}, nullptr, kApplicationIdentifier, false);
+    control.OnCheckDone = [](TtvWinFormInstanceControl&, bool) {};
+    control.ActivateFound = false;
+    control.CheckInstances();
+    found = found && !control.Allowed && !control.HoldsRunLock();
+  }
+  if (!found) state.SkipWithError("the host copy was not found");
 }
 BENCHMARK(BM_Check)->Arg(1)->Arg(10)->Arg(100);
+
+// The check of a first copy: the run lock is free, so it takes it and runs.
+void BM_CheckAlone(benchmark::State& state) {
+  SetListed(1);
+  bool ran = true;
+  for (auto _ : state) {
+    TtvWinFormInstanceControl control({}, nullptr, "bench-alone", false);
+    control.OnCheckDone = [](TtvWinFormInstanceControl&, bool) {};
+    control.CheckInstances();
+    ran = ran && control.Allowed && control.HoldsRunLock();
+  }
+  if (!ran) state.SkipWithError("the copy did not take the run lock");
+}
+BENCHMARK(BM_CheckAlone);
+
+// The runtime folder's check, with its probe writes, as every lock and the station need it.
+void BM_RuntimeDirectory(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(station::RuntimeDirectory());
+}
+BENCHMARK(BM_RuntimeDirectory);
+
+// The first step of a start: the shared installer lock, taken and given up.
+void BM_InstallLock(benchmark::State& state) {
+  for (auto _ : state) {
+    CreateAppInstallMutex(kApplicationIdentifier);
+    if (AppInstallMutex == 0) state.SkipWithError("the installer lock was not taken");
+    ReleaseAppInstallMutex();
+  }
+}
+BENCHMARK(BM_InstallLock);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -137,6 +178,9 @@ int main(int argc, char** argv) {
   ratio("BM_Check/100", "BM_Check/1");
   ratio("BM_Check/1", "BM_MessageRoundTrip");
   ratio("BM_Check/100", "BM_MessageRoundTrip");
+  ratio("BM_CheckAlone", "BM_MessageRoundTrip");
+  ratio("BM_RuntimeDirectory", "BM_MessageRoundTrip");
+  ratio("BM_InstallLock", "BM_MessageRoundTrip");
   benchmark::Shutdown();
 
   close(toHost);

@@ -813,4 +813,34 @@ TEST_F(GuardProcess, ArrivedRequestsAreAnsweredPastThePendingLimitAndAfterAHalfC
   }
 }
 
+// Timing-based: run by bench/guard/repeat.sh, not in every test run. A start at a random
+// moment around the running copy's end either raised the copy before it went, or runs
+// with both locks; never a copy without the installer lock, never a start that gives up.
+TEST_F(GuardProcess, DISABLED_StartsOverlappingTheRunningCopysEnd) {
+  std::srand(static_cast<unsigned>(getpid()));
+  for (int trial = 0; trial < 10; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    TempDir runtime;
+    const EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    const std::string lock = runtime.path() + "/" + vantrel::guard::kApplicationIdentifier;
+    CopyProcess running({}, env);
+    ASSERT_TRUE(running.WaitLine("ready"));
+    running.Quit();
+    usleep(static_cast<useconds_t>(std::rand() % 3000));
+    CopyProcess start({}, env);
+    EXPECT_EQ(running.WaitExit(), 0);
+    ASSERT_TRUE(start.WaitLine("check allowed=", 8000));
+    if (start.Saw("check allowed=1")) {
+      ASSERT_TRUE(start.WaitLine("ready"));
+      EXPECT_TRUE(start.Saw("runlock held"));
+      EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+      start.Quit();
+    } else {
+      EXPECT_TRUE(running.Saw("restore"));
+    }
+    EXPECT_EQ(start.WaitExit(), 0) << start.ErrorText();
+    EXPECT_EQ(Shell("flock --nonblock '" + lock + "' true"), 0);
+  }
+}
+
 }  // namespace
