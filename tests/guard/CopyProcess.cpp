@@ -37,6 +37,9 @@ CopyProcess::CopyProcess(const std::vector<std::string>& args, const EnvChanges&
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork");
   if (pid_ == 0) {
+    // A group of its own: a copy that stops itself must not take a hangup meant for the
+    // group of a test runner that lost its parent.
+    setpgid(0, 0);
     dup2(inPipe[0], 0);
     dup2(outPipe[1], 1);
     dup2(err_, 2);

@@ -3,10 +3,12 @@
 # manager:
 #  - a first copy runs (minimised with --minimized) and holds the installer lock;
 #  - a second copy brings the minimised first one back, then ends by itself
-#    with exit 0, holding nothing;
+#    with exit 0, leaving the first copy's lock held;
 #  - Exit from the menu and SIGTERM end with exit 0, the window gone before the
 #    lock is free;
-#  - after SIGKILL the next start runs.
+#  - after SIGKILL the next start runs;
+#  - a start while the running copy does not answer (stopped) says so and ends
+#    with 1, leaving one window.
 # Usage: copies.sh path/to/vantrel path/to/build/identity.sh
 set -euo pipefail
 exe="$1"
@@ -121,7 +123,20 @@ wait_window >/dev/null
 for _ in $(seq 100); do lock_held && break; sleep 0.05; done
 lock_held || fail "the start after SIGKILL does not hold the lock"
 kill -0 "$fifth" 2>/dev/null || fail "the start after SIGKILL ended"
+pass "after SIGKILL the next start runs"
+
+# The running copy stops answering: a new start gives up within its bound, says
+# why and ends with 1; it never stays beside the running copy.
+kill -STOP "$fifth"
+"$exe" >"$work/sixth.log" 2>&1 &
+sixth=$!; pids+=($sixth)
+wait_exit "$sixth" 20
+[ "$rc" -eq 1 ] || fail "a start beside a stopped copy ended with $rc"
+grep -q "does not answer" "$work/sixth.log" || fail "a start beside a stopped copy did not say why"
+kill -CONT "$fifth"
+lock_held || fail "the lock is not held while the first copy lives"
+[ "$(windows | wc -l)" -eq 1 ] || fail "a second window stayed"
+pass "a start beside a stopped copy ends with 1 and says why"
 kill -TERM "$fifth"
 wait_exit "$fifth" 20
 [ "$rc" -eq 0 ] || fail "the last copy ended with $rc"
-pass "after SIGKILL the next start runs"
