@@ -150,7 +150,7 @@ int Vantrel(int argc, char** argv, bool minimized) {
   HelpEngine::Quit(app.HelpFile);
   SyncWithDisplay();
   ReleaseAppInstallMutex();
-  return 0;
+  return StartExitCode;  // 1 when the guard had to end this start (it said why)
 }
 
 }  // namespace
