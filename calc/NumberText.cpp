@@ -41,26 +41,49 @@ namespace {
 
 bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
 
-// A run of digits read with the accumulator m x 10 + digit. The steps are not
-// checked one by one: an overflow leaves infinity behind, which no later step
-// of the run can undo, so the run is checked once, when its value is used.
+// A run of digits read with the accumulator m x 10 + digit. While m stays
+// below 2^64 every step is exact in Extended, so whole-number arithmetic gives
+// the same value; past that the steps are Extended steps. They are not checked
+// one by one: an overflow leaves infinity behind, which no later step of the
+// run can undo, so the run is checked once, when its value is used.
 struct DigitRun {
-  Extended value = 0;
+  std::uint64_t whole = 0;
+  Extended large = 0;
+  bool isLarge = false;
   std::int64_t count = 0;
+  Extended Value() const { return isLarge ? large : static_cast<Extended>(whole); }
 };
 
-DigitRun ReadDigits(const char*& p, const char* end, Extended start = 0) {
-  DigitRun run{start, 0};
-  while (IsDigit(p, end)) {
-    run.value = run.value * 10 + (*p++ - '0');
+// Reads digits at p into `run`, which may hold digits already; gives how many.
+std::int64_t ContinueDigits(const char*& p, const char* end, DigitRun& run) {
+  const std::int64_t before = run.count;
+  constexpr std::uint64_t kLastExact = 1844674407370955160ULL;  // x 10 + 9 stays below 2^64
+  while (!run.isLarge && IsDigit(p, end)) {
+    if (run.whole > kLastExact) {
+      run.large = static_cast<Extended>(run.whole);
+      run.isLarge = true;
+      break;
+    }
+    run.whole = run.whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
     ++run.count;
   }
+  while (IsDigit(p, end)) {
+    run.large = run.large * 10 + (*p++ - '0');
+    ++run.count;
+  }
+  return run.count - before;
+}
+
+DigitRun ReadDigits(const char*& p, const char* end) {
+  DigitRun run;
+  ContinueDigits(p, end, run);
   return run;
 }
 
 Extended Checked(const DigitRun& run) {
-  if (__builtin_expect(!(run.value <= LDBL_MAX), 0)) ext::Fault(FloatFault::Kind::Overflow);
-  return run.value;
+  const Extended value = run.Value();
+  if (__builtin_expect(!(value <= LDBL_MAX), 0)) ext::Fault(FloatFault::Kind::Overflow);
+  return value;
 }
 
 bool IsMark(const char* p, const char* end) { return p < end && (*p == '.' || *p == ','); }
@@ -118,11 +141,10 @@ Extended AddInches(const char* p, const char* end, Extended feetInInches) {
   DigitRun decimal = whole;
   if (IsMark(q, end)) {
     ++q;
-    const DigitRun fraction = ReadDigits(q, end, decimal.value);
-    decimal.value = fraction.value;
-    decimal.count += fraction.count;
+    const std::int64_t fractionDigits = ContinueDigits(q, end, decimal);
     if (decimal.count == 0) return feetInInches;
-    const Extended inches = ScaleByPowerOfTen(Checked(decimal), static_cast<int>(-std::min<std::int64_t>(fraction.count, 5120)));
+    const Extended inches =
+        ScaleByPowerOfTen(Checked(decimal), static_cast<int>(-std::min<std::int64_t>(fractionDigits, 5120)));
     return ext::Add(feetInInches, inches);
   }
   if (decimal.count == 0) return feetInInches;
@@ -163,9 +185,7 @@ Extended ReadFieldNumber(std::string_view text) {
     std::int64_t fractionDigits = 0;
     if (IsMark(p, end)) {
       ++p;
-      const DigitRun fraction = ReadDigits(p, end, digits.value);
-      digits.value = fraction.value;
-      fractionDigits = fraction.count;
+      fractionDigits = ContinueDigits(p, end, digits);
     }
     std::int64_t exponent = 0;
     if (p < end && (*p == 'E' || *p == 'e')) {
@@ -179,7 +199,10 @@ Extended ReadFieldNumber(std::string_view text) {
       if (negativeExponent) exponent = -exponent;
     }
     const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -5120, 5120);
-    value = ScaleByPowerOfTen(Checked(digits), static_cast<int>(scale));
+    // Two decimals and the like: one division by a units entry, as the scaling does.
+    value = scale < 0 && scale > -powers::kUnitCount
+                ? Div(Checked(digits), powers::kUnits[-scale])
+                : ScaleByPowerOfTen(Checked(digits), static_cast<int>(scale));
   }
   return negative ? -value : value;
 }
@@ -214,23 +237,69 @@ constexpr std::uint64_t kPow10[19] = {1ULL,
                                       100000000000000000ULL,
                                       1000000000000000000ULL};
 
+// The same for s of 10 or more, without going through memory for the common
+// magnitudes: below 2^62 the nearest whole number has the same power of two as
+// s, unless rounding carried it up onto the next power.
+inline int BinaryExponentFrom10(Extended s) {
+  if (__builtin_expect(s < 0x1p62L, 1)) {
+    const auto whole = static_cast<std::uint64_t>(__builtin_llrintl(s));
+    const int e = 63 - __builtin_clzll(whole);
+    return static_cast<Extended>(whole) > s && (whole & (whole - 1)) == 0 ? e - 1 : e;
+  }
+  return BinaryExponent(s);
+}
+
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// v / 10^n with a constant divisor in each case, which the compiler turns into
+// a multiplication.
+inline __attribute__((always_inline)) std::uint64_t DivideByPowerOfTen(std::uint64_t v, int n) {
+  switch (n) {
+#define VANTREL_CASE(i) \
+  case i:               \
+    return v / kPow10[i];
+    VANTREL_CASE(0)
+    VANTREL_CASE(1)
+    VANTREL_CASE(2)
+    VANTREL_CASE(3) VANTREL_CASE(4) VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8)
+        VANTREL_CASE(9) VANTREL_CASE(10) VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14)
+            VANTREL_CASE(15) VANTREL_CASE(16) VANTREL_CASE(17)
+#undef VANTREL_CASE
+  }
+  return v / kPow10[18];
+}
+
 }  // namespace
 
-std::string FormatResult(Extended value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::size_t FormatResultTo(Extended value, char* text) {
+  if (__builtin_expect(!std::isfinite(value), 0)) {
+    const char* name = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+    std::strcpy(text, name);
+    return std::strlen(name);
+  }
 
   const bool negative = value < 0;
   Extended s = negative ? -value : value;
   int k = 0;
   if (s >= 10) {
-    for (;;) {
-      // 19728 / 65536 is log10(2) to five places (0.30103), so t is the decimal
-      // exponent of 2^E, never more than that of s: the scaling cannot overshoot.
-      const int t = (BinaryExponent(s) * 19728) / 65536;
-      if (t == 0) break;
-      s = ScaleByPowerOfTen(s, -t);
-      k += t;
+    // 19728 / 65536 is log10(2) to five places (0.30103), so t is the decimal
+    // exponent of 2^E, never more than that of s: the scaling cannot overshoot.
+    const int t = (BinaryExponentFrom10(s) * 19728) / 65536;
+    if (t > 0) {
+      // Below 10^32 the scaling is one division by a units entry.
+      s = t < powers::kUnitCount ? Div(s, powers::kUnits[t]) : ScaleByPowerOfTen(s, -t);
+      k = t;
+      // The estimate falls short of log10(s) by less than 1 + 4.7e-6 E, so s
+      // now lies below 24 (E < 16384): the next estimate is 1 from 16 on and 0
+      // below, and after one more division by 10 s is below 2.4, where it is 0.
+      // These are the steps of the loop "while the estimate is not 0, scale".
+      if (s >= 16) {
+        s = Div(s, powers::kUnits[1]);
+        ++k;
+      }
     }
   }
 
@@ -250,7 +319,7 @@ std::string FormatResult(Extended value) {
       zerosAfter = keep - length;
       return whole;
     }
-    const std::uint64_t withNext = whole / kPow10[length - keep - 1];
+    const std::uint64_t withNext = DivideByPowerOfTen(whole, length - keep - 1);
     return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
   };
 
@@ -265,27 +334,44 @@ std::string FormatResult(Extended value) {
       two /= 10;
       ++exponent;
     }
-    char sci[24];
-    std::snprintf(sci, sizeof sci, "%c%c.%cE+%04d", negative ? '-' : ' ', static_cast<char>('0' + two / 10),
-                  static_cast<char>('0' + two % 10), exponent);
-    return sci;
+    text[0] = negative ? '-' : ' ';
+    text[1] = static_cast<char>('0' + two / 10);
+    text[2] = '.';
+    text[3] = static_cast<char>('0' + two % 10);
+    text[4] = 'E';
+    text[5] = '+';
+    for (int i = 9; i >= 6; --i, exponent /= 10) text[i] = static_cast<char>('0' + exponent % 10);
+    return 10;
   }
 
   // Integer digits and two decimals.
   const int integerDigits = (length == 19 ? k + 2 : k + 1);
   int zerosAfter;  // digits the string is short of; only from 10^16 on
   const std::uint64_t kept = firstDigits(integerDigits + 2, zerosAfter);
+  // The kept digits, at least three ("0.05"), then the zeros the string is
+  // short of, written from the back two at a time.
+  // `kept` has integerDigits + 2 digits (leading zeros below 1), one more when
+  // the rounding carried out of the front; with zeros after, it is the whole string.
+  int count = zerosAfter > 0 ? length : integerDigits + 2;
+  if (zerosAfter == 0 && count < 19 && kept >= kPow10[count]) ++count;
   char digits[48];
-  int count = 0;
-  while (count < zerosAfter) digits[count++] = '0';
-  for (std::uint64_t v = kept; v > 0 || count < 3; v /= 10) digits[count++] = static_cast<char>('0' + v % 10);
-  // digits[] holds the number backwards, at least three digits: "0.00".
-  char text[52];
-  int used = 0;
+  std::memset(digits + count, '0', static_cast<std::size_t>(zerosAfter));
+  std::uint64_t rest = kept;
+  int at = count;
+  for (; at >= 2; at -= 2, rest /= 100) std::memcpy(digits + at - 2, kTwoDigits + 2 * (rest % 100), 2);
+  if (at == 1) digits[0] = static_cast<char>('0' + rest);
+  const int all = count + zerosAfter;
+  std::size_t used = 0;
   if (negative) text[used++] = '-';
-  for (int i = count - 1; i >= 2; --i) text[used++] = digits[i];
+  std::memcpy(text + used, digits, static_cast<std::size_t>(all - 2));
+  used += static_cast<std::size_t>(all - 2);
   text[used++] = '.';
-  text[used++] = digits[1];
-  text[used++] = digits[0];
-  return std::string(text, static_cast<std::size_t>(used));
+  text[used++] = digits[all - 2];
+  text[used++] = digits[all - 1];
+  return used;
+}
+
+std::string FormatResult(Extended value) {
+  char text[kMaxResultText];
+  return std::string(text, FormatResultTo(value, text));
 }

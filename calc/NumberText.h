@@ -16,6 +16,11 @@ Extended ReadFieldNumber(std::string_view text);
 // more the scientific form with its leading blank (" 1.5E+0040").
 std::string FormatResult(Extended value);
 
+// The same text written to `text`, which holds kMaxResultText characters; gives
+// its length. No terminating zero.
+inline constexpr std::size_t kMaxResultText = 48;
+std::size_t FormatResultTo(Extended value, char* text);
+
 // value x 10^n for a non-negative value; divides for negative n. Exponents of 5120
 // and more give infinity, of -5120 and less give 0, without a fault.
 Extended ScaleByPowerOfTen(Extended value, int n);

@@ -3,28 +3,42 @@
 #include "calc/FieldRules.h"
 #include "calc/NumberText.h"
 
-CalculationOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts) {
-  CalculationOutcome outcome;
+namespace {
+
+const char* FaultMessage(FloatFault::Kind kind) {
+  static const std::string messages[3] = {
+      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::InvalidOperation)),
+      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::DivisionByZero)),
+      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow))};
+  return messages[static_cast<int>(kind)].c_str();
+}
+
+}  // namespace
+
+const char* ResultsFromTexts(const std::array<std::string_view, 4>& texts, JointResults& results) {
   try {
     // All four are read before any check: a reading fault comes first.
     JointInputs inputs;
     Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};
     for (std::size_t i = 0; i < 4; ++i) *values[i] = ReadFieldNumber(texts[i]);
     for (std::size_t i = 0; i < 4; ++i) {
-      if (FieldRefused(kInputFields[i], *values[i])) {
-        outcome.message = FieldMessage(kInputFields[i]);
-        return outcome;
-      }
+      if (FieldRefused(kInputFields[i], *values[i])) return FieldMessage(kInputFields[i]);
     }
-    if (!InputsAcceptable(inputs)) {
-      outcome.message = kRefusalMessage;
-      return outcome;
-    }
-    outcome.results = ComputeJoint(inputs);
-    outcome.texts = FormatResults(outcome.results);
-    outcome.computed = true;
+    if (!InputsAcceptable(inputs)) return kRefusalMessage;
+    results = ComputeJoint(inputs);
   } catch (const FloatFault& fault) {
-    outcome.message = WithFullStop(fault.what());
+    return FaultMessage(fault.kind());
   }
+  return nullptr;
+}
+
+CalculationOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts) {
+  CalculationOutcome outcome;
+  if (const char* message = ResultsFromTexts(texts, outcome.results)) {
+    outcome.message = message;
+    return outcome;
+  }
+  outcome.texts = FormatResults(outcome.results);
+  outcome.computed = true;
   return outcome;
 }

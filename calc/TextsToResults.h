@@ -19,3 +19,7 @@ struct CalculationOutcome {
 };
 
 CalculationOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts);
+
+// The same road up to the numbers: fills `results` and gives nullptr, or gives
+// the message to show and leaves `results` as it was.
+const char* ResultsFromTexts(const std::array<std::string_view, 4>& texts, JointResults& results);

@@ -145,44 +145,37 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 namespace {
 
-// The texts of d1, d2 and c in the chosen length format, and the saw settings
-// when asked for; the eight texts otherwise as computed.
-struct Figures {
-  std::array<std::string, 11> texts;
-  std::size_t count = 8;
-};
-
-Figures FiguresOf(const CalculationOutcome& outcome, const OutputOptions& options) {
-  Figures figures;
-  for (std::size_t i = 0; i < 8; ++i) figures.texts[i] = outcome.texts[i];
-  if (options.lengths != LengthFormat::Decimal) {
-    figures.texts[2] = FormatLength(outcome.results.d1, options.lengths);
-    figures.texts[5] = FormatLength(outcome.results.d2, options.lengths);
-    figures.texts[6] = FormatLength(outcome.results.c, options.lengths);
-  }
-  if (options.saw) {
-    const SawSettings saw = ComputeSawSettings(outcome.results);
-    figures.texts[8] = FormatResult(saw.Miter1);
-    figures.texts[9] = FormatResult(saw.Miter2);
-    figures.texts[10] = FormatResult(saw.Bevel);
-    figures.count = 11;
-  }
-  return figures;
-}
-
 const char* NameOf(std::size_t i) { return i < 8 ? kResultNames[i] : kSawNames[i - 8]; }
 
-// The outcome with the options applied; a fault in the saw settings (which the
-// results of ComputeJoint never give) turns it into its message.
-bool Complete(CalculationOutcome& outcome, const OutputOptions& options, Figures& figures) {
-  if (!outcome.computed) return false;
+// The saw settings when asked for; false with the message (with its full stop)
+// when they fault, which the results of ComputeJoint never make them do.
+bool SawFor(const JointResults& results, const OutputOptions& options, SawSettings& saw,
+            std::string& message) {
+  if (!options.saw) return true;
   try {
-    figures = FiguresOf(outcome, options);
+    saw = ComputeSawSettings(results);
   } catch (const FloatFault& fault) {
-    outcome.message = WithFullStop(fault.what());
+    message = WithFullStop(fault.what());
     return false;
   }
   return true;
+}
+
+// Each figure's text in output order: the eight results, with d1, d2 and c in
+// the chosen length format, then the saw settings when asked for.
+template <typename Emit>
+void ForEachFigure(const JointResults& r, const SawSettings& saw, const OutputOptions& options, Emit emit) {
+  const Extended values[11] = {r.B1, r.C1,        r.d1,       r.B2,       r.C2,     r.d2,
+                               r.c,  r.TrueAngle, saw.Miter1, saw.Miter2, saw.Bevel};
+  const std::size_t count = options.saw ? 11 : 8;
+  char text[kMaxResultText];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (options.lengths != LengthFormat::Decimal && (i == 2 || i == 5 || i == 6)) {
+      emit(i, std::string_view(FormatLength(values[i], options.lengths)));
+    } else {
+      emit(i, std::string_view(text, FormatResultTo(values[i], text)));
+    }
+  }
 }
 
 // Splits on blanks; stops counting after five, enough to tell "not four".
@@ -244,19 +237,27 @@ bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::s
     out += ".\n";
     return false;
   }
-  CalculationOutcome outcome = CalculateFromTexts(fields);
-  Figures figures;
-  if (!Complete(outcome, options, figures)) {
+  JointResults results;
+  SawSettings saw;
+  std::string sawMessage;
+  const char* message = ResultsFromTexts(fields, results);
+  if (!message && !SawFor(results, options, saw, sawMessage)) message = sawMessage.c_str();
+  if (message) {
     out += "error\t";
-    out += outcome.message;
+    out += message;
     out += '\n';
     return false;
   }
-  for (std::size_t i = 0; i < figures.count; ++i) {
-    if (i) out += '\t';
-    out += figures.texts[i];
-  }
-  out += '\n';
+  // Into a buffer on the stack first, then one append.
+  char figures[11 * (kMaxResultText + 1)];
+  std::size_t used = 0;
+  ForEachFigure(results, saw, options, [&](std::size_t i, std::string_view text) {
+    if (i) figures[used++] = '\t';
+    text.copy(figures + used, text.size());
+    used += text.size();
+  });
+  figures[used++] = '\n';
+  out.append(figures, used);
   return true;
 }
 
@@ -305,27 +306,61 @@ void BatchReader::EndLine(std::string& out) {
   overlong_ = false;
 }
 
+void BatchReader::FeedByte(char c, std::string& out) {
+  if (atStart_) {
+    if (c == kByteOrderMark[markBytes_]) {
+      if (++markBytes_ == 3) atStart_ = false;
+      return;
+    }
+    // Not a mark after all: its bytes so far are text.
+    atStart_ = false;
+    for (int i = 0; i < markBytes_; ++i) Add(kByteOrderMark[i]);
+  }
+  if (c == '\n') {
+    if (!afterCarriageReturn_) EndLine(out);
+    afterCarriageReturn_ = false;
+  } else if (c == '\r') {
+    EndLine(out);
+    afterCarriageReturn_ = true;
+  } else {
+    afterCarriageReturn_ = false;
+    Add(c);
+  }
+}
+
+void BatchReader::WholeLine(std::string_view line, std::string& out) {
+  int textCharacters = 0;
+  for (const char c : line) textCharacters += c != ' ' && c != '\t';
+  if (textCharacters > kMaxLineText) {
+    overlong_ = true;
+  } else if (textCharacters == 0) {
+    out += '\n';
+    return;
+  } else {
+    if (!AppendBatchLine(line, options_, out)) anyFailed_ = true;
+    return;
+  }
+  EndLine(out);
+}
+
 void BatchReader::Feed(std::string_view bytes, std::string& out) {
-  for (const char c : bytes) {
-    if (atStart_) {
-      if (c == kByteOrderMark[markBytes_]) {
-        if (++markBytes_ == 3) atStart_ = false;
-        continue;
-      }
-      // Not a mark after all: its bytes so far are text.
-      atStart_ = false;
-      for (int i = 0; i < markBytes_; ++i) Add(kByteOrderMark[i]);
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end) {
+    if (atStart_ || afterCarriageReturn_ || lineStarted_) {
+      FeedByte(*p++, out);
+      continue;
     }
-    if (c == '\n') {
-      if (!afterCarriageReturn_) EndLine(out);
-      afterCarriageReturn_ = false;
-    } else if (c == '\r') {
-      EndLine(out);
-      afterCarriageReturn_ = true;
-    } else {
-      afterCarriageReturn_ = false;
-      Add(c);
+    // A line that begins here and ends in this piece is taken where it stands.
+    const char* stop = p;
+    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
+    if (stop == end) {
+      while (p < end) FeedByte(*p++, out);
+      break;
     }
+    WholeLine(std::string_view(p, static_cast<std::size_t>(stop - p)), out);
+    afterCarriageReturn_ = *stop == '\r';
+    p = stop + 1;
   }
 }
 
@@ -396,19 +431,22 @@ int RunCommandLine(const CommandLine& commandLine) {
       return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
     case CommandLine::Mode::Calc: {
       const auto& t = commandLine.texts;
-      CalculationOutcome outcome = CalculateFromTexts({t[0], t[1], t[2], t[3]});
-      Figures figures;
-      if (!Complete(outcome, commandLine.output, figures)) {
-        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+      JointResults results;
+      SawSettings saw;
+      std::string sawMessage;
+      const char* message = ResultsFromTexts({t[0], t[1], t[2], t[3]}, results);
+      if (!message && !SawFor(results, commandLine.output, saw, sawMessage)) message = sawMessage.c_str();
+      if (message) {
+        std::fprintf(stderr, "%s\n", message);
         return 1;
       }
       std::string out;
-      for (std::size_t i = 0; i < figures.count; ++i) {
+      ForEachFigure(results, saw, commandLine.output, [&](std::size_t i, std::string_view text) {
         out += NameOf(i);
         out += '\t';
-        out += figures.texts[i];
+        out += text;
         out += '\n';
-      }
+      });
       return WriteAll(STDOUT_FILENO, out, "the results") ? 0 : 1;
     }
     case CommandLine::Mode::Gui:

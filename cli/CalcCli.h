@@ -50,6 +50,8 @@ class BatchReader {
 
  private:
   static constexpr std::size_t kMaxStored = 128;
+  void FeedByte(char c, std::string& out);
+  void WholeLine(std::string_view line, std::string& out);
   void Add(char c);
   void EndLine(std::string& out);
 

@@ -1,5 +1,5 @@
-// The cost of checking every step, and of the whole batch path, as ratios
-// measured in the same run.
+// The cost of checking every step, of reading and formatting, and of the whole
+// batch path, as ratios measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -7,12 +7,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/Joint.h"
+#include "calc/NumberText.h"
 #include "cli/CalcCli.h"
 
 namespace {
@@ -74,18 +78,30 @@ void BM_ComputeJoint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
-// Read, check, compute, format and write, from a file of the same inputs.
-void BM_BatchPath(benchmark::State& state) {
-  char path[] = "/tmp/vantrel-bench-XXXXXX";
-  const int fd = mkstemp(path);
-  unlink(path);
+// The joints as a batch would hold them: four texts with two decimals a line.
+std::string LinesOf(std::size_t count) {
   std::string text;
   char line[128];
-  for (const auto& in : Data()) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const JointInputs& in = Data()[i % Data().size()];
     std::snprintf(line, sizeof line, "%.2Lf %.2Lf %.2Lf %.2Lf\n", in.A, in.b, in.a1, in.a2);
     text += line;
   }
-  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) state.SkipWithError("write");
+  return text;
+}
+
+// An unlinked temporary file holding `text`, read from its start each time.
+int FileOf(const std::string& text) {
+  char path[] = "/tmp/vantrel-bench-XXXXXX";
+  const int fd = mkstemp(path);
+  unlink(path);
+  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+  return fd;
+}
+
+// Read, check, compute, format and write, from a file of the same inputs.
+void BM_BatchPath(benchmark::State& state) {
+  const int fd = FileOf(LinesOf(Data().size()));
   const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     lseek(fd, 0, SEEK_SET);
@@ -96,11 +112,132 @@ void BM_BatchPath(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
+// The four field texts of every joint, as the batch reads them.
+const std::vector<std::string>& FieldTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> v;
+    char text[64];
+    for (const auto& in : Data()) {
+      for (Extended x : {in.A, in.b, in.a1, in.a2}) {
+        std::snprintf(text, sizeof text, "%.2Lf", x);
+        v.emplace_back(text);
+      }
+    }
+    return v;
+  }();
+  return texts;
+}
+
+void BM_ReadFields(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& text : FieldTexts()) benchmark::DoNotOptimize(ReadFieldNumber(text));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+// The reading the batch had before fractions and feet: decimals with "." only,
+// the longest number at the start. The baseline of the new reading's cost.
+Extended ReadDecimalOnly(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t end = text.size();
+  while (i < end && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  auto isDigit = [&](std::size_t at) { return at < end && text[at] >= '0' && text[at] <= '9'; };
+  Extended m = 0;
+  std::int64_t fraction = 0;
+  while (isDigit(i)) m = ext::Add(ext::Mul(m, 10), text[i++] - '0');
+  if (i < end && text[i] == '.') {
+    ++i;
+    while (isDigit(i)) {
+      m = ext::Add(ext::Mul(m, 10), text[i++] - '0');
+      ++fraction;
+    }
+  }
+  std::int64_t exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < end && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
+    while (isDigit(j)) exponent = std::min<std::int64_t>(exponent * 10 + (text[j++] - '0'), 1'000'000'000);
+    if (negativeExponent) exponent = -exponent;
+  }
+  const std::int64_t scale = std::clamp<std::int64_t>(exponent - fraction, -5120, 5120);
+  const Extended v = ScaleByPowerOfTen(m, static_cast<int>(scale));
+  return negative ? -v : v;
+}
+
+void BM_ReadFieldsBefore(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& text : FieldTexts()) benchmark::DoNotOptimize(ReadDecimalOnly(text));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+void BM_FormatResults(benchmark::State& state) {
+  std::vector<JointResults> results;
+  for (const auto& in : Data()) results.push_back(ComputeJoint(in));
+  char text[kMaxResultText];
+  for (auto _ : state) {
+    for (const auto& r : results) {
+      for (Extended v : {r.B1, r.C1, r.d1, r.B2, r.C2, r.d2, r.c, r.TrueAngle})
+        benchmark::DoNotOptimize(FormatResultTo(v, text));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+constexpr std::size_t kLongBatch = 300'000;
+
+// 300,000 joints through the real batch, into /dev/null.
+void BM_Batch300k(benchmark::State& state) {
+  const int fd = FileOf(LinesOf(kLongBatch));
+  const int sink = open("/dev/null", O_WRONLY);
+  for (auto _ : state) {
+    lseek(fd, 0, SEEK_SET);
+    if (RunBatch(fd, sink, OutputOptions{}) != 0) state.SkipWithError("a line failed");
+  }
+  close(sink);
+  close(fd);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLongBatch));
+}
+
+// The same 300,000 lines the plain way: a line at a time from a stream, four
+// numbers by strtold, the same steps without checks, printf's two decimals.
+void BM_PlainReference300k(benchmark::State& state) {
+  char path[] = "/tmp/vantrel-bench-XXXXXX";
+  const int fd = mkstemp(path);
+  const std::string text = LinesOf(kLongBatch);
+  if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+  close(fd);
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  for (auto _ : state) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string t[4];
+      fields >> t[0] >> t[1] >> t[2] >> t[3];
+      const JointInputs joint{std::strtold(t[0].c_str(), nullptr), std::strtold(t[1].c_str(), nullptr),
+                              std::strtold(t[2].c_str(), nullptr), std::strtold(t[3].c_str(), nullptr)};
+      const JointResults r = Unchecked(joint);
+      std::fprintf(sink, "%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\n", r.B1, r.C1, r.d1, r.B2,
+                   r.C2, r.d2, r.c, r.TrueAngle);
+    }
+  }
+  std::fclose(sink);
+  unlink(path);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLongBatch));
+}
+
 // Repeated and interleaved (see main), compared by their medians: this
 // machine's noise moves single runs by tens of per cent.
 BENCHMARK(BM_Unchecked)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComputeJoint)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchPath)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadFields)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadFieldsBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FormatResults)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Batch300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainReference300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
 // Prints the usual table, then the ratios the goals speak of.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -108,7 +245,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs)
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        perItem_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        perItem_[r.run_name.function_name] = r.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   void Ratios() const {
@@ -117,11 +254,26 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return it == perItem_.end() ? 0.0 : it->second;
     };
     const double unchecked = at("BM_Unchecked"), checked = at("BM_ComputeJoint"), batch = at("BM_BatchPath");
+    const double read = at("BM_ReadFields"), readBefore = at("BM_ReadFieldsBefore");
+    const double format = at("BM_FormatResults");
+    const double batch300k = at("BM_Batch300k"), plain300k = at("BM_PlainReference300k");
     if (unchecked > 0 && checked > 0)
-      std::printf("ratio ComputeJoint / unchecked steps: %.3fx (goal <= 1.15x; medians)\n",
+      std::printf("ratio ComputeJoint / unchecked steps:         %.3fx (goal <= 1.15x)\n",
                   checked / unchecked);
     if (checked > 0 && batch > 0)
-      std::printf("ratio batch path / ComputeJoint:      %.3fx (goal <= 1.35x; medians)\n", batch / checked);
+      std::printf("ratio batch path / ComputeJoint:              %.3fx (goal <= 1.35x)\n", batch / checked);
+    if (read > 0 && readBefore > 0 && batch > 0) {
+      std::printf("ratio reading four fields / decimal-only:     %.3fx\n", read / readBefore);
+      // The batch path as it would cost with the reading before: the same
+      // path less the difference of the two readings.
+      std::printf("ratio batch path / with the decimal reading:  %.3fx (goal <= 1.05x)\n",
+                  batch / (batch - (read - readBefore)));
+    }
+    if (checked > 0 && format > 0 && read > 0)
+      std::printf("share of ComputeJoint: reading %.2f, formatting %.2f\n", read / checked, format / checked);
+    if (batch300k > 0 && plain300k > 0)
+      std::printf("ratio batch 300,000 joints / plain reference: %.3fx (goal <= 0.22x)\n",
+                  batch300k / plain300k);
   }
 
  private:

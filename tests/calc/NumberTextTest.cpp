@@ -332,4 +332,15 @@ TEST(FormatResult, AgreesWithTheDigitStringSteps) {
   }
 }
 
+TEST(FormatResult, AgreesWithTheDigitStringStepsInEveryBinade) {
+  // The smallest and the largest value of every power of two up to the top of
+  // the range: where the scaling takes its largest and smallest steps.
+  for (int e = -20; e < 16384; ++e) {
+    for (Extended m : {1.0L, nextafterl(2.0L, 0), 1.5L}) {
+      const Extended v = ldexpl(m, e);
+      ASSERT_EQ(FormatResult(v), FormatByDigitString(v)) << e;
+    }
+  }
+}
+
 }  // namespace
