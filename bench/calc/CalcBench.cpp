@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "cli/CalcCli.h"
@@ -200,30 +203,110 @@ void BM_Batch300k(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLongBatch));
 }
 
-// The same 300,000 lines the plain way: a line at a time from a stream, four
-// numbers by strtold, the same steps without checks, printf's two decimals.
+// The formatting steps done the plain way, on a string of digits.
+std::string FormatByDigitString(Extended v) {
+  std::string text = v < 0 ? "-" : "";
+  Extended s = fabsl(v);
+  int k = 0;
+  while (s >= 10) {
+    int e2;
+    frexpl(s, &e2);
+    const int t = ((e2 - 1) * 19728) / 65536;
+    if (t == 0) break;
+    s = ScaleByPowerOfTen(s, -t);
+    k += t;
+  }
+  const Extended g = rintl(ext::Mul(s, 1e17L));
+  char buffer[32];
+  int integerDigits;
+  if (g >= 1e18L) {
+    std::snprintf(buffer, sizeof buffer, "1%018llu", static_cast<unsigned long long>(g - 1e18L));
+    integerDigits = k + 2;
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%018llu", static_cast<unsigned long long>(g));
+    integerDigits = k + 1;
+  }
+  std::string digits = buffer;
+  auto roundTo = [&digits](std::size_t keep) {
+    const bool up = digits.size() > keep && digits[keep] >= '5';
+    digits.resize(keep, '0');
+    if (!up) return false;
+    for (std::size_t p = keep; p-- > 0;) {
+      if (digits[p] != '9') {
+        ++digits[p];
+        return false;
+      }
+      digits[p] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+  };
+  if (k > 35) {
+    const int exponent = k + (g >= 1e18L ? 1 : 0) + (roundTo(2) ? 1 : 0);
+    std::snprintf(buffer, sizeof buffer, "%c%c.%cE+%04d", v < 0 ? '-' : ' ', digits[0], digits[1], exponent);
+    return buffer;
+  }
+  if (roundTo(static_cast<std::size_t>(integerDigits) + 2)) ++integerDigits;
+  return text + digits.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
+         digits.substr(static_cast<std::size_t>(integerDigits), 2);
+}
+
+// The same rules written plainly: a line at a time from a stream, the texts
+// split by a string stream, read with the decimal reading step by step, the
+// same checked calculation, the digit-string formatting, a stream out.
+void PlainReference(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string t[4];
+    fields >> t[0] >> t[1] >> t[2] >> t[3];
+    JointInputs joint{ReadDecimalOnly(t[0]), ReadDecimalOnly(t[1]), ReadDecimalOnly(t[2]),
+                      ReadDecimalOnly(t[3])};
+    bool refused = false;
+    for (std::size_t i = 0; i < 4; ++i)
+      refused = refused || FieldRefused(kInputFields[i],
+                                        std::array<Extended, 4>{joint.A, joint.b, joint.a1, joint.a2}[i]);
+    if (refused || !InputsAcceptable(joint)) {
+      out << "error\n";
+      continue;
+    }
+    const JointResults r = ComputeJoint(joint);
+    out << FormatByDigitString(r.B1) << '\t' << FormatByDigitString(r.C1) << '\t' << FormatByDigitString(r.d1)
+        << '\t' << FormatByDigitString(r.B2) << '\t' << FormatByDigitString(r.C2) << '\t'
+        << FormatByDigitString(r.d2) << '\t' << FormatByDigitString(r.c) << '\t'
+        << FormatByDigitString(r.TrueAngle) << '\n';
+  }
+}
+
+// 300,000 joints through the plain reference, into /dev/null; first held
+// against the batch's own output, so that both do the same work.
 void BM_PlainReference300k(benchmark::State& state) {
+  const std::string text = LinesOf(kLongBatch);
+  {
+    const int in = FileOf(text);
+    char path[] = "/tmp/vantrel-bench-XXXXXX";
+    const int out = mkstemp(path);
+    lseek(in, 0, SEEK_SET);
+    RunBatch(in, out, OutputOptions{});
+    std::ifstream batchFile(path);
+    const std::string batch((std::istreambuf_iterator<char>(batchFile)), std::istreambuf_iterator<char>());
+    unlink(path);
+    close(out);
+    close(in);
+    std::istringstream input(text);
+    std::ostringstream plain;
+    PlainReference(input, plain);
+    if (plain.str() != batch) state.SkipWithError("the plain reference gives other texts");
+  }
   char path[] = "/tmp/vantrel-bench-XXXXXX";
   const int fd = mkstemp(path);
-  const std::string text = LinesOf(kLongBatch);
   if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
   close(fd);
-  std::FILE* sink = std::fopen("/dev/null", "w");
+  std::ofstream sink("/dev/null");
   for (auto _ : state) {
     std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream fields(line);
-      std::string t[4];
-      fields >> t[0] >> t[1] >> t[2] >> t[3];
-      const JointInputs joint{std::strtold(t[0].c_str(), nullptr), std::strtold(t[1].c_str(), nullptr),
-                              std::strtold(t[2].c_str(), nullptr), std::strtold(t[3].c_str(), nullptr)};
-      const JointResults r = Unchecked(joint);
-      std::fprintf(sink, "%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\t%.2Lf\n", r.B1, r.C1, r.d1, r.B2,
-                   r.C2, r.d2, r.c, r.TrueAngle);
-    }
+    PlainReference(in, sink);
   }
-  std::fclose(sink);
   unlink(path);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLongBatch));
 }
