@@ -120,33 +120,35 @@ struct LengthRow {
   Extended value;
   const char* inch16;
   const char* inch32;
+  const char* decimal;
 };
 
 TEST(FormatLength, FeetInchesAndFractions) {
   const LengthRow rows[] = {
-      {150.1875L, "12' 6-3/16\"", "12' 6-3/16\""},
-      {6.5L, "6-1/2\"", "6-1/2\""},
-      {0.1875L, "3/16\"", "3/16\""},
-      {60.25L, "5' 0-1/4\"", "5' 0-1/4\""},
-      {0, "0\"", "0\""},
-      {153, "12' 9\"", "12' 9\""},
-      {12, "1' 0\"", "1' 0\""},
-      {11.999L, "1' 0\"", "1' 0\""},  // rounds up into the next foot
+      {150.1875L, "12' 6-3/16\"", "12' 6-3/16\"", "150.19"},
+      {6.5L, "6-1/2\"", "6-1/2\"", "6.50"},
+      {0.1875L, "3/16\"", "3/16\"", "0.19"},
+      {60.25L, "5' 0-1/4\"", "5' 0-1/4\"", "60.25"},
+      {0, "0\"", "0\"", "0.00"},
+      {153, "12' 9\"", "12' 9\"", "153.00"},
+      {12, "1' 0\"", "1' 0\"", "12.00"},
+      {11.999L, "1' 0\"", "1' 0\"", "12.00"},  // rounds up into the next foot
       // Ties go away from zero: 1/32 is half a sixteenth, 1/64 half a thirty-second.
-      {0.03125L, "1/16\"", "1/32\""},
-      {0.015625L, "0\"", "1/32\""},
-      {0.0156249L, "0\"", "0\""},
-      {2.09375L, "2-1/8\"", "2-3/32\""},  // 33.5 sixteenths, 67 thirty-seconds
-      {152.97058540778355L, "12' 9\"", "12' 8-31/32\""},
-      {214.2428528562855L, "17' 10-1/4\"", "17' 10-1/4\""},
-      {999999999999999.9L, "83333333333333' 3-7/8\"", "83333333333333' 3-29/32\""},
-      {1e15L, "1000000000000000.00", "1000000000000000.00"},  // from 10^15 inches the decimal text
-      {1e40L, " 1.0E+0040", " 1.0E+0040"},
+      {0.03125L, "1/16\"", "1/32\"", "0.03"},
+      {0.015625L, "0\"", "1/32\"", "0.02"},
+      {0.0156249L, "0\"", "0\"", "0.02"},
+      {2.09375L, "2-1/8\"", "2-3/32\"", "2.09"},  // 33.5 sixteenths, 67 thirty-seconds
+      {152.97058540778355L, "12' 9\"", "12' 8-31/32\"", "152.97"},
+      {214.2428528562855L, "17' 10-1/4\"", "17' 10-1/4\"", "214.24"},
+      {999999999999999.9L, "83333333333333' 3-7/8\"", "83333333333333' 3-29/32\"", "999999999999999.90"},
+      {1e15L, "1000000000000000.00", "1000000000000000.00",
+       "1000000000000000.00"},  // from 10^15 inches the decimal text
+      {1e40L, " 1.0E+0040", " 1.0E+0040", " 1.0E+0040"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(FormatLength(row.value, LengthFormat::Inch16), row.inch16) << static_cast<double>(row.value);
     EXPECT_EQ(FormatLength(row.value, LengthFormat::Inch32), row.inch32) << static_cast<double>(row.value);
-    EXPECT_EQ(FormatLength(row.value, LengthFormat::Decimal), FormatResult(row.value));
+    EXPECT_EQ(FormatLength(row.value, LengthFormat::Decimal), row.decimal) << static_cast<double>(row.value);
   }
 }
 
