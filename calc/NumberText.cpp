@@ -55,7 +55,8 @@ struct DigitRun {
 };
 
 // Reads digits at p into `run`, which may hold digits already; gives how many.
-std::int64_t ContinueDigits(const char*& p, const char* end, DigitRun& run) {
+inline __attribute__((always_inline)) std::int64_t ContinueDigits(const char*& p, const char* end,
+                                                                  DigitRun& run) {
   const std::int64_t before = run.count;
   constexpr std::uint64_t kLastExact = 1844674407370955160ULL;  // x 10 + 9 stays below 2^64
   while (!run.isLarge && IsDigit(p, end)) {
@@ -264,12 +265,44 @@ inline __attribute__((always_inline)) std::uint64_t DivideByPowerOfTen(std::uint
     VANTREL_CASE(0)
     VANTREL_CASE(1)
     VANTREL_CASE(2)
-    VANTREL_CASE(3) VANTREL_CASE(4) VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8)
-        VANTREL_CASE(9) VANTREL_CASE(10) VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14)
-            VANTREL_CASE(15) VANTREL_CASE(16) VANTREL_CASE(17)
+    VANTREL_CASE(3)
+    VANTREL_CASE(4) VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9)
+        VANTREL_CASE(10) VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15)
+            VANTREL_CASE(16) VANTREL_CASE(17)
 #undef VANTREL_CASE
   }
   return v / kPow10[18];
+}
+
+}  // namespace
+
+namespace {
+
+// The sign, the `count` digits of `kept` (leading zeros included), `zerosAfter`
+// zeros, with the point before the last two; the digits are written from the
+// back two at a time.
+std::size_t WriteFixed(char* text, bool negative, std::uint64_t kept, int count, int zerosAfter) {
+  const int all = count + zerosAfter;
+  const std::size_t used = static_cast<std::size_t>(negative) + static_cast<std::size_t>(all) + 1;
+  if (negative) text[0] = '-';
+  char* at = text + used;  // one past the end
+  // The digits of kept followed by the zeros, as one sequence of `all` digits.
+  char digits[48];
+  char* d = digits + all;
+  for (int i = 0; i < zerosAfter; ++i) *--d = '0';
+  std::uint64_t rest = kept;
+  int left = count;
+  for (; left >= 2; left -= 2, rest /= 100) {
+    d -= 2;
+    std::memcpy(d, kTwoDigits + 2 * (rest % 100), 2);
+  }
+  if (left == 1) *--d = static_cast<char>('0' + rest);
+  at -= 2;
+  at[0] = digits[all - 2];
+  at[1] = digits[all - 1];
+  *--at = '.';
+  for (int i = all - 3; i >= 0; --i) *--at = digits[i];
+  return used;
 }
 
 }  // namespace
@@ -283,6 +316,25 @@ std::size_t FormatResultTo(Extended value, char* text) {
 
   const bool negative = value < 0;
   Extended s = negative ? -value : value;
+
+  // Below 10^9 (every angle and every length in practice) the two roundings
+  // below come to s x 100 rounded, halves away from zero, unless s x 100 lies
+  // close to a half. There the digit string holds at least seven digits past
+  // the ones kept, so its digits from the third decimal on differ from those of
+  // s x 100 by less than 10^-7 of the last kept digit, and s x 100 formed in
+  // one Extended step is within 10^-8 of the exact product: both fall on the
+  // same side of every half that lies more than 10^-6 away.
+  if (s < 1e9L) {
+    const Extended hundredfold = s * 100;
+    const long long nearest = __builtin_llrintl(hundredfold);
+    if (__builtin_fabsl(hundredfold - static_cast<Extended>(nearest)) < 0.499999L) {
+      const auto kept = static_cast<std::uint64_t>(nearest);
+      int count = 3;
+      while (count < 19 && kept >= kPow10[count]) ++count;
+      return WriteFixed(text, negative, kept, count, 0);
+    }
+  }
+
   int k = 0;
   if (s >= 10) {
     // 19728 / 65536 is log10(2) to five places (0.30103), so t is the decimal
@@ -348,27 +400,11 @@ std::size_t FormatResultTo(Extended value, char* text) {
   const int integerDigits = (length == 19 ? k + 2 : k + 1);
   int zerosAfter;  // digits the string is short of; only from 10^16 on
   const std::uint64_t kept = firstDigits(integerDigits + 2, zerosAfter);
-  // The kept digits, at least three ("0.05"), then the zeros the string is
-  // short of, written from the back two at a time.
   // `kept` has integerDigits + 2 digits (leading zeros below 1), one more when
   // the rounding carried out of the front; with zeros after, it is the whole string.
   int count = zerosAfter > 0 ? length : integerDigits + 2;
   if (zerosAfter == 0 && count < 19 && kept >= kPow10[count]) ++count;
-  char digits[48];
-  std::memset(digits + count, '0', static_cast<std::size_t>(zerosAfter));
-  std::uint64_t rest = kept;
-  int at = count;
-  for (; at >= 2; at -= 2, rest /= 100) std::memcpy(digits + at - 2, kTwoDigits + 2 * (rest % 100), 2);
-  if (at == 1) digits[0] = static_cast<char>('0' + rest);
-  const int all = count + zerosAfter;
-  std::size_t used = 0;
-  if (negative) text[used++] = '-';
-  std::memcpy(text + used, digits, static_cast<std::size_t>(all - 2));
-  used += static_cast<std::size_t>(all - 2);
-  text[used++] = '.';
-  text[used++] = digits[all - 2];
-  text[used++] = digits[all - 1];
-  return used;
+  return WriteFixed(text, negative, kept, count, zerosAfter);
 }
 
 std::string FormatResult(Extended value) {

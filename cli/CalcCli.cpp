@@ -251,12 +251,24 @@ bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::s
   // Into a buffer on the stack first, then one append.
   char figures[11 * (kMaxResultText + 1)];
   std::size_t used = 0;
-  ForEachFigure(results, saw, options, [&](std::size_t i, std::string_view text) {
-    if (i) figures[used++] = '\t';
-    text.copy(figures + used, text.size());
-    used += text.size();
-  });
-  figures[used++] = '\n';
+  if (options.lengths == LengthFormat::Decimal) {
+    const Extended values[11] = {results.B1, results.C1, results.d1, results.B2,
+                                 results.C2, results.d2, results.c,  results.TrueAngle,
+                                 saw.Miter1, saw.Miter2, saw.Bevel};
+    const std::size_t count = options.saw ? 11 : 8;
+    for (std::size_t i = 0; i < count; ++i) {
+      used += FormatResultTo(values[i], figures + used);
+      figures[used++] = '\t';
+    }
+    figures[used - 1] = '\n';
+  } else {
+    ForEachFigure(results, saw, options, [&](std::size_t i, std::string_view text) {
+      if (i) figures[used++] = '\t';
+      text.copy(figures + used, text.size());
+      used += text.size();
+    });
+    figures[used++] = '\n';
+  }
   out.append(figures, used);
   return true;
 }
