@@ -227,9 +227,10 @@ bool WriteAll(int fd, std::string_view text, const char* what) {
 
 }  // namespace
 
-bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::string& out) {
+namespace {
+
+bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, std::string& out) {
   std::array<std::string_view, 4> fields;
-  const bool tabs = line.find('\t') != std::string_view::npos;
   const std::size_t count = tabs ? SplitOnTabs(line, fields) : SplitOnBlanks(line, fields);
   if (count != 4) {
     out += "error\tA line must hold four field texts (A b a1 a2); this one holds ";
@@ -271,6 +272,12 @@ bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::s
   }
   out.append(figures, used);
   return true;
+}
+
+}  // namespace
+
+bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::string& out) {
+  return AppendLine(line, line.find('\t') != std::string_view::npos, options, out);
 }
 
 const int BatchReader::kMaxLineText = kAngleFieldLength + 3 * kLengthFieldLength;
@@ -340,19 +347,25 @@ void BatchReader::FeedByte(char c, std::string& out) {
   }
 }
 
-void BatchReader::WholeLine(std::string_view line, std::string& out) {
+bool BatchReader::WholeLine(std::string_view line, std::string& out) {
+  // One pass: the characters of text, and whether a tab or a CR stands inside.
   int textCharacters = 0;
-  for (const char c : line) textCharacters += c != ' ' && c != '\t';
+  bool tabs = false, carriageReturn = false;
+  for (const char c : line) {
+    textCharacters += c != ' ' && c != '\t';
+    tabs |= c == '\t';
+    carriageReturn |= c == '\r';
+  }
+  if (carriageReturn) return false;
   if (textCharacters > kMaxLineText) {
     overlong_ = true;
+    EndLine(out);
   } else if (textCharacters == 0) {
     out += '\n';
-    return;
-  } else {
-    if (!AppendBatchLine(line, options_, out)) anyFailed_ = true;
-    return;
+  } else if (!AppendLine(line, tabs, options_, out)) {
+    anyFailed_ = true;
   }
-  EndLine(out);
+  return true;
 }
 
 void BatchReader::Feed(std::string_view bytes, std::string& out) {
@@ -363,16 +376,15 @@ void BatchReader::Feed(std::string_view bytes, std::string& out) {
       FeedByte(*p++, out);
       continue;
     }
-    // A line that begins here and ends in this piece is taken where it stands.
-    const char* stop = p;
-    while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
-    if (stop == end) {
-      while (p < end) FeedByte(*p++, out);
-      break;
+    // A line that begins here and ends at a LF in this piece is taken where it
+    // stands; CR line ends and lines cut by the piece go byte by byte.
+    const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    if (!newline || !WholeLine(std::string_view(p, static_cast<std::size_t>(newline - p)), out)) {
+      const char* stop = newline ? newline + 1 : end;
+      while (p < stop) FeedByte(*p++, out);
+      continue;
     }
-    WholeLine(std::string_view(p, static_cast<std::size_t>(stop - p)), out);
-    afterCarriageReturn_ = *stop == '\r';
-    p = stop + 1;
+    p = newline + 1;
   }
 }
 

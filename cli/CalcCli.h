@@ -51,7 +51,9 @@ class BatchReader {
  private:
   static constexpr std::size_t kMaxStored = 128;
   void FeedByte(char c, std::string& out);
-  void WholeLine(std::string_view line, std::string& out);
+  // A line without its LF, at the start of a line: false (and nothing done)
+  // when it holds a CR, which the byte-by-byte path takes.
+  bool WholeLine(std::string_view line, std::string& out);
   void Add(char c);
   void EndLine(std::string& out);
 
