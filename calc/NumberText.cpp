@@ -42,7 +42,7 @@ namespace {
 bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
 
 // A run of digits read with the accumulator m x 10 + digit. While m stays
-// below 2^64 every step is exact in Extended, so whole-number arithmetic gives
+// below 2^63 every step is exact in Extended, so whole-number arithmetic gives
 // the same value; past that the steps are Extended steps. They are not checked
 // one by one: an overflow leaves infinity behind, which no later step of the
 // run can undo, so the run is checked once, when its value is used.
@@ -51,17 +51,17 @@ struct DigitRun {
   Extended large = 0;
   bool isLarge = false;
   std::int64_t count = 0;
-  Extended Value() const { return isLarge ? large : static_cast<Extended>(whole); }
+  Extended Value() const { return isLarge ? large : static_cast<Extended>(static_cast<std::int64_t>(whole)); }
 };
 
 // Reads digits at p into `run`, which may hold digits already; gives how many.
 inline __attribute__((always_inline)) std::int64_t ContinueDigits(const char*& p, const char* end,
                                                                   DigitRun& run) {
   const std::int64_t before = run.count;
-  constexpr std::uint64_t kLastExact = 1844674407370955160ULL;  // x 10 + 9 stays below 2^64
+  constexpr std::uint64_t kLastExact = 922337203685477579ULL;  // x 10 + 9 stays below 2^63
   while (!run.isLarge && IsDigit(p, end)) {
     if (run.whole > kLastExact) {
-      run.large = static_cast<Extended>(run.whole);
+      run.large = static_cast<Extended>(static_cast<std::int64_t>(run.whole));
       run.isLarge = true;
       break;
     }
@@ -266,9 +266,10 @@ inline __attribute__((always_inline)) std::uint64_t DivideByPowerOfTen(std::uint
     VANTREL_CASE(1)
     VANTREL_CASE(2)
     VANTREL_CASE(3)
-    VANTREL_CASE(4) VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9)
-        VANTREL_CASE(10) VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15)
-            VANTREL_CASE(16) VANTREL_CASE(17)
+    VANTREL_CASE(4)
+    VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9) VANTREL_CASE(10)
+        VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15) VANTREL_CASE(16)
+            VANTREL_CASE(17)
 #undef VANTREL_CASE
   }
   return v / kPow10[18];

@@ -50,6 +50,9 @@ TEST(ReadFieldNumber, ReadsTextsAsTheFieldsDo) {
       {"-.5", -0.5L},
       {"  +", 0},
       {"0.000001", 1e-6L},
+      // Digit runs up to 2^64 are exact, read in whole numbers or not.
+      {"18446744073709551615", 18446744073709551615.0L},
+      {"922337203685477580.7", 922337203685477580.7L},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadFieldNumber(c.text), c.expected) << '"' << c.text << '"';
