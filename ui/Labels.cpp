@@ -1,7 +1,13 @@
 #include "ui/Labels.h"
 
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
-  auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+  auto* label = new QLabel(parent);
+  ShapeLabel(label, row);
+  return label;
+}
+
+void ShapeLabel(QLabel* label, const LabelRow& row) {
+  label->setText(QString::fromUtf8(row.text));
   label->setObjectName(QLatin1String(row.name));
   label->setFont(row.font);
   label->setTextFormat(Qt::PlainText);
@@ -22,5 +28,4 @@ QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
   } else {
     label->setGeometry(row.geometry);
   }
-  return label;
 }

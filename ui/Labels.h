@@ -23,3 +23,5 @@ struct LabelRow {
 
 // A plain-text label without margins, built from the row.
 QLabel* MakeLabel(QWidget* parent, const LabelRow& row);
+// Gives a label made elsewhere the row's look and place.
+void ShapeLabel(QLabel* label, const LabelRow& row);

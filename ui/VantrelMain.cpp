@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -85,14 +87,14 @@ struct FieldRow {
   const char* name;
   int top;
   const char* text;  // shown when the window is created
-  int maxLength;
+  InputField rules;  // its check and its length
   int helpContext;
   const char* tip;
 };
 
 // A row of the result table: one result box, in the order the results are written.
 struct ResultRow {
-  QLabel* TVantrelCalc::*box;
+  TResultBox* TVantrelCalc::*box;
   const char* name;
   int top;
 };
@@ -183,20 +185,31 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   }
 
   const FieldRow fields[] = {
-      {&TVantrelCalc::Vinkel_A, "Vinkel_A", 23, "90,00", 6, vantrel::HelpAngleA, "Horisontal angle in degrees"},
-      {&TVantrelCalc::Hojde_b, "Hojde_b", 44, "30,00", 8, vantrel::HelpHeightB, "Vertical height of the vantrel"},
-      {&TVantrelCalc::Dybde_a1, "Dybde_a1", 65, "150,00", 8, vantrel::HelpDepthA1, "Horisontal depth of leg one"},
-      {&TVantrelCalc::Dybde_a2, "Dybde_a2", 86, "150,00", 8, vantrel::HelpDepthA2, "Horisontal depth of leg two"},
+      {&TVantrelCalc::Vinkel_A, "Vinkel_A", 23, "90,00", InputField::Angle, vantrel::HelpAngleA,
+       "Horisontal angle in degrees"},
+      {&TVantrelCalc::Hojde_b, "Hojde_b", 44, "30,00", InputField::Height, vantrel::HelpHeightB,
+       "Vertical height of the vantrel"},
+      {&TVantrelCalc::Dybde_a1, "Dybde_a1", 65, "150,00", InputField::Depth1, vantrel::HelpDepthA1,
+       "Horisontal depth of leg one"},
+      {&TVantrelCalc::Dybde_a2, "Dybde_a2", 86, "150,00", InputField::Depth2, vantrel::HelpDepthA2,
+       "Horisontal depth of leg two"},
   };
   for (const FieldRow& row : fields) {
     auto* edit = new TEdit(Input);
     edit->setObjectName(QLatin1String(row.name));
     edit->setGeometry(140, row.top, 50, 20);
-    edit->setMaxLength(row.maxLength);
+    edit->setMaxLength(FieldMaxLength(row.rules));
     edit->setText(QString::fromLatin1(row.text));
     edit->HelpContext = row.helpContext;
     edit->setToolTip(QString::fromLatin1(row.tip));
     this->*row.field = edit;
+    connect(edit, &QLineEdit::textChanged, this, &TVantrelCalc::MarkStaleResults);
+    // Enter checks and recalculates as leaving does; the focus stays.
+    connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
+      Application->Handle([&] {
+        if (CheckAndRecalculate(edit)) edit->selectAll();
+      });
+    });
   }
   setTabOrder(Vinkel_A, Hojde_b);
   setTabOrder(Hojde_b, Dybde_a1);
@@ -208,9 +221,14 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
       {&TVantrelCalc::Vinkel_C2, "Vinkel_C2", 123}, {&TVantrelCalc::Bredde_d2, "Bredde_d2", 144},
       {&TVantrelCalc::Sker_c, "Sker_c", 174},       {&TVantrelCalc::SandVinkel, "SandVinkel", 195},
   };
-  for (const ResultRow& row : results)
-    this->*row.box = MakeLabel(Result, {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft,
-                                        clBlack, true, clWhite});
+  for (const ResultRow& row : results) {
+    auto* box = new TResultBox(Result);
+    ShapeLabel(box, {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& at) { ShowResultMenu(box, box->mapToGlobal(at)); });
+    this->*row.box = box;
+  }
 
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
 
@@ -266,19 +284,36 @@ void TVantrelCalc::FocusMoved(QWidget*, QWidget* to) {
   TEdit* left = activeField_;
   activeField_ = next;
   if (!left || left == next) return;
+  Application->Handle([&] { RunExitCheck(left); });
+}
 
+bool TVantrelCalc::RunExitCheck(TEdit* field) {
+  // A message box on the way moves the focus; those moves leave no field.
+  struct InExit {
+    bool& flag;
+    bool was;
+    ~InExit() { flag = was; }
+  } inExit{inExit_, inExit_};
   inExit_ = true;
-  Application->Handle([&] {
-    if (left == Vinkel_A)
-      Vinkel_AExit(left);
-    else if (left == Hojde_b)
-      Hojde_bExit(left);
-    else if (left == Dybde_a1)
-      Dybde_a1Exit(left);
-    else
-      Dybde_a2Exit(left);
-  });
-  inExit_ = false;
+  refused_ = false;
+  if (field == Vinkel_A)
+    Vinkel_AExit(field);
+  else if (field == Hojde_b)
+    Hojde_bExit(field);
+  else if (field == Dybde_a1)
+    Dybde_a1Exit(field);
+  else
+    Dybde_a2Exit(field);
+  return !refused_;
+}
+
+bool TVantrelCalc::CheckAndRecalculate(TEdit* field) {
+  if (field) {
+    if (!RunExitCheck(field)) return false;
+  } else {
+    Recalculate();
+  }
+  return ResultsCurrent();
 }
 
 void TVantrelCalc::FormActivate(QObject*) {
@@ -294,6 +329,7 @@ void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Dept
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
   const Extended value = ReadFieldNumber(field->text().toStdString());
   if (FieldRefused(which, value)) {
+    refused_ = true;
     ShowMessage(QString::fromLatin1(FieldMessage(which)));
     PutFocusBack(field);
     return;
@@ -318,7 +354,45 @@ void TVantrelCalc::Recalculate() {
   }
   const std::array<std::string, 8> texts = FormatResults(ComputeJoint(in));
   const auto boxes = ResultBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(QString::fromStdString(texts[i]));
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetCaption(QString::fromStdString(texts[i]));
+  resultSource_.clear();
+  for (TEdit* field : Fields()) resultSource_ << field->text();
+  MarkStaleResults();
+}
+
+bool TVantrelCalc::ResultsCurrent() const {
+  QStringList texts;
+  for (TEdit* field : Fields()) texts << field->text();
+  return texts == resultSource_;
+}
+
+void TVantrelCalc::MarkStaleResults() {
+  const bool stale = !resultSource_.isEmpty() && !ResultsCurrent();
+  for (TResultBox* box : ResultBoxes()) box->SetStale(stale);
+}
+
+QString TVantrelCalc::AllResultsText() const {
+  static constexpr const char* kInputNames[] = {"A", "b", "a1", "a2"};
+  QStringList inputs = resultSource_;
+  if (inputs.isEmpty())
+    for (TEdit* field : Fields()) inputs << field->text();
+  QString out;
+  for (int i = 0; i < 4; ++i) out += QLatin1String(kInputNames[i]) + QLatin1Char('\t') + inputs[i] + QLatin1Char('\n');
+  const auto boxes = ResultBoxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    out += QLatin1String(kResultNames[i]) + QLatin1Char('\t') + boxes[i]->text() + QLatin1Char('\n');
+  return out;
+}
+
+void TVantrelCalc::ShowResultMenu(TResultBox* box, const QPoint& globalPos) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("ResultMenu"));
+  const QStringList captions = AssignAccelerators({QStringLiteral("Copy"), QStringLiteral("Copy all")});
+  connect(menu.addAction(captions[0]), &QAction::triggered, this,
+          [box] { QGuiApplication::clipboard()->setText(box->text()); });
+  connect(menu.addAction(captions[1]), &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(AllResultsText()); });
+  menu.exec(globalPos);
 }
 
 void TVantrelCalc::DrawDiagram() { RunDiagram(Image1->Canvas()); }
@@ -387,6 +461,9 @@ void TVantrelCalc::BuildMenu() {
 
 void TVantrelCalc::Print1Click(QObject*) {
   Application->Handle([&] {
+    // The page never shows inputs beside results of other inputs: the field
+    // being edited gets its check first, and a refusal prints nothing.
+    if (!CheckAndRecalculate(activeField_)) return;
     if (!PrintDialog->PrinterAvailable()) {
       Application->ShowErrorBox(
           QString::fromStdString(WithFullStop("There is no default printer currently selected")));

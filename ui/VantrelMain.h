@@ -27,8 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStringList>
 
 #include "ui/PrintDialog.h"
+#include "ui/ResultBox.h"
 #include "ui/VantrelDiagram.h"
 #include "calc/FieldRules.h"
 
@@ -112,18 +114,18 @@ class TVantrelCalc : public QMainWindow {
   QLabel* Label18 = nullptr;
   QLabel* Label10 = nullptr;
   QLabel* Label13 = nullptr;
-  QLabel* Vinkel_B1 = nullptr;
-  QLabel* Vinkel_C1 = nullptr;
-  QLabel* Bredde_d1 = nullptr;
-  QLabel* Vinkel_B2 = nullptr;
-  QLabel* Vinkel_C2 = nullptr;
-  QLabel* Bredde_d2 = nullptr;
-  QLabel* Sker_c = nullptr;
-  QLabel* SandVinkel = nullptr;
+  TResultBox* Vinkel_B1 = nullptr;
+  TResultBox* Vinkel_C1 = nullptr;
+  TResultBox* Bredde_d1 = nullptr;
+  TResultBox* Vinkel_B2 = nullptr;
+  TResultBox* Vinkel_C2 = nullptr;
+  TResultBox* Bredde_d2 = nullptr;
+  TResultBox* Sker_c = nullptr;
+  TResultBox* SandVinkel = nullptr;
 
   // The four fields in tab order, and the eight boxes in the order written.
   std::array<TEdit*, 4> Fields() const { return {Vinkel_A, Hojde_b, Dybde_a1, Dybde_a2}; }
-  std::array<QLabel*, 8> ResultBoxes() const {
+  std::array<TResultBox*, 8> ResultBoxes() const {
     return {Vinkel_B1, Vinkel_C1, Bredde_d1, Vinkel_B2, Vinkel_C2, Bredde_d2, Sker_c, SandVinkel};
   }
 
@@ -154,6 +156,21 @@ class TVantrelCalc : public QMainWindow {
   // Four field texts to eight result texts, or the refusal message; writes
   // nothing until all eight results exist.
   void Recalculate();
+
+  // The check that leaving the field runs, then the recalculation; true when
+  // the results now belong to the four field texts. Enter in a field and Print
+  // run it. A refusal shows its message and puts the focus back in the field.
+  bool CheckAndRecalculate(TEdit* field);
+  // The field that has the focus in this window, or had it last.
+  TEdit* ActiveField() const { return activeField_; }
+
+  // Whether the field texts still are the texts the results were computed from.
+  bool ResultsCurrent() const;
+  // The four inputs the results came from and the eight results, as
+  // NAME<TAB>TEXT lines.
+  QString AllResultsText() const;
+  // The menu a right-click on a result box opens: Copy, Copy all.
+  void ShowResultMenu(TResultBox* box, const QPoint& globalPos);
   // Draws the explanatory drawing into Image1.
   void DrawDiagram();
 
@@ -168,6 +185,10 @@ class TVantrelCalc : public QMainWindow {
  private:
   void FocusMoved(QWidget* from, QWidget* to);
   void FieldExit(TEdit* field, InputField which);
+  // Runs the exit handler of the field; false when its check refused the value.
+  bool RunExitCheck(TEdit* field);
+  // Greys the results while a field text differs from the one they came from.
+  void MarkStaleResults();
   void PutFocusBack(TEdit* field);
   TEdit* FieldOf(QWidget* widget) const;
   void BuildMenu();
@@ -176,6 +197,10 @@ class TVantrelCalc : public QMainWindow {
   bool inExit_ = false;           // an exit check is running
   bool activated_ = false;
   bool centred_ = false;
+  bool refused_ = false;  // the last exit check refused its value
+  // The field texts the results were computed from; empty before the first
+  // recalculation.
+  QStringList resultSource_;
 };
 
 // The main window of the run, or nullptr.

@@ -5,7 +5,13 @@
 
 #include <memory>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -22,6 +28,38 @@ const QStringList kAngle179 = {"11.31", "89.51", "152.97", "11.31", "89.51", "15
 const QStringList kAngle45 = {"11.31", "22.90", "152.97", "11.31", "22.90", "152.97", "393.12", "159.12"};
 const QStringList kDepth1 = {"88.09", "11.32", "30.02", "11.31", "89.63", "152.97", "152.97", "91.87"};
 const QStringList kHeight500 = {"73.30", "73.97", "522.02", "73.30", "73.97", "522.02", "543.14", "94.74"};
+const QStringList kAngle60 = {"11.31", "30.49", "152.97", "11.31", "30.49", "152.97", "301.50", "160.44"};
+const QStringList kLong = {"1.15", "0.50", "1500.30", "1.15", "0.50", "1500.30", "171889.52", "177.71"};
+
+// The colours the result boxes write their texts in.
+std::vector<QColor> TextColours(TVantrelCalc* w) {
+  std::vector<QColor> colours;
+  for (QLabel* box : w->ResultBoxes()) colours.push_back(box->palette().color(QPalette::WindowText));
+  return colours;
+}
+const std::vector<QColor> kBlackTexts(8, QColor(0, 0, 0));
+const std::vector<QColor> kGreyTexts(8, QColor(128, 128, 128));
+
+// The box around the pixels darker than mid grey.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The text written black on white, room to spare, in the face at a pixel size.
+QImage Written(const QString& text, QFont font, int pixels) {
+  font.setPixelSize(pixels);
+  QImage image(400, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QPoint(10, 40), text);
+  return image;
+}
 
 TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
   EXPECT_EQ(w->windowTitle(), "Tervalo Vantrel - Vantrel Calculations");
@@ -80,10 +118,10 @@ TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {
     const char* tip;
     TEdit* next;
   } rows[] = {
-      {w->Vinkel_A, 6, 101, "Horisontal angle in degrees", w->Hojde_b},
-      {w->Hojde_b, 8, 104, "Vertical height of the vantrel", w->Dybde_a1},
-      {w->Dybde_a1, 8, 102, "Horisontal depth of leg one", w->Dybde_a2},
-      {w->Dybde_a2, 8, 103, "Horisontal depth of leg two", w->Vinkel_A},
+      {w->Vinkel_A, 8, 101, "Horisontal angle in degrees", w->Hojde_b},
+      {w->Hojde_b, 12, 104, "Vertical height of the vantrel", w->Dybde_a1},
+      {w->Dybde_a1, 12, 102, "Horisontal depth of leg one", w->Dybde_a2},
+      {w->Dybde_a2, 12, 103, "Horisontal depth of leg two", w->Vinkel_A},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -95,7 +133,7 @@ TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {
     EXPECT_EQ(r.field->size(), QSize(50, 20));
     // Typing beyond the maximum is refused.
     r.field->selectAll();
-    QTest::keyClicks(r.field, "1234567890");
+    QTest::keyClicks(r.field, "12345678901234567890");
     EXPECT_EQ(r.field->text().size(), r.maxLength);
     r.field->setText("5");
     QTest::keyClick(r.field, Qt::Key_Tab);
@@ -300,6 +338,131 @@ TEST_F(WindowTest, ClickIntoAnotherFieldLeavesTheFieldWithoutSelecting) {
   EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a1);
   EXPECT_EQ(Results(), kDefaults);
   EXPECT_FALSE(w->Dybde_a1->hasSelectedText());
+}
+
+// While a field holds a text other than the one the results came from, the
+// results are grey; they turn black again when the texts match or when the
+// results are computed anew.
+TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
+  ShowAndActivate();
+  EXPECT_EQ(TextColours(w), kBlackTexts);
+  TypeInto(w->Vinkel_A, "45");
+  EXPECT_EQ(TextColours(w), kGreyTexts);
+  EXPECT_EQ(Results(), kDefaults);
+  // The colour shows on the screen, not only in the palette.
+  const QImage grey = w->Vinkel_B1->grab().toImage();
+  bool greyInk = false;
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) greyInk = greyInk || grey.pixelColor(x, y) == QColor(128, 128, 128);
+  EXPECT_TRUE(greyInk);
+
+  TypeInto(w->Vinkel_A, "90,00");
+  EXPECT_EQ(TextColours(w), kBlackTexts) << "the texts match again";
+  TypeInto(w->Vinkel_A, "45");
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Tab);
+  EXPECT_EQ(Results(), kAngle45);
+  EXPECT_EQ(TextColours(w), kBlackTexts) << "computed anew";
+
+  // Refused together: the results stay, grey, beside the texts they do not
+  // belong to.
+  TabTo(w->Dybde_a1);
+  TypeAndTab(w->Dybde_a1, "1");
+  TabTo(w->Hojde_b);
+  MessageBoxWatch boxes;
+  TypeAndTab(w->Hojde_b, "2000");
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(TextColours(w), kGreyTexts);
+}
+
+// Enter and the keypad's Enter run the field's check and recalculate; the
+// focus stays in the field with its text selected.
+TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
+  ShowAndActivate();
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                           {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(key);
+    TypeInto(w->Vinkel_A, "60");
+    MessageBoxWatch boxes;
+    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    EXPECT_EQ(Results(), kAngle60);
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
+    EXPECT_EQ(w->Vinkel_A->selectedText(), "60");
+
+    // A refused value: its message, the focus back, the results as they were.
+    TypeInto(w->Vinkel_A, "180");
+    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].text, "You must enter a valid angle (1-179 degrees).");
+    EXPECT_TRUE(FocusBackWithSelection(w->Vinkel_A));
+    EXPECT_EQ(Results(), kAngle60);
+
+    TypeInto(w->Vinkel_A, "90,00");
+    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    EXPECT_EQ(Results(), kDefaults);
+  }
+}
+
+// A result wider than its box is drawn whole in a smaller size of the face,
+// and the box's tooltip holds it; a result that fits keeps the window's size.
+TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
+  ShowAndActivate();
+  const std::pair<TEdit*, const char*> inputs[] = {
+      {w->Vinkel_A, "1"}, {w->Hojde_b, "30"}, {w->Dybde_a1, "1500"}, {w->Dybde_a2, "1500"}};
+  for (const auto& [field, text] : inputs) {
+    TabTo(field);
+    TypeAndTab(field, text);
+  }
+  ASSERT_EQ(Results(), kLong);
+  EXPECT_EQ(w->Sker_c->toolTip(), "171889.52");
+  EXPECT_EQ(w->Bredde_d1->toolTip(), "") << "1500.30 fits";
+  EXPECT_LT(w->Sker_c->DrawnPixelSize(), 11);
+  EXPECT_EQ(w->Bredde_d1->DrawnPixelSize(), 11);
+  // The whole text on the screen: its ink is as wide as the text's own at the
+  // size drawn, and ends inside the box.
+  for (TResultBox* box : {w->Sker_c, w->Bredde_d1}) {
+    SCOPED_TRACE(box->text().toStdString());
+    const QRect ink = InkBox(box->grab().toImage());
+    EXPECT_EQ(ink.width(), InkBox(Written(box->text(), box->font(), box->DrawnPixelSize())).width());
+    EXPECT_LT(ink.right(), box->width() - 1);
+  }
+}
+
+// A right-click on a result offers Copy (its text) and Copy all (the inputs
+// the results came from and the eight results, a NAME<TAB>TEXT line each).
+TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
+  ShowAndActivate();
+  TypeInto(w->Vinkel_A, "45");  // not left: the results belong to 90,00
+  const struct {
+    int item;
+    QString expected;
+  } rows[] = {
+      {0, "45.56"},
+      {1, "A\t90,00\nb\t30,00\na1\t150,00\na2\t150,00\nB1\t11.31\nC1\t45.56\nd1\t152.97\n"
+          "B2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.item);
+    QGuiApplication::clipboard()->clear();
+    // The menu runs its own loop; the choice is made from inside it.
+    QStringList items;
+    QTimer pick;
+    pick.setInterval(10);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      pick.stop();
+      for (QAction* a : menu->actions()) items << a->text();
+      if (row.item < items.size()) menu->actions()[row.item]->trigger();
+      menu->close();
+    });
+    pick.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->Vinkel_C1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w->Vinkel_C1, &event);
+    EXPECT_EQ(items, QStringList({"&Copy", "C&opy all"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row.expected);
+  }
 }
 
 // A grab of the client area at pixels that move with any misplaced panel,

@@ -80,8 +80,9 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
 }
 
 // Every command from the keyboard, Alt+menu letter then item letter, while the
-// angle field holds a value that its check would refuse: no command checks it,
-// recalculates or moves the focus.
+// angle field holds a value that its check would refuse: Print runs that check
+// first and prints nothing; no other command checks it, recalculates or moves
+// the focus.
 TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
   int dialogs = 0;
   w->PrintDialog->OnExecute = [&](QPrinter&) {
@@ -100,7 +101,11 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
     std::function<void()> check;
   };
   const Row rows[] = {
-      {Qt::Key_F, Qt::Key_P, false, [&] { EXPECT_EQ(dialogs, 1); }},
+      {Qt::Key_F, Qt::Key_P, false,
+       [&] {
+         EXPECT_EQ(dialogs, 0);
+         EXPECT_EQ(boxes.Texts(), QStringList({"You must enter a valid angle (1-179 degrees)."}));
+       }},
       {Qt::Key_H, Qt::Key_R, false, [&] { EXPECT_EQ(opened, std::vector<QUrl>{ReadmeUrl()}); }},
       {Qt::Key_H, Qt::Key_C, false, [&] { EXPECT_EQ(contexts, std::vector<int>{1002}); }},
       {Qt::Key_H, Qt::Key_V, false,
@@ -124,7 +129,8 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
     row.check();
   }
-  EXPECT_EQ(boxes.Texts(), QStringList());
+  const QStringList printRefusal = {"You must enter a valid angle (1-179 degrees)."};
+  EXPECT_EQ(boxes.Texts(), printRefusal);
   EXPECT_EQ(w->Vinkel_A->text(), "0");
   EXPECT_EQ(Results(), results);
 
@@ -135,7 +141,7 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(app_->Terminated());
   EXPECT_EQ(RunLoop(), 0);
-  EXPECT_EQ(boxes.Texts(), QStringList());
+  EXPECT_EQ(boxes.Texts(), printRefusal);
 }
 
 // Readme comes from the executable's folder whatever the current folder is.

@@ -138,23 +138,24 @@ TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
   }
 }
 
-// A value typed and not left is printed as typed, beside the results of the
-// values before it: printing neither checks nor recalculates.
-TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
+// A value typed and not left gets its field's check before the page: the page
+// shows it beside its own results. A refused value shows its message and
+// prints nothing.
+TEST_F(PrintTest, EditedFieldIsCheckedAndRecalculatedBeforeThePage) {
   ChoosePdf(File("before.pdf"), 600);
   w->Print1->trigger();
-  const QStringList results = Results();
   TypeInto(w->Vinkel_A, "45");
   ChoosePdf(File("after.pdf"), 600);
   MessageBoxWatch boxes;
   w->Print1->trigger();
   EXPECT_EQ(boxes.Texts(), QStringList());
   EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
-  EXPECT_EQ(Results(), results);
+  // Worked out apart from the program for A = 45, b = 30, a1 = a2 = 150.
+  EXPECT_EQ(Results(),
+            QStringList({"11.31", "22.90", "152.97", "11.31", "22.90", "152.97", "393.12", "159.12"}));
 
   // The page holds the picture pixel for pixel: sampled in the middle of each
-  // screen pixel, the field shows what it shows now, the results what they
-  // showed before the typing.
+  // screen pixel, the field and the results show what they show now.
   QDir(dir.path()).mkpath("b");
   QDir(dir.path()).mkpath("a");
   const QImage b = Render(File("before.pdf"), 600, dir.path() + "/b").page;
@@ -174,8 +175,18 @@ TEST_F(PrintTest, EditedFieldPrintsItsNewTextBesideTheOldResults) {
   auto onScreen = [](QWidget* part) { return part->grab().toImage().convertToFormat(QImage::Format_RGB32); };
   EXPECT_LT(MeanDifference(printed(a, w->Vinkel_A), onScreen(w->Vinkel_A)), 8) << "the new text";
   EXPECT_GT(MeanDifference(printed(b, w->Vinkel_A), onScreen(w->Vinkel_A)), 20) << "not the old one";
-  EXPECT_LT(MeanDifference(printed(a, w->Result), onScreen(w->Result)), 8);
-  EXPECT_EQ(printed(a, w->Result), printed(b, w->Result)) << "the old results";
+  EXPECT_LT(MeanDifference(printed(a, w->Result), onScreen(w->Result)), 8) << "its results";
+  EXPECT_NE(printed(a, w->Result), printed(b, w->Result)) << "not the old results";
+
+  // Refused: the message, the focus back in the field, no dialog, no page.
+  TypeInto(w->Vinkel_A, "0");
+  dialogs = 0;
+  ChoosePdf(File("refused.pdf"), 600);
+  w->Print1->trigger();
+  EXPECT_EQ(boxes.Texts(), QStringList({"You must enter a valid angle (1-179 degrees)."}));
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_FALSE(QFile::exists(File("refused.pdf")));
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
 }
 
 // The real dialog on a machine with no printer installed: a PDF file is the
