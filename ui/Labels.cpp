@@ -1,12 +1,12 @@
 #include "ui/Labels.h"
 
-QLabel* MakeLabel(QWidget* parent, const LabelRow& row) {
+QLabel* MakeLabel(QWidget* parent, const LabelRow& row, LabelSizing sizing) {
   auto* label = new QLabel(parent);
-  ShapeLabel(label, row);
+  ShapeLabel(label, row, sizing);
   return label;
 }
 
-void ShapeLabel(QLabel* label, const LabelRow& row) {
+void ShapeLabel(QLabel* label, const LabelRow& row, LabelSizing sizing) {
   label->setText(QString::fromUtf8(row.text));
   label->setObjectName(QLatin1String(row.name));
   label->setFont(row.font);
@@ -24,7 +24,7 @@ void ShapeLabel(QLabel* label, const LabelRow& row) {
   }
   if (row.geometry.size().isEmpty()) {
     label->move(row.geometry.topLeft());
-    label->adjustSize();
+    if (sizing == LabelSizing::Now) label->adjustSize();
   } else {
     label->setGeometry(row.geometry);
   }

@@ -21,7 +21,11 @@ struct LabelRow {
   bool wrap = false;      // lines wrap at the label's width
 };
 
+// When a label with an empty size is sized to its text: at once, or by the
+// caller when the label is first shown (measuring looks the font up).
+enum class LabelSizing { Now, Later };
+
 // A plain-text label without margins, built from the row.
-QLabel* MakeLabel(QWidget* parent, const LabelRow& row);
+QLabel* MakeLabel(QWidget* parent, const LabelRow& row, LabelSizing sizing = LabelSizing::Now);
 // Gives a label made elsewhere the row's look and place.
-void ShapeLabel(QLabel* label, const LabelRow& row);
+void ShapeLabel(QLabel* label, const LabelRow& row, LabelSizing sizing = LabelSizing::Now);

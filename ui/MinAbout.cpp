@@ -1,5 +1,7 @@
 #include "ui/MinAbout.h"
 
+#include <vector>
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +48,26 @@ LabelRow Filled(const char* name, int left, int top, const char* text, const QFo
   return row;
 }
 
+// The box's labels in stacking order: later labels lie over earlier ones.
+std::vector<AboutLabelRow> AboutLabelTable() {
+  LabelRow visitUs = Filled("Label3", 16, 95, "\nVisit us on", Arial(13));
+  visitUs.geometry.setSize(QSize(249, 35));
+  visitUs.alignment = Qt::AlignLeft | Qt::AlignTop;
+  visitUs.wrap = true;
+  LabelRow slogan = Filled("Label1", 17, 49, "Cut it right", Face("Small Fonts", 8, Italic));
+  slogan.geometry.setSize(QSize(65, 11));
+  slogan.alignment = Qt::AlignHCenter | Qt::AlignTop;
+  slogan.fill = clWhite;
+  return {
+      {&TDodOrBox::Label3, visitUs},
+      {&TDodOrBox::ProductName, Filled("ProductName", 100, 10, "Vantrel", Arial(37, Bold | Italic))},
+      {&TDodOrBox::Version, Filled("Version", 106, 56, vantrel::AboutVersionText, Arial(12))},
+      {&TDodOrBox::Copyright, Filled("Copyright", 16, 72, "Copyright \u00A9 Tervalo. Freeware.", Arial(12))},
+      {&TDodOrBox::Label1, slogan},
+      {&TDodOrBox::Label2, Filled("Label2", 82, 110, WebsiteAddress, Face("MS Sans Serif", 13, Underline))},
+  };
+}
+
 }  // namespace
 
 TDodOrBox::TDodOrBox(QObject* owner)
@@ -63,34 +85,19 @@ TDodOrBox::TDodOrBox(QObject* owner)
   Panel1->setGeometry(10, 13, 281, 142);
   Panel1->setFocusPolicy(Qt::NoFocus);
 
-  LabelRow visitUs = Filled("Label3", 16, 95, "\nVisit us on", Arial(13));
-  visitUs.geometry.setSize(QSize(249, 35));
-  visitUs.alignment = Qt::AlignLeft | Qt::AlignTop;
-  visitUs.wrap = true;
-  LabelRow slogan = Filled("Label1", 17, 49, "Cut it right", Face("Small Fonts", 8, Italic));
-  slogan.geometry.setSize(QSize(65, 11));
-  slogan.alignment = Qt::AlignHCenter | Qt::AlignTop;
-  slogan.fill = clWhite;
-
-  // The logo lies between Label3 and the labels over it.
-  const AboutLabelRow below[] = {{&TDodOrBox::Label3, visitUs}};
-  const AboutLabelRow above[] = {
-      {&TDodOrBox::ProductName, Filled("ProductName", 100, 10, "Vantrel", Arial(37, Bold | Italic))},
-      {&TDodOrBox::Version, Filled("Version", 106, 56, vantrel::AboutVersionText, Arial(12))},
-      {&TDodOrBox::Copyright,
-       Filled("Copyright", 16, 72, "Copyright \u00A9 Tervalo. Freeware.", Arial(12))},
-      {&TDodOrBox::Label1, slogan},
-      {&TDodOrBox::Label2, Filled("Label2", 82, 110, WebsiteAddress, Face("MS Sans Serif", 13, Underline))},
-  };
-  for (const AboutLabelRow& row : below) this->*row.label = MakeLabel(Panel1, row.look);
-
-  ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-  ProgramIcon->setGeometry(17, 17, 65, 35);
-  ProgramIcon->setScaledContents(true);
-  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
-
-  for (const AboutLabelRow& row : above) this->*row.label = MakeLabel(Panel1, row.look);
+  // Built now, measured on the first show: a box that is never shown (the one
+  // made at start-up) costs no font lookups and no picture.
+  const std::vector<AboutLabelRow> labels = AboutLabelTable();
+  for (const AboutLabelRow& row : labels) {
+    if (row.label == &TDodOrBox::ProductName) {
+      // The logo lies between Label3 and the labels over it.
+      ProgramIcon = new QLabel(Panel1);
+      ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+      ProgramIcon->setGeometry(17, 17, 65, 35);
+      ProgramIcon->setScaledContents(true);
+    }
+    this->*row.label = MakeLabel(Panel1, row.look, LabelSizing::Later);
+  }
 
   Label2->setCursor(Qt::PointingHandCursor);
   Label2->setToolTip(QStringLiteral("Open the web site in your browser"));
@@ -138,7 +145,16 @@ void TDodOrBox::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+void TDodOrBox::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  for (const AboutLabelRow& row : AboutLabelTable())
+    if (row.look.geometry.size().isEmpty()) (this->*row.label)->adjustSize();
+  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
+}
+
 void TDodOrBox::showEvent(QShowEvent* event) {
+  Prepare();
   QDialog::showEvent(event);
   CentreOnScreen(this);
 }

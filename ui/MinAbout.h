@@ -39,10 +39,17 @@ class TDodOrBox : public QDialog {
   // Closing with a result: the box hides, FormClose decides its fate.
   void done(int result) override;
 
+  // Sizes the labels to their texts and loads the logo; the first show does it.
+  void Prepare();
+  bool Prepared() const { return prepared_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool prepared_ = false;
 };
 
 // The About box last created. Not owning: a box frees itself when it closes,

@@ -4,19 +4,25 @@
 #include <QPrinter>
 #include <QWidget>
 
-TPrintDialog::TPrintDialog(QWidget* owner)
-    : owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+TPrintDialog::TPrintDialog(QWidget* owner) : owner_(owner) {}
 
 TPrintDialog::~TPrintDialog() = default;
 
-bool TPrintDialog::PrinterAvailable() const {
-  if (OnPrinterAvailable) return OnPrinterAvailable(*printer_);
-  return printer_->isValid();
+QPrinter& TPrintDialog::Printer() {
+  // Made when printing is first asked for: the printer brings the platform's
+  // print support and its libraries with it.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool TPrintDialog::PrinterAvailable() {
+  if (OnPrinterAvailable) return OnPrinterAvailable(Printer());
+  return Printer().isValid();
 }
 
 bool TPrintDialog::Execute() {
-  if (OnExecute) return OnExecute(*printer_);
-  QPrintDialog dialog(printer_.get(), owner_);
+  if (OnExecute) return OnExecute(Printer());
+  QPrintDialog dialog(&Printer(), owner_);
   // One page, the whole window: no page range, selection or current page to pick.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -1,6 +1,6 @@
 // The main window's print dialog: the platform's dialog over a printer the
 // window keeps for the run, so the choice of the last accepted run stays the
-// current printer.
+// current printer. Nothing of it is made before Print is first chosen.
 #pragma once
 
 #include <functional>
@@ -14,11 +14,13 @@ class TPrintDialog {
   explicit TPrintDialog(QWidget* owner);
   ~TPrintDialog();
 
-  QPrinter& Printer() { return *printer_; }
+  // The printer, made on first use and kept for the run.
+  QPrinter& Printer();
+  bool PrinterMade() const { return printer_ != nullptr; }
 
   // Whether any printer can be had at all (a PDF file always can with Qt's
   // PDF output).
-  bool PrinterAvailable() const;
+  bool PrinterAvailable();
   // Runs the dialog; true when the user accepted it. Cancelling leaves the
   // printer as it was.
   bool Execute();

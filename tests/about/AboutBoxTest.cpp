@@ -37,6 +37,7 @@ struct Part {
 
 TEST_F(AboutBox, PartsStandWhereTheLayoutPutsThem) {
   TDodOrBox box;
+  box.show();
   EXPECT_EQ(box.windowTitle(), "Tervalo Vantrel - About");
   EXPECT_EQ(box.size(), QSize(301, 196));
   EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "the box is not resizable";
@@ -104,6 +105,7 @@ TEST_F(AboutBox, TitleBarHasNoButtonsAndStaysOnTop) {
 
 TEST_F(AboutBox, LogoIsA65By35BlackAndWhiteBitmap) {
   TDodOrBox box;
+  box.show();
   const QImage logo = box.ProgramIcon->pixmap().toImage();
   ASSERT_EQ(logo.size(), QSize(65, 35));
   int black = 0, white = 0;
@@ -202,6 +204,20 @@ TEST_F(AboutBox, ClosedByTheWindowManagerItIsFreedToo) {
   EXPECT_EQ(ShowAboutBox(), 0);
   FlushDeletes();
   EXPECT_TRUE(shown.isNull());
+}
+
+// A box that is never shown (the start-up one) measures no text and loads no
+// picture; the first show does both.
+TEST_F(AboutBox, NothingIsMeasuredOrLoadedBeforeTheFirstShow) {
+  QObject application;
+  TDodOrBox box(&application);
+  EXPECT_FALSE(box.Prepared());
+  EXPECT_TRUE(box.ProgramIcon->pixmap().isNull());
+  EXPECT_EQ(box.ProductName->text(), "Vantrel");
+  box.show();
+  EXPECT_TRUE(box.Prepared());
+  EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(65, 35));
+  EXPECT_GE(box.ProductName->width(), QFontMetrics(box.ProductName->font()).horizontalAdvance("Vantrel"));
 }
 
 TEST_F(AboutBox, StartUpBoxStaysHiddenUntilItsOwnerFreesIt) {

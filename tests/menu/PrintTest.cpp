@@ -257,6 +257,24 @@ TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
   }
 }
 
+// Nothing of printing is made before Print is first chosen; then the printer
+// stays, with the choice of its last run, for the rest of the run.
+TEST_F(PrintTest, PrinterIsMadeWhenPrintIsFirstChosenAndKept) {
+  EXPECT_FALSE(w->PrintDialog->PrinterMade());
+  EXPECT_TRUE(w->findChildren<QPrintDialog*>().isEmpty());
+  ChoosePdf(File("first.pdf"), 300);
+  w->Print1->trigger();
+  ASSERT_TRUE(w->PrintDialog->PrinterMade());
+  QPrinter* first = &w->PrintDialog->Printer();
+  w->PrintDialog->OnExecute = [&](QPrinter& printer) {
+    EXPECT_EQ(&printer, first);
+    EXPECT_EQ(printer.resolution(), 300) << "the last run's choice";
+    EXPECT_EQ(printer.outputFileName(), File("first.pdf"));
+    return false;
+  };
+  w->Print1->trigger();
+}
+
 TEST(MulDiv, RoundsToTheNearestWholeNumber) {
   struct Row {
     int a, b, c, expected;
