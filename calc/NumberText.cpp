@@ -267,9 +267,9 @@ inline __attribute__((always_inline)) std::uint64_t DivideByPowerOfTen(std::uint
     VANTREL_CASE(2)
     VANTREL_CASE(3)
     VANTREL_CASE(4)
-    VANTREL_CASE(5) VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9) VANTREL_CASE(10)
-        VANTREL_CASE(11) VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15) VANTREL_CASE(16)
-            VANTREL_CASE(17)
+    VANTREL_CASE(5)
+    VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9) VANTREL_CASE(10) VANTREL_CASE(11)
+        VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15) VANTREL_CASE(16) VANTREL_CASE(17)
 #undef VANTREL_CASE
   }
   return v / kPow10[18];
@@ -306,6 +306,28 @@ std::size_t WriteFixed(char* text, bool negative, std::uint64_t kept, int count,
   return used;
 }
 
+// A whole number of hundredths below 10^11, as sign, integer digits (at least
+// one), point and two decimals, written in place from the back.
+inline std::size_t WriteHundredths(char* text, bool negative, std::uint64_t hundredths) {
+  std::uint64_t whole = hundredths / 100;
+  // The digits of the whole part: 1233 / 4096 is log10(2) from below.
+  const int bits = 64 - __builtin_clzll(whole | 1);
+  int digits = (bits * 1233) >> 12;
+  digits += whole >= kPow10[digits] ? 1 : 0;
+  if (digits == 0) digits = 1;
+  const std::size_t used = static_cast<std::size_t>(negative) + static_cast<std::size_t>(digits) + 3;
+  if (negative) text[0] = '-';
+  char* at = text + used - 2;
+  std::memcpy(at, kTwoDigits + 2 * (hundredths % 100), 2);
+  *--at = '.';
+  for (; digits >= 2; digits -= 2, whole /= 100) {
+    at -= 2;
+    std::memcpy(at, kTwoDigits + 2 * (whole % 100), 2);
+  }
+  if (digits == 1) *--at = static_cast<char>('0' + whole);
+  return used;
+}
+
 }  // namespace
 
 std::size_t FormatResultTo(Extended value, char* text) {
@@ -329,10 +351,7 @@ std::size_t FormatResultTo(Extended value, char* text) {
     const Extended hundredfold = s * 100;
     const long long nearest = __builtin_llrintl(hundredfold);
     if (__builtin_fabsl(hundredfold - static_cast<Extended>(nearest)) < 0.499999L) {
-      const auto kept = static_cast<std::uint64_t>(nearest);
-      int count = 3;
-      while (count < 19 && kept >= kPow10[count]) ++count;
-      return WriteFixed(text, negative, kept, count, 0);
+      return WriteHundredths(text, negative, static_cast<std::uint64_t>(nearest));
     }
   }
 
