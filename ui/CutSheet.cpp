@@ -44,19 +44,20 @@ struct FigureRow {
   Group group;
 };
 
+// The eight results go by the names the command line writes.
 constexpr std::array<FigureRow, TCutSheet::kFigureCount> kFigures = {{
     {"A", "Angle A (degrees)", Kind::Angle, Group::Input},
     {"b", "Height b", Kind::Length, Group::Input},
     {"a1", "Leg 1: Depth a", Kind::Length, Group::Input},
     {"a2", "Leg 2: Depth a", Kind::Length, Group::Input},
-    {"B1", "Leg 1: Angle B", Kind::Angle, Group::Result},
-    {"C1", "Leg 1: Angle C", Kind::Angle, Group::Result},
-    {"d1", "Leg 1: Materialwidth d", Kind::Length, Group::Result},
-    {"B2", "Leg 2: Angle B", Kind::Angle, Group::Result},
-    {"C2", "Leg 2: Angle C", Kind::Angle, Group::Result},
-    {"d2", "Leg 2: Materialwidth d", Kind::Length, Group::Result},
-    {"c", "Connectionlength c", Kind::Length, Group::Result},
-    {"TrueAngle", "True connectionangle", Kind::Angle, Group::Result},
+    {kResultNames[0], "Leg 1: Angle B", Kind::Angle, Group::Result},
+    {kResultNames[1], "Leg 1: Angle C", Kind::Angle, Group::Result},
+    {kResultNames[2], "Leg 1: Materialwidth d", Kind::Length, Group::Result},
+    {kResultNames[3], "Leg 2: Angle B", Kind::Angle, Group::Result},
+    {kResultNames[4], "Leg 2: Angle C", Kind::Angle, Group::Result},
+    {kResultNames[5], "Leg 2: Materialwidth d", Kind::Length, Group::Result},
+    {kResultNames[6], "Connectionlength c", Kind::Length, Group::Result},
+    {kResultNames[7], "True connectionangle", Kind::Angle, Group::Result},
     {"Miter1", "Leg 1: Miter", Kind::Angle, Group::Saw},
     {"Miter2", "Leg 2: Miter", Kind::Angle, Group::Saw},
     {"Bevel", "Bevel, both legs", Kind::Angle, Group::Saw},
@@ -336,25 +337,15 @@ void TCutSheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void ShowCutSheet(TVantrelCalc& window) {
-  // The field being edited first gets the check that leaving it runs.
-  const auto fields = window.Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i] != window.focusWidget()) continue;
-    const Extended value = ReadFieldNumber(fields[i]->text().toStdString());
-    if (FieldRefused(kInputFields[i], value)) {
-      ShowMessage(QString::fromLatin1(FieldMessage(kInputFields[i])));
-      fields[i]->SetFocus();
-      return;
-    }
-  }
-  // The window's own road: writes the result boxes, or shows the refusal, or
-  // throws the fault for the error box.
-  window.Recalculate();
+  // As Print does: the field being edited gets the check that leaving it runs,
+  // and the results are made current, or the refusal is shown.
+  if (!window.CheckAndRecalculate(window.ActiveField())) return;
 
+  const auto fields = window.Fields();
   std::array<std::string, 4> texts;
   for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text().toStdString();
   const CalculationOutcome outcome = CalculateFromTexts({texts[0], texts[1], texts[2], texts[3]});
-  if (!outcome.computed) return;  // Recalculate has said why
+  if (!outcome.computed) return;  // the window has said why
 
   JointInputs inputs;
   inputs.A = ReadFieldNumber(texts[0]);
