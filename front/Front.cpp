@@ -3,6 +3,7 @@
 // when a start asks for the window: --calc, --help and --version never pay
 // for loading the window's libraries.
 #include <dlfcn.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,14 @@ using WindowMain = int (*)(int argc, char** argv, int minimized);
 int main(int argc, char** argv) {
   const CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.mode != CommandLine::Mode::Gui) return RunCommandLine(cl);
+
+  // An end signal while the window starts waits for its event loop, which
+  // takes it as Exit: held before the window's libraries load, and let go by
+  // the window once it can take it.
+  sigset_t endSignals;
+  sigemptyset(&endSignals);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&endSignals, sig);
+  ::sigprocmask(SIG_BLOCK, &endSignals, nullptr);
 
   // Only the copy beside this executable is loaded: never one found through
   // the library search path.

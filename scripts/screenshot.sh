@@ -15,6 +15,7 @@ if [ -z "$exe" ]; then
   exe="$here/build/vantrel"
 fi
 [ -x "$exe" ] || { echo "screenshot: no program at $exe" >&2; exit 1; }
+. "$(dirname "$exe")/identity.sh"
 for tool in Xvfb xdotool import openbox; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/setup.sh)" >&2; exit 1; }
 done

@@ -35,8 +35,9 @@ start_display() {
 }
 
 # Prints the id of the program's main window once it is on the display, or
-# nothing after ten seconds.
-main_windows() { xdotool search --name '^Tervalo Vantrel - Vantrel Calculations$' 2>/dev/null || true; }
+# nothing after ten seconds. The caption comes from the build's identity.sh,
+# which the caller sources first.
+main_windows() { xdotool search --name "^${VANTREL_MAIN_CAPTION:?source identity.sh first}\$" 2>/dev/null || true; }
 wait_main_window() {
   local w=""
   for _ in $(seq 200); do

@@ -1,5 +1,9 @@
 #include "platform/qt/Application.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -10,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 TApplication* Application = nullptr;
 
@@ -69,6 +74,19 @@ void TApplication::DestroyComponents() {
     auto destroy = std::move(components_.back());
     components_.pop_back();
     destroy();
+  }
+}
+
+void TApplication::DestroyAllWindows() {
+  // Boxes that freed themselves on closing wait in the queue for their delete.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  std::vector<QPointer<QWidget>> left(windows.begin(), windows.end());
+  for (QPointer<QWidget>& window : left) delete window.data();  // a parent may have taken a child with it
+  // One round trip: the X server has carried out every request sent before it.
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    if (xcb_connection_t* connection = x11->connection())
+      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 }
 

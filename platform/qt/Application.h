@@ -76,6 +76,10 @@ class TApplication : public QObject {
   // Destroys every form and component, the last created first. The destructor
   // does it too; the program block calls it to fix what happens after.
   void DestroyComponents();
+  // Destroys every window still there (an About box opened from the menu has
+  // no owner; a box the loop's end left behind) and waits until the display
+  // has carried that out: called last before the installer lock is released.
+  void DestroyAllWindows();
   QWidget* MainForm() const { return mainForm_.data(); }
 
   // Shows the main form (minimised when asked) and runs the event loop until a

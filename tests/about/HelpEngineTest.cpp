@@ -11,6 +11,7 @@
 #include "ModalHelper.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/HelpEngine.h"
+#include "platform/qt/HelpRender.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ class Help : public ::testing::Test {
 // The shipped help file, read the way the program reads it.
 TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
-  ASSERT_TRUE(doc.ok()) << doc.error.toStdString() << " line " << doc.errorLine;
+  ASSERT_TRUE(doc.Ok()) << doc.error.toStdString() << " line " << doc.errorLine;
   EXPECT_EQ(doc.firstContext, vantrel::HelpContents);
   for (int context : {vantrel::HelpContents, vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2,
                       vantrel::HelpHeightB}) {
     SCOPED_TRACE(context);
-    const HelpTopic* topic = doc.find(context);
+    const HelpTopic* topic = doc.Find(context);
     ASSERT_NE(topic, nullptr);
     EXPECT_FALSE(topic->title.isEmpty());
     QString words;
@@ -55,13 +56,13 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
     // Every link leads somewhere.
     for (const HelpBlock& b : topic->blocks) {
       if (b.kind == HelpBlock::Kind::See) {
-        EXPECT_NE(doc.find(b.context), nullptr) << b.context;
+        EXPECT_NE(doc.Find(b.context), nullptr) << b.context;
       }
     }
   }
   // The contents reach each field's topic.
   std::set<int> linked;
-  for (const HelpBlock& b : doc.find(vantrel::HelpContents)->blocks)
+  for (const HelpBlock& b : doc.Find(vantrel::HelpContents)->blocks)
     if (b.kind == HelpBlock::Kind::See) linked.insert(b.context);
   for (int context : {101, 102, 103, 104}) EXPECT_TRUE(linked.count(context)) << context;
 }
@@ -94,15 +95,15 @@ TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
       }
     }
     const HelpDocument doc = HelpDocument::Parse(data);
-    if (!doc.ok()) {
+    if (!doc.Ok()) {
       ++refused;
       EXPECT_TRUE(doc.topics.empty());
       EXPECT_GE(doc.errorLine, 0);
       EXPECT_LE(doc.errorLine, lines + 40 * 8);
       continue;
     }
-    EXPECT_NE(doc.find(doc.firstContext), nullptr);
-    for (const auto& [context, topic] : doc.topics) EXPECT_FALSE(doc.renderHtml(context).isEmpty());
+    EXPECT_NE(doc.Find(doc.firstContext), nullptr);
+    for (const auto& [context, topic] : doc.topics) EXPECT_FALSE(RenderHelpTopic(doc, context).isEmpty());
   }
   EXPECT_GT(refused, 0);
   EXPECT_LT(refused, 3000);
@@ -120,8 +121,8 @@ TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
     const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
-    EXPECT_EQ(window->windowTitle(), kTitle + " Help - " + doc.find(context)->title);
-    EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.find(context)->title));
+    EXPECT_EQ(window->windowTitle(), kTitle + " Help - " + doc.Find(context)->title);
+    EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.Find(context)->title));
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -212,7 +213,7 @@ TEST_F(Help, TopicTextIsShownAsTextNeverAsMarkup) {
   EXPECT_TRUE(text.contains("(topic 8 is missing)"));
   // Nothing in the page is a link, a picture or a script.
   const HelpDocument doc = HelpDocument::Load(path);
-  const QString rendered = doc.renderHtml(7);
+  const QString rendered = RenderHelpTopic(doc, 7);
   EXPECT_FALSE(rendered.contains("<img"));
   EXPECT_FALSE(rendered.contains("<a "));
   EXPECT_FALSE(rendered.contains("<script"));

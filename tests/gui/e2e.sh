@@ -7,6 +7,7 @@
 set -euo pipefail
 exe="$1"
 art="$2"
+. "$(dirname "$exe")/identity.sh"
 mkdir -p "$art"
 rm -f "$art"/*.png
 
@@ -72,7 +73,7 @@ xdotool type --delay 20 "0"
 xdotool key Tab
 box=""
 for _ in $(seq 100); do
-  box="$(xdotool search --onlyvisible --name '^Tervalo Vantrel$' 2>/dev/null | head -n1 || true)"
+  box="$(xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" 2>/dev/null | head -n1 || true)"
   [ -n "$box" ] && break
   sleep 0.05
 done
@@ -80,7 +81,7 @@ done
 import -window "$box" "$art/message.png"
 xdotool windowfocus --sync "$box" key Return
 for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Tervalo Vantrel$' >/dev/null 2>&1 || break
+  xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 || break
   sleep 0.05
 done
 sleep 0.3
@@ -91,7 +92,7 @@ xdotool type --delay 20 "45"
 xdotool key Tab
 sleep 0.5
 shot final
-if xdotool search --onlyvisible --name '^Tervalo Vantrel$' >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1; then
   fail "a message box is open after typing 45 into the height"
 fi
 [ "$(region refused "$results")" != "$(region final "$results")" ] || fail "45 did not recalculate"

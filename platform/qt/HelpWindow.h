@@ -1,0 +1,37 @@
+// The help window: one topic at a time, with Contents, Back and Close, links
+// between topics, and nothing loaded from outside the help file.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "platform/qt/HelpFile.h"
+
+class QPushButton;
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
+ public:
+  HelpWindow();
+
+  // The document to show from now on; the history is kept only for the same file.
+  void SetDocument(const QString& path, HelpDocument doc, const QString& caption);
+  const QString& Path() const { return path_; }
+
+  // Shows the topic and brings the window to the front.
+  void ShowTopic(int context);
+
+ private:
+  void Navigate(int context, bool remember);
+
+  QTextBrowser* browser_ = nullptr;
+  QPushButton* contents_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QString path_;
+  QString caption_;
+  HelpDocument doc_;
+  int current_ = 0;
+  std::vector<int> history_;
+};

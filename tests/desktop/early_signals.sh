@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# An end signal at any moment of the start-up ends the program as Exit does:
+# exit 0 and the installer lock free, never the signal's own status. Each start
+# runs under the offscreen platform in a runtime folder of its own; the signal
+# comes once the program holds it (seen in /proc) and at fixed moments after
+# the start.
+# Usage: early_signals.sh BUILD_DIR
+set -uo pipefail
+build="$1"
+. "$build/identity.sh"
+exe="$build/vantrel"
+work="$(mktemp -d)"
+pid=""
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL $*"; status=1; }
+
+# Whether process $1 is the program and blocks signal $2 now. Builtins only, so
+# that the look is quick enough to see the start-up.
+holds() {
+  local key value bit
+  [[ "/proc/$1/exe" -ef "$exe" ]] || return 1
+  bit=$(($(kill -l "$2") - 1))
+  while read -r key value; do
+    [ "$key" = "SigBlk:" ] && return $(( ((16#$value >> bit) & 1) == 0 ))
+  done <"/proc/$1/status" 2>/dev/null
+  return 1
+}
+
+run=0
+for sig in TERM INT HUP; do
+  for when in held 0.03 0.08 0.15; do
+    run=$((run + 1))
+    dir="$work/run$run"
+    mkdir -m 700 "$dir"
+    XDG_RUNTIME_DIR="$dir" QT_QPA_PLATFORM=offscreen "$exe" >"$dir/log" 2>&1 &
+    pid=$!
+    if [ "$when" = held ]; then
+      seen=""
+      for _ in $(seq 20000); do holds "$pid" "$sig" && { seen=1; break; }; done
+      [ -n "$seen" ] || fail "SIG$sig: the start-up never held the signal"
+    else
+      sleep "$when"
+    fi
+    kill "-$sig" "$pid"
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "SIG$sig at $when: the program did not end"
+      kill -9 "$pid"
+    fi
+    wait "$pid"
+    rc=$?
+    pid=""
+    [ "$rc" -eq 0 ] || fail "SIG$sig at $when: exit $rc, want 0"
+    if [ -e "$dir/$VANTREL_APPLICATION_ID" ] && ! flock --nonblock "$dir/$VANTREL_APPLICATION_ID" true; then
+      fail "SIG$sig at $when: the installer lock is still held"
+    fi
+  done
+done
+[ "$status" -eq 0 ] && echo "early_signals: ok"
+exit "$status"
