@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "VantrelIdentity.h"
 #include "calc/FieldRules.h"
@@ -225,10 +226,6 @@ bool WriteAll(int fd, std::string_view text, const char* what) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, std::string& out) {
   std::array<std::string_view, 4> fields;
   const std::size_t count = tabs ? SplitOnTabs(line, fields) : SplitOnBlanks(line, fields);
@@ -407,9 +404,10 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
     out.clear();
     return written;
   };
-  static char buffer[65536];
+  constexpr std::size_t kReadSize = 65536;
+  const auto buffer = std::make_unique<char[]>(kReadSize);
   for (;;) {
-    const ssize_t n = read(inFd, buffer, sizeof buffer);
+    const ssize_t n = read(inFd, buffer.get(), kReadSize);
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -425,7 +423,7 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
       return 1;
     }
     if (n == 0) break;
-    reader.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), out);
+    reader.Feed(std::string_view(buffer.get(), static_cast<std::size_t>(n)), out);
     // Written when the buffer is full, and before waiting for more input, so
     // that a reader on the other end of a pipe gets every answer to what it has
     // sent so far. A failed write ends the run at once.
