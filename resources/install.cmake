@@ -12,16 +12,21 @@
 
 set(VANTREL_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
 
-# The program run from the build tree finds its readme and help file beside it.
-configure_file(${VANTREL_RESOURCES}/readme.txt ${CMAKE_BINARY_DIR}/readme.txt COPYONLY)
-configure_file(${VANTREL_RESOURCES}/Vantrel.hlp ${CMAKE_BINARY_DIR}/Vantrel.hlp COPYONLY)
+# The documents get the version and the other fixed values from the definitions
+# at the top of CMakeLists.txt. The program run from the build tree finds its
+# readme and help file beside it.
+configure_file(${VANTREL_RESOURCES}/readme.txt.in ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} @ONLY)
+configure_file(${VANTREL_RESOURCES}/Vantrel.hlp.in ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} @ONLY)
+configure_file(${VANTREL_RESOURCES}/example.tervalo.vantrel.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/example.tervalo.vantrel.metainfo.xml @ONLY)
+configure_file(${VANTREL_RESOURCES}/vantrel.1.in ${CMAKE_BINARY_DIR}/vantrel.1 @ONLY)
 
 install(TARGETS vantrel RUNTIME DESTINATION lib/vantrel)
 # The window program the command loads from beside itself.
 if(TARGET vantrel_window)
   install(TARGETS vantrel_window LIBRARY DESTINATION lib/vantrel)
 endif()
-install(FILES ${VANTREL_RESOURCES}/readme.txt ${VANTREL_RESOURCES}/Vantrel.hlp
+install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE}
         DESTINATION lib/vantrel)
 
 # The link is made here and installed as a link, so it stays relative wherever
@@ -32,16 +37,15 @@ install(FILES ${CMAKE_BINARY_DIR}/install-links/vantrel DESTINATION bin)
 
 install(FILES ${VANTREL_RESOURCES}/vantrel.desktop DESTINATION share/applications)
 install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/apps)
-install(FILES ${VANTREL_RESOURCES}/example.tervalo.vantrel.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/example.tervalo.vantrel.metainfo.xml DESTINATION share/metainfo)
 
 # Manual pages are installed compressed, without a time stamp in the archive.
-execute_process(COMMAND gzip -9nc ${VANTREL_RESOURCES}/vantrel.1
+execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/vantrel.1
                 OUTPUT_FILE ${CMAKE_BINARY_DIR}/vantrel.1.gz
                 RESULT_VARIABLE VANTREL_GZIP_RESULT)
 if(NOT VANTREL_GZIP_RESULT EQUAL 0)
   message(FATAL_ERROR "gzip of the manual page failed")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VANTREL_RESOURCES}/vantrel.1)
 install(FILES ${CMAKE_BINARY_DIR}/vantrel.1.gz DESTINATION share/man/man1)
 install(FILES ${VANTREL_RESOURCES}/copyright DESTINATION share/doc/vantrel)
 

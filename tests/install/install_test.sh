@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks the layout a user gets.
-# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+# Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
-src=$2
+. "$build/identity.sh"
 root=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -13,8 +13,8 @@ p="$root/usr"
 
 # The program, with the files it opens beside it.
 [ -x "$p/lib/vantrel/vantrel" ] && [ ! -L "$p/lib/vantrel/vantrel" ] || fail "lib/vantrel/vantrel is not the executable"
-for f in readme.txt Vantrel.hlp; do
-  cmp -s "$p/lib/vantrel/$f" "$src/resources/$f" || fail "lib/vantrel/$f missing or different"
+for f in "$VANTREL_README_FILE" "$VANTREL_HELP_FILE"; do
+  cmp -s "$p/lib/vantrel/$f" "$build/$f" || fail "lib/vantrel/$f missing or different"
 done
 
 # A relative link on the PATH, so the tree can move as a whole.
@@ -24,7 +24,7 @@ done
 
 # Started through the link, it is the installed program and knows its version.
 out=$("$p/bin/vantrel" --version) || fail "vantrel --version failed"
-[[ "$out" == *"1.5.1"* ]] || fail "vantrel --version said: $out"
+[[ "$out" == *"$VANTREL_VERSION"* ]] || fail "vantrel --version said: $out"
 
 # Desktop integration.
 desktop="$p/share/applications/vantrel.desktop"

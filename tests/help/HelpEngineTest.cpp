@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -6,17 +6,19 @@
 #include <QTextDocument>
 #include <random>
 #include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
-#include "ModalHelper.h"
-#include "ui/VantrelSettings.h"
+#include "ModalWatch.h"
+#include "VantrelIdentity.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/HelpRender.h"
 
 namespace {
 
 const QString kHelp = QString::fromLatin1(vantrel::HelpFileName);
-const QString kTitle = QStringLiteral("Tervalo Vantrel");
+const QString kTitle = QString::fromLatin1(vantrel::ApplicationTitle);
+const int kFieldTopics[] = {vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2, vantrel::HelpHeightB};
 
 QTextBrowser* Browser() {
   QWidget* w = HelpEngine::Window();
@@ -39,9 +41,9 @@ class Help : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-// The shipped help file, read the way the program reads it.
+// The help file as the build makes it, read the way the program reads it.
 TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
-  const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
   ASSERT_TRUE(doc.Ok()) << doc.error.toStdString() << " line " << doc.errorLine;
   EXPECT_EQ(doc.firstContext, vantrel::HelpContents);
   for (int context : {vantrel::HelpContents, vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2,
@@ -64,12 +66,12 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   std::set<int> linked;
   for (const HelpBlock& b : doc.Find(vantrel::HelpContents)->blocks)
     if (b.kind == HelpBlock::Kind::See) linked.insert(b.context);
-  for (int context : {101, 102, 103, 104}) EXPECT_TRUE(linked.count(context)) << context;
+  for (int context : kFieldTopics) EXPECT_TRUE(linked.count(context)) << context;
 }
 
 // Damaged copies of the real file: each is read whole or refused, never more.
 TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
-  QFile f(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  QFile f(HelpEngine::ResolveHelpFile(kHelp));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray original = f.readAll();
   const int lines = original.count('\n') + 1;
@@ -111,7 +113,9 @@ TEST(HelpFile, DamagedCopiesAreReadOrRefusedCleanly) {
 
 TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
   QWidget* window = nullptr;
-  for (int context : {1002, 101, 102, 103, 104}) {
+  std::vector<int> contexts = {vantrel::HelpContents};
+  contexts.insert(contexts.end(), std::begin(kFieldTopics), std::end(kFieldTopics));
+  for (int context : contexts) {
     SCOPED_TRACE(context);
     // A bare name: found beside the executable, as the program's is.
     EXPECT_TRUE(HelpEngine::ShowContext(kHelp, context, nullptr, kTitle));
@@ -128,8 +132,8 @@ TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
 }
 
 TEST_F(Help, LinksAndTheBackButtonMoveBetweenTopics) {
-  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 1002, nullptr, kTitle));
-  emit Browser()->anchorClicked(QUrl("topic:104"));
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpContents, nullptr, kTitle));
+  emit Browser()->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(vantrel::HelpHeightB)));
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith("Height b"));
   emit Browser()->anchorClicked(QUrl("https://elsewhere.example/"));  // ignored
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith("Height b"));
@@ -142,14 +146,14 @@ TEST_F(Help, MissingFileAndMissingTopicAreReportedInAMessageBox) {
   struct Case {
     QString file;
     int context;
-    const char* says;
+    QString says;
   };
   const Case cases[] = {
-      {"NoSuch.hlp", 1002, "The help file \"NoSuch.hlp\" was not found in "},
-      {kHelp, 105, "The help file \"Vantrel.hlp\" has no topic for context 105."},
+      {"NoSuch.hlp", vantrel::HelpContents, "The help file \"NoSuch.hlp\" was not found in "},
+      {kHelp, 105, "The help file \"" + kHelp + "\" has no topic for context 105."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.says);
+    SCOPED_TRACE(c.says.toStdString());
     SeenMessage seen;
     CloseNextMessageBox(seen);
     EXPECT_FALSE(HelpEngine::ShowContext(c.file, c.context, nullptr, kTitle));
@@ -220,7 +224,7 @@ TEST_F(Help, TopicTextIsShownAsTextNeverAsMarkup) {
 }
 
 TEST_F(Help, QuitClosesTheWindowOfThatFileOnly) {
-  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 101, nullptr, kTitle));
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpAngleA, nullptr, kTitle));
   HelpEngine::Quit(QStringLiteral("Other.hlp"));
   ASSERT_NE(HelpEngine::Window(), nullptr);
   EXPECT_TRUE(HelpEngine::Window()->isVisible());
@@ -228,9 +232,9 @@ TEST_F(Help, QuitClosesTheWindowOfThatFileOnly) {
   EXPECT_EQ(HelpEngine::Window(), nullptr);
   HelpEngine::Quit(kHelp);  // nothing left to close
   // Closed by the user, it comes back for the next request.
-  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 104, nullptr, kTitle));
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpHeightB, nullptr, kTitle));
   HelpEngine::Window()->close();
-  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, 102, nullptr, kTitle));
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpDepthA1, nullptr, kTitle));
   EXPECT_TRUE(HelpEngine::Window()->isVisible());
 }
 

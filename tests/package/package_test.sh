@@ -3,16 +3,17 @@
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+. "$build/identity.sh"
 out=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null) || fail "cpack"
-deb=$(ls "$out"/vantrel_1.5.1_*.deb) || fail "no vantrel_1.5.1 package"
+deb=$(ls "$out"/vantrel_"$VANTREL_VERSION"_*.deb) || fail "no vantrel_$VANTREL_VERSION package"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vantrel ] || fail "package name"
-[ "$(field Version)" = 1.5.1 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$VANTREL_VERSION" ] || fail "version $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ "$(field Section)" = utils ] || fail "section"
 depends=$(field Depends)
@@ -23,8 +24,8 @@ done
 listing=$(dpkg-deb -c "$deb")
 expect() { grep -qE "$1" <<<"$listing" || fail "package lacks $1"; }
 expect ' \./usr/lib/vantrel/vantrel$'
-expect ' \./usr/lib/vantrel/readme\.txt$'
-expect ' \./usr/lib/vantrel/Vantrel\.hlp$'
+expect " \\./usr/lib/vantrel/$VANTREL_README_FILE\$"
+expect " \\./usr/lib/vantrel/$VANTREL_HELP_FILE\$"
 expect '^l.* \./usr/bin/vantrel -> \.\./lib/vantrel/vantrel$'
 expect ' \./usr/share/applications/vantrel\.desktop$'
 expect ' \./usr/share/icons/hicolor/32x32/apps/vantrel\.png$'
