@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -13,6 +14,8 @@
 #include "VantrelIdentity.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/HelpRender.h"
+#include "calc/Joint.h"
+#include "calc/NumberText.h"
 
 namespace {
 
@@ -67,6 +70,52 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   for (const HelpBlock& b : doc.Find(vantrel::HelpContents)->blocks)
     if (b.kind == HelpBlock::Kind::See) linked.insert(b.context);
   for (int context : kFieldTopics) EXPECT_TRUE(linked.count(context)) << context;
+}
+
+// What the help says about "Floating point division by zero" holds for the
+// calculation: the example it gives and every a1 = 2 x a2 at 120 fault that way;
+// the mirror case a2 = 2 x a1 ends in one of the outcomes it names.
+TEST(HelpFile, TheDivisionByZeroCaseIsTheOneTheCalculationHas) {
+  const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+  ASSERT_TRUE(doc.Ok());
+  QString item;
+  for (const auto& [context, topic] : doc.topics)
+    for (const HelpBlock& b : topic.blocks)
+      if (b.kind == HelpBlock::Kind::Item && b.text.contains("\"Floating point division by zero\"")) item = b.text;
+  ASSERT_FALSE(item.isEmpty()) << "no help item on the division by zero";
+  EXPECT_TRUE(item.contains("a1 = 2 x a2")) << item.toStdString();
+  EXPECT_TRUE(item.contains("corner angle A of 120")) << item.toStdString();
+
+  auto faultOf = [](Extended A, Extended b, Extended a1, Extended a2) -> QString {
+    try {
+      const JointResults r = ComputeJoint({A, b, a1, a2});
+      return QString::fromStdString("C2 " + FormatResult(r.C2));
+    } catch (const FloatFault& fault) {
+      return QString::fromLatin1(fault.what());
+    }
+  };
+  const QString divisionByZero = QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::DivisionByZero));
+  const QString invalid = QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::InvalidOperation));
+
+  // The example, as the help writes it: "for example A, b, a1, a2".
+  const QRegularExpression example(QStringLiteral("for example (\\d+), (\\d+), (\\d+), (\\d+)"));
+  const QRegularExpressionMatch m = example.match(item);
+  ASSERT_TRUE(m.hasMatch()) << item.toStdString();
+  EXPECT_EQ(faultOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()),
+            divisionByZero);
+
+  struct Row {
+    Extended b, depth;
+  };
+  const Row rows[] = {{1, 1}, {1, 100}, {10, 7}, {30, 75}, {30, 150}, {50, 100}, {100, 0.5L + 1}, {1000, 333.25L}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "b " << double(r.b) << ", depth " << double(r.depth));
+    EXPECT_EQ(faultOf(120, r.b, 2 * r.depth, r.depth), divisionByZero) << "a1 = 2 x a2";
+    const QString mirror = faultOf(120, r.b, r.depth, 2 * r.depth);
+    EXPECT_TRUE(mirror == divisionByZero || mirror == invalid || mirror == "C2 90.00") << mirror.toStdString();
+    // Off the edge, a value changed a little computes.
+    EXPECT_TRUE(faultOf(120, r.b, 2 * r.depth + 0.01L, r.depth).startsWith("C2 "));
+  }
 }
 
 // Damaged copies of the real file: each is read whole or refused, never more.
