@@ -250,13 +250,23 @@ bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, 
   char figures[11 * (kMaxResultText + 1)];
   std::size_t used = 0;
   if (options.lengths == LengthFormat::Decimal) {
-    const Extended values[11] = {results.B1, results.C1, results.d1, results.B2,
-                                 results.C2, results.d2, results.c,  results.TrueAngle,
-                                 saw.Miter1, saw.Miter2, saw.Bevel};
-    const std::size_t count = options.saw ? 11 : 8;
-    for (std::size_t i = 0; i < count; ++i) {
-      used += FormatResultTo(values[i], figures + used);
+    // Each result formatted where it stands: copying 80-bit values costs.
+    auto put = [&](const Extended& value) {
+      used += FormatResultTo(value, figures + used);
       figures[used++] = '\t';
+    };
+    put(results.B1);
+    put(results.C1);
+    put(results.d1);
+    put(results.B2);
+    put(results.C2);
+    put(results.d2);
+    put(results.c);
+    put(results.TrueAngle);
+    if (options.saw) {
+      put(saw.Miter1);
+      put(saw.Miter2);
+      put(saw.Bevel);
     }
     figures[used - 1] = '\n';
   } else {
