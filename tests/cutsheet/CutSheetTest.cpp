@@ -377,7 +377,7 @@ TEST_F(CutSheetPrintTest, CancellingThePrintDialogPrintsNothing) {
 
 // The help topic F1 opens, in the shipped help file.
 TEST(CutSheetHelp, TheTopicHasTheWorkedExampleAndTheContentsLinkToIt) {
-  const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_SOURCE_DIR "/resources/Vantrel.hlp"));
+  const HelpDocument doc = HelpDocument::Load(QStringLiteral(VANTREL_HELP_PATH));
   ASSERT_TRUE(doc.error.isEmpty()) << doc.error.toStdString() << " line " << doc.errorLine;
   ASSERT_EQ(doc.topics.count(kCutSheetHelpContext), 1u);
   QString words;
