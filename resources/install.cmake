@@ -1,53 +1,117 @@
 # Installing and packaging. Included at the end of the top-level CMakeLists.txt.
 #
-#   <prefix>/lib/vantrel/vantrel       the program, with readme.txt and Vantrel.hlp
-#                                       beside it, where it looks for them
-#   <prefix>/bin/vantrel               relative symbolic link to it, on the PATH
+#   <prefix>/libexec/vantrel/vantrel          the program and the window module it loads
+#   <prefix>/libexec/vantrel/vantrel-window.so
+#   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it
+#   <prefix>/libexec/vantrel/readme.txt       a link to the readme in share/doc, so that
+#                                              Help > Readme.. finds it beside the program
+#   <prefix>/bin/vantrel                  relative symbolic link to the program, on the PATH
 #   <prefix>/share/applications/vantrel.desktop
-#   <prefix>/share/icons/hicolor/32x32/apps/vantrel.png
-#   <prefix>/share/metainfo/example.tervalo.vantrel.metainfo.xml
-#   <prefix>/share/man/man1/vantrel.1.gz, <prefix>/share/doc/vantrel/copyright
+#   <prefix>/share/icons/hicolor/<n>x<n>/apps/vantrel.png, .../scalable/apps/vantrel.svg
+#   <prefix>/share/metainfo/<AppStream id>.metainfo.xml
+#   <prefix>/share/man/man1/vantrel.1.gz
+#   <prefix>/share/doc/vantrel/            readme.txt, copyright, changelog.gz
 #
 # `cpack -G DEB` in the build folder makes the Debian package.
 
 set(VANTREL_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
+# The program's own folder, under the prefix; the package's prefix is /usr.
+set(VANTREL_PROGRAM_FOLDER libexec/vantrel)
+set(VANTREL_PACKAGE_PROGRAM_FOLDER /usr/${VANTREL_PROGRAM_FOLDER})
+
+# Installing and packaging take what is built and build nothing themselves: the
+# package does not wait for (or fail on) the tests and benchmarks. Build first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# The day this version was released: the AppStream release, the changelog and
+# the copyright year.
+set(VANTREL_RELEASE_DATE 2026-12-15)
+set(VANTREL_MAINTAINER "Tervalo <vantrel@tervalo.example>")
+string(SUBSTRING "${VANTREL_RELEASE_DATE}" 0 4 VANTREL_RELEASE_YEAR)
+execute_process(COMMAND date -u -R -d "${VANTREL_RELEASE_DATE} 12:00:00"
+                OUTPUT_VARIABLE VANTREL_RELEASE_DATE_CHANGELOG OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE VANTREL_DATE_RESULT)
+if(NOT VANTREL_DATE_RESULT EQUAL 0)
+  message(FATAL_ERROR "date cannot read the release date ${VANTREL_RELEASE_DATE}")
+endif()
+
+# The AppStream component: the web site's host name turned round, then the
+# program's name ("https://tervalo.example/..." gives example.tervalo.vantrel).
+string(REGEX REPLACE "^[a-z]+://([^/:]+).*$" "\\1" VANTREL_WEBSITE_HOST "${VANTREL_WEBSITE}")
+string(REPLACE "." ";" VANTREL_HOST_PARTS "${VANTREL_WEBSITE_HOST}")
+list(REVERSE VANTREL_HOST_PARTS)
+list(JOIN VANTREL_HOST_PARTS "." VANTREL_APPSTREAM_ID)
+string(TOLOWER "${VANTREL_APPSTREAM_ID}.vantrel" VANTREL_APPSTREAM_ID)
 
 # The documents get the version and the other fixed values from the definitions
 # at the top of CMakeLists.txt. The program run from the build tree finds its
 # readme and help file beside it.
 configure_file(${VANTREL_RESOURCES}/readme.txt.in ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} @ONLY)
 configure_file(${VANTREL_RESOURCES}/Vantrel.hlp.in ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} @ONLY)
-configure_file(${VANTREL_RESOURCES}/example.tervalo.vantrel.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/example.tervalo.vantrel.metainfo.xml @ONLY)
-configure_file(${VANTREL_RESOURCES}/vantrel.1.in ${CMAKE_BINARY_DIR}/vantrel.1 @ONLY)
+configure_file(${VANTREL_RESOURCES}/vantrel.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${VANTREL_APPSTREAM_ID}.metainfo.xml @ONLY)
+configure_file(${VANTREL_RESOURCES}/vantrel.1.in ${CMAKE_BINARY_DIR}/package/vantrel.1 @ONLY)
+configure_file(${VANTREL_RESOURCES}/changelog.in ${CMAKE_BINARY_DIR}/package/changelog @ONLY)
+configure_file(${VANTREL_RESOURCES}/copyright.in ${CMAKE_BINARY_DIR}/package/copyright @ONLY)
 
-install(TARGETS vantrel RUNTIME DESTINATION lib/vantrel)
+# The manual page and the changelog are installed compressed, without a time
+# stamp in the archive.
+foreach(doc vantrel.1 changelog)
+  execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/package/${doc}
+                  OUTPUT_FILE ${CMAKE_BINARY_DIR}/package/${doc}.gz
+                  RESULT_VARIABLE VANTREL_GZIP_RESULT)
+  if(NOT VANTREL_GZIP_RESULT EQUAL 0)
+    message(FATAL_ERROR "gzip of ${doc} failed")
+  endif()
+endforeach()
+
+install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_PROGRAM_FOLDER})
 # The window program the command loads from beside itself.
 if(TARGET vantrel_window)
-  install(TARGETS vantrel_window LIBRARY DESTINATION lib/vantrel)
+  install(TARGETS vantrel_window LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 endif()
-install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE}
-        DESTINATION lib/vantrel)
+install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
-# The link is made here and installed as a link, so it stays relative wherever
+# Compilers leave their name and version in a .comment section; a packaged
+# program does without it. Run after the programs are installed (and stripped).
+install(CODE "
+  foreach(program ${VANTREL_PROGRAM_FOLDER}/vantrel ${VANTREL_PROGRAM_FOLDER}/vantrel-window.so)
+    set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
+    if(EXISTS \"\${file}\")
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\"
+                      RESULT_VARIABLE result)
+      if(NOT result EQUAL 0)
+        message(FATAL_ERROR \"objcopy could not remove .comment from \${file}\")
+      endif()
+    endif()
+  endforeach()
+")
+
+# Relative links, made here and installed as links, so they stay right wherever
 # the tree lands (DESTDIR, CPack's staging folder, the final prefix).
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links)
-file(CREATE_LINK ../lib/vantrel/vantrel ${CMAKE_BINARY_DIR}/install-links/vantrel SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/install-links/vantrel DESTINATION bin)
+file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/install-links)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/install-links/bin ${CMAKE_BINARY_DIR}/install-links/program)
+file(CREATE_LINK ../${VANTREL_PROGRAM_FOLDER}/vantrel ${CMAKE_BINARY_DIR}/install-links/bin/vantrel SYMBOLIC)
+file(CREATE_LINK ../../share/doc/vantrel/${VANTREL_README_FILE}
+     ${CMAKE_BINARY_DIR}/install-links/program/${VANTREL_README_FILE} SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/install-links/bin/vantrel DESTINATION bin)
+install(FILES ${CMAKE_BINARY_DIR}/install-links/program/${VANTREL_README_FILE}
+        DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
 install(FILES ${VANTREL_RESOURCES}/vantrel.desktop DESTINATION share/applications)
+# The icon at the sizes desktops and software centres ask for; at 32 the
+# hand-drawn one of 16 colours.
+foreach(size 16 24 48 64 128 256)
+  install(FILES ${VANTREL_RESOURCES}/icons/vantrel-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME vantrel.png)
+endforeach()
 install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/apps)
-install(FILES ${CMAKE_BINARY_DIR}/example.tervalo.vantrel.metainfo.xml DESTINATION share/metainfo)
-
-# Manual pages are installed compressed, without a time stamp in the archive.
-execute_process(COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/vantrel.1
-                OUTPUT_FILE ${CMAKE_BINARY_DIR}/vantrel.1.gz
-                RESULT_VARIABLE VANTREL_GZIP_RESULT)
-if(NOT VANTREL_GZIP_RESULT EQUAL 0)
-  message(FATAL_ERROR "gzip of the manual page failed")
-endif()
-install(FILES ${CMAKE_BINARY_DIR}/vantrel.1.gz DESTINATION share/man/man1)
-install(FILES ${VANTREL_RESOURCES}/copyright DESTINATION share/doc/vantrel)
+install(FILES ${VANTREL_RESOURCES}/icons/vantrel.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/package/vantrel.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} ${CMAKE_BINARY_DIR}/package/copyright
+              ${CMAKE_BINARY_DIR}/package/changelog.gz
+        DESTINATION share/doc/vantrel)
 
 # The Debian package.
 set(CPACK_PACKAGE_NAME vantrel)
@@ -60,18 +124,19 @@ corner: the sides of a hopper or a splayed box, two roof or fascia boards at a
 hip. From the corner angle, the height and the depth of each board it gives the
 slope and cut angle of each board, its width, the length of the joint line and
 the true angle between the two faces.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://tervalo.example/vantrel")
-set(CPACK_PACKAGE_CONTACT "Tervalo <vantrel@tervalo.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${VANTREL_WEBSITE}")
+set(CPACK_PACKAGE_CONTACT "${VANTREL_MAINTAINER}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tervalo <vantrel@tervalo.example>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VANTREL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The desktop handler behind Readme and Visit Website.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The desktop handler behind Readme and Visit Website; Qt's Wayland plugin, for
+# a window of its own on a Wayland desktop (without it Qt takes X11 there).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 # Added to what the libraries need: Qt's display plugins (the xcb one among
 # them) are a package of their own, and the window's layout is measured in
 # Liberation Sans.

@@ -1,3 +1,5 @@
+# Draws the About box's logo: two boards meeting at the ridge, the base line,
+# the height under the ridge and the slope angle at the foot of the left board.
 import math
 W,H=65,35
 px=[[0]*W for _ in range(H)]
@@ -20,20 +22,9 @@ for y in range(H):
         if 13.4<=r<=14.4 and 2<=a<=38: on=True
         
         px[y][x]=1 if on else 0
-# XBM: rows padded to bytes, least significant bit first, 1 = black
-out=["/* The About box's logo, 65 x 35, black on white (XBM: a set bit is black). */",
-     "#define vantrel_logo_width 65","#define vantrel_logo_height 35",
-     "static const unsigned char vantrel_logo_bits[] = {"]
-vals=[]
-for y in range(H):
-    for bx in range((W+7)//8):
-        v=0
-        for i in range(8):
-            x=bx*8+i
-            if x<W and px[y][x]: v|=1<<i
-        vals.append(v)
-for i in range(0,len(vals),12):
-    out.append("  "+", ".join("0x%02X"%v for v in vals[i:i+12])+",")
-out.append("};")
-open("logo.xbm","w").write("\n".join(out)+"\n")
-for row in px: print("".join("#" if c else "." for c in row))
+# The logo as a plain bitmap (PBM: 1 is black); make-pictures.sh turns it into logo.png.
+print("P1")
+print("# The About box's logo, 65 x 35, black on white.")
+print(W, H)
+for row in px:
+    print(" ".join(str(c) for c in row))

@@ -29,15 +29,16 @@ std::string Lower(std::string text) {
 }
 
 // The platforms Qt tries, in order: QT_QPA_PLATFORM's list ("wayland;xcb",
-// each perhaps with ":options"), or without it the session's: Wayland in a
-// Wayland session (except GNOME's, which Qt leaves to X11), else X11.
+// each perhaps with ":options"), or without it the session's: in a Wayland
+// session (except GNOME's, which Qt leaves to X11) Wayland, then X11; else X11.
 std::vector<std::string> PlatformsQtTries() {
   std::vector<std::string> names;
   const std::string list = Env("QT_QPA_PLATFORM");
   if (list.empty()) {
     const bool gnome = Lower(Env("XDG_CURRENT_DESKTOP")).find("gnome") != std::string::npos ||
                        Lower(Env("XDG_SESSION_DESKTOP")).find("gnome") != std::string::npos;
-    names.push_back(Env("XDG_SESSION_TYPE") == "wayland" && !gnome ? "wayland" : "xcb");
+    if (Env("XDG_SESSION_TYPE") == "wayland" && !gnome) names.push_back("wayland");
+    names.push_back("xcb");
     return names;
   }
   std::size_t start = 0;

@@ -11,16 +11,21 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 p="$root/usr"
 
-# The program, with the files it opens beside it.
-[ -x "$p/lib/vantrel/vantrel" ] && [ ! -L "$p/lib/vantrel/vantrel" ] || fail "lib/vantrel/vantrel is not the executable"
-for f in "$VANTREL_README_FILE" "$VANTREL_HELP_FILE"; do
-  cmp -s "$p/lib/vantrel/$f" "$build/$f" || fail "lib/vantrel/$f missing or different"
-done
+# The program, with the files it opens beside it: the help file, and the readme
+# through a link to its place among the documentation.
+dir="$p/libexec/vantrel"
+[ -x "$dir/vantrel" ] && [ ! -L "$dir/vantrel" ] || fail "libexec/vantrel/vantrel is not the executable"
+[ -f "$dir/vantrel-window.so" ] || fail "no window module beside the program"
+cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
+[ -L "$dir/$VANTREL_README_FILE" ] || fail "the readme beside the program is not a link"
+[ "$(readlink "$dir/$VANTREL_README_FILE")" = "../../share/doc/vantrel/$VANTREL_README_FILE" ] ||
+  fail "the readme link points to $(readlink "$dir/$VANTREL_README_FILE")"
+cmp -s "$dir/$VANTREL_README_FILE" "$build/$VANTREL_README_FILE" || fail "the readme does not resolve to the build's"
 
 # A relative link on the PATH, so the tree can move as a whole.
 [ -L "$p/bin/vantrel" ] || fail "bin/vantrel is not a symbolic link"
-[ "$(readlink "$p/bin/vantrel")" = "../lib/vantrel/vantrel" ] || fail "bin/vantrel points to $(readlink "$p/bin/vantrel")"
-[ "$(readlink -f "$p/bin/vantrel")" = "$(readlink -f "$p/lib/vantrel/vantrel")" ] || fail "bin/vantrel does not resolve"
+[ "$(readlink "$p/bin/vantrel")" = "../libexec/vantrel/vantrel" ] || fail "bin/vantrel points to $(readlink "$p/bin/vantrel")"
+[ "$(readlink -f "$p/bin/vantrel")" = "$(readlink -f "$dir/vantrel")" ] || fail "bin/vantrel does not resolve"
 
 # Started through the link, it is the installed program and knows its version.
 out=$("$p/bin/vantrel" --version) || fail "vantrel --version failed"
@@ -33,20 +38,47 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=vantrel' "$desktop" || fail "Exec is not the command on the PATH"
 grep -qx 'Icon=vantrel' "$desktop" || fail "Icon is not the installed icon's name"
 
-icon="$p/share/icons/hicolor/32x32/apps/vantrel.png"
-[ -f "$icon" ] || fail "no icon"
-[ "$(identify -format '%wx%h' "$icon")" = "32x32" ] || fail "icon is not 32 x 32"
-colours=$(identify -format '%k' "$icon")
-[ "$colours" -le 16 ] || fail "icon has $colours colours"
+# The icon at every size of the theme, 32 being the hand-drawn one of 16
+# colours, and as a drawing that scales.
+for size in 16 24 32 48 64 128 256; do
+  icon="$p/share/icons/hicolor/${size}x${size}/apps/vantrel.png"
+  [ -f "$icon" ] || fail "no ${size}px icon"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}px icon is $(identify -format '%wx%h' "$icon")"
+done
+colours=$(identify -format '%k' "$p/share/icons/hicolor/32x32/apps/vantrel.png")
+[ "$colours" -le 16 ] || fail "the 32px icon has $colours colours"
+svg="$p/share/icons/hicolor/scalable/apps/vantrel.svg"
+[ "$(file -b --mime-type "$svg" 2>/dev/null)" = image/svg+xml ] || fail "no scalable icon"
 
+# AppStream: valid under the strict rules. The one note allowed is that the
+# component id may not be reverse DNS, when the maker's domain uses a TLD kept
+# for examples (the id is still the domain turned round).
 meta=$(ls "$p"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "$meta" >/dev/null || fail "appstreamcli validate"
+id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$meta")
+[ "$(basename "$meta")" = "$id.metainfo.xml" ] || fail "the metainfo file is not named after its id $id"
+report=$(appstreamcli validate --no-net --strict --no-color "$meta" 2>&1) || {
+  issues=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+  case "${id%%.*}" in example|test|invalid|localhost) allowed="cid-maybe-not-rdns" ;; *) allowed="" ;; esac
+  if [ -z "$issues" ] || grep -vE "^I: [^ ]+ ${allowed:-^\$} " <<<"$issues" | grep -q .; then
+    fail "appstreamcli validate --strict: $report"
+  fi
+}
 grep -q '<launchable type="desktop-id">vantrel.desktop</launchable>' "$meta" || fail "metainfo does not launch the .desktop file"
+for word in roof rafter hip valley miter bevel angle; do
+  grep -q "<keyword>$word</keyword>" "$meta" || fail "metainfo lacks the keyword $word"
+done
+grep -q '<screenshot type="default">' "$meta" || fail "metainfo has no screenshot"
+licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$meta")
+copyright="$p/share/doc/vantrel/copyright"
+[ -n "$licence" ] && grep -qx "License: $licence" "$copyright" || fail "the metainfo licence $licence is not the copyright file's"
+grep -q "<release version=\"$VANTREL_VERSION\"" "$meta" || fail "metainfo has no release $VANTREL_VERSION"
 
-# The manual page and the copyright note.
+# The manual page, and the documents where Debian keeps them.
 gzip -t "$p/share/man/man1/vantrel.1.gz" || fail "manual page is not gzipped"
 page=$(zcat "$p/share/man/man1/vantrel.1.gz")
-grep -q '^\.TH VANTREL 1' <<<"$page" || fail "manual page"
-[ -f "$p/share/doc/vantrel/copyright" ] || fail "no copyright file"
+grep -q "^\.TH VANTREL 1 .*\"Vantrel $VANTREL_VERSION\"" <<<"$page" || fail "manual page header"
+grep -qE '^Copyright: [0-9]{4} ' "$copyright" || fail "the copyright file has no notice with a year"
+log=$(zcat "$p/share/doc/vantrel/changelog.gz") || fail "no changelog"
+[[ "$(head -n1 <<<"$log")" == "vantrel ($VANTREL_VERSION) "* ]] || fail "the changelog is not for $VANTREL_VERSION: $(head -n1 <<<"$log")"
 
 echo "install layout ok"
