@@ -34,6 +34,21 @@ region() {  # region <shot> <w>x<h>+<x>+<y> in client coordinates
   x="${geo#*+}"; y="${x#*+}"; x="${x%%+*}"
   convert "$art/$1.png" -crop "${geo%%+*}+${x}+$((y + top))" +repage -format '%#' info:
 }
+# The shapes of the texts in a region, whatever their colour: results that no
+# longer match the fields are shown grey, which is no change of their texts.
+# Grey and black text differ only at the edges of the letters once reduced to
+# ink and paper; a changed digit differs by far more than those few pixels.
+shapes_differ() {  # shapes_differ <shot1> <shot2> <w>x<h>+<x>+<y>
+  local a b h top geo="$3" x y n
+  h="$(identify -format '%h' "$art/$1.png")"
+  top=$((h - 359))
+  x="${geo#*+}"; y="${x#*+}"; x="${x%%+*}"
+  a="$work/shape-a.png"; b="$work/shape-b.png"
+  convert "$art/$1.png" -crop "${geo%%+*}+${x}+$((y + top))" +repage -colorspace Gray -threshold 98% "$a"
+  convert "$art/$2.png" -crop "${geo%%+*}+${x}+$((y + top))" +repage -colorspace Gray -threshold 98% "$b"
+  n="$(compare -metric AE "$a" "$b" null: 2>&1 || true)"
+  [ "${n%%.*}" -gt 60 ]
+}
 results="201x221+226+113"
 picture="225x333+1+1"
 cut_box="50x18+366+164"   # angle C of leg 1: depends on the angle A
@@ -86,7 +101,7 @@ for _ in $(seq 100); do
 done
 sleep 0.3
 shot refused
-[ "$(region after "$results")" = "$(region refused "$results")" ] || fail "the refused height recalculated"
+shapes_differ after refused "$results" && fail "a result changed after the refused height"
 
 xdotool type --delay 20 "45"
 xdotool key Tab
