@@ -15,7 +15,7 @@ void ShapeLabel(QLabel* label, const LabelRow& row, LabelSizing sizing) {
   label->setWordWrap(row.wrap);
   label->setMargin(0);
   label->setIndent(0);
-  SetTextColour(label, row.textColour);
+  if (row.textColour.isValid()) SetTextColour(label, row.textColour);
   if (row.filled) {
     if (row.fill.isValid())
       Fill(label, row.fill);

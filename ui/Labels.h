@@ -15,7 +15,7 @@ struct LabelRow {
   const char* text;       // Latin-1 or UTF-8
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  QColor textColour = clBlack;
+  QColor textColour = clBlack;  // invalid: the palette's
   bool filled = false;    // filled behind the text ...
   QColor fill = QColor(); // ... with this colour, or the parent's when invalid
   bool wrap = false;      // lines wrap at the label's width

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QFrame>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,9 +42,12 @@ struct AboutLabelRow {
   LabelRow look;
 };
 
-// A label filled with its parent's colour, as every label of the box but the slogan.
+// A label filled with its parent's colour, as every label of the box but the
+// slogan. Text and fill both come from the palette, so the box reads as well
+// on a dark desktop as on a light one.
 LabelRow Filled(const char* name, int left, int top, const char* text, const QFont& font) {
   LabelRow row{name, QRect(left, top, 0, 0), text, font};
+  row.textColour = QColor();
   row.filled = true;
   return row;
 }
@@ -57,7 +61,8 @@ std::vector<AboutLabelRow> AboutLabelTable() {
   LabelRow slogan = Filled("Label1", 17, 49, "Cut it right", Face("Small Fonts", 8, Italic));
   slogan.geometry.setSize(QSize(65, 11));
   slogan.alignment = Qt::AlignHCenter | Qt::AlignTop;
-  slogan.fill = clWhite;
+  slogan.fill = clWhite;  // black on white, as the logo it lies on
+  slogan.textColour = clBlack;
   return {
       {&TDodOrBox::Label3, visitUs},
       {&TDodOrBox::ProductName, Filled("ProductName", 100, 10, "Vantrel", Arial(37, Bold | Italic))},
@@ -134,6 +139,24 @@ void TDodOrBox::done(int result) {
   TCloseAction action = TCloseAction::caHide;
   FormClose(this, action);
   if (action == TCloseAction::caFree) deleteLater();
+}
+
+void TDodOrBox::closeEvent(QCloseEvent* event) {
+  // Only OK and Enter close the box: window managers that draw a close button
+  // anyway, and Alt+F4, ask in vain.
+  event->ignore();
+}
+
+void TDodOrBox::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Minimised, the modal box would leave the main window blocked with nothing
+  // to click; it comes straight back.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+  }
 }
 
 void TDodOrBox::keyPressEvent(QKeyEvent* event) {

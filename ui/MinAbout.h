@@ -44,6 +44,8 @@ class TDodOrBox : public QDialog {
   bool Prepared() const { return prepared_; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,7 +28,12 @@ bool TPrintDialog::Execute() {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+  // The platform's dialog offers its page range all the same: the control is
+  // turned off, and whatever it held, the one page is printed whole.
+  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->setEnabled(false);
   const bool accepted = dialog.exec() == QDialog::Accepted;
+  Printer().setPrintRange(QPrinter::AllPages);
+  Printer().setFromTo(0, 0);
   // The activation goes back to the window, as after the program's message boxes.
   if (owner_ && owner_->isVisible()) owner_->activateWindow();
   return accepted;

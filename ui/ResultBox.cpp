@@ -17,6 +17,16 @@ TResultBox::TResultBox(QWidget* parent) : QLabel(parent) {}
 void TResultBox::SetCaption(const QString& text) {
   setText(text);
   setToolTip(DrawnPixelSize() < PixelSizeOf(font()) ? text : QString());
+  UpdateAccessibleName();
+}
+
+void TResultBox::SetSpokenName(const QString& name) {
+  spokenName_ = name;
+  UpdateAccessibleName();
+}
+
+void TResultBox::UpdateAccessibleName() {
+  if (!spokenName_.isEmpty()) setAccessibleName(spokenName_ + QStringLiteral(": ") + text());
 }
 
 void TResultBox::SetStale(bool stale) {

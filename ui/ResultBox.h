@@ -13,6 +13,9 @@ class TResultBox : public QLabel {
 
   // Writes the caption.
   void SetCaption(const QString& text);
+  // What the box is, for screen readers: its accessible name is this and the
+  // caption, "Leg 1, angle B: 11.31".
+  void SetSpokenName(const QString& name);
   // Grey while the results no longer belong to the field texts, black otherwise.
   void SetStale(bool stale);
   bool Stale() const { return stale_; }
@@ -24,7 +27,10 @@ class TResultBox : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void UpdateAccessibleName();
+
   bool stale_ = false;
+  QString spokenName_;
 };
 
 // The colour of results that no longer belong to the field texts.

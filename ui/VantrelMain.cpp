@@ -97,6 +97,7 @@ struct ResultRow {
   TResultBox* TVantrelCalc::*box;
   const char* name;
   int top;
+  const char* spoken;  // what a screen reader says before the value
 };
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
@@ -123,6 +124,11 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - Vantrel Calculations"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The program's icon on this and every later window (boxes, dialogs, help);
+  // a taskbar names the window by the title alone.
+  QApplication::setWindowIcon(ProgramWindowIcon());
+  setWindowIcon(ProgramWindowIcon());
+  setWindowIconText(QString::fromLatin1(vantrel::ApplicationTitle));
 
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName(QStringLiteral("MainMenu"));
@@ -144,6 +150,11 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   Image1 = new TImage(ClientArea);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(1, 1, kDiagramWidth, kDiagramHeight);
+  Image1->setAccessibleName(QStringLiteral("Explanatory drawing"));
+  Image1->setAccessibleDescription(QStringLiteral(
+      "The joint seen from above, with the angle A between the two legs; one leg seen from its end, "
+      "with the depth a, the height b and the slope angle B; one leg seen square to its surface, with "
+      "the cut angle C, the connection length c and the material width d."));
 
   Input = MakePanel(ClientArea, "Input", QRect(226, 1, 201, 112), clPurple);
   Result = MakePanel(ClientArea, "Result", QRect(226, 113, 201, 221), clNavy);
@@ -211,19 +222,29 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
       });
     });
   }
+  // Each field is named by its caption, for screen readers as for the eye.
+  Label3->setBuddy(Vinkel_A);
+  Label4->setBuddy(Hojde_b);
+  Label5->setBuddy(Dybde_a1);
+  Label12->setBuddy(Dybde_a2);
   setTabOrder(Vinkel_A, Hojde_b);
   setTabOrder(Hojde_b, Dybde_a1);
   setTabOrder(Dybde_a1, Dybde_a2);
 
   const ResultRow results[] = {
-      {&TVantrelCalc::Vinkel_B1, "Vinkel_B1", 30}, {&TVantrelCalc::Vinkel_C1, "Vinkel_C1", 51},
-      {&TVantrelCalc::Bredde_d1, "Bredde_d1", 72}, {&TVantrelCalc::Vinkel_B2, "Vinkel_B2", 102},
-      {&TVantrelCalc::Vinkel_C2, "Vinkel_C2", 123}, {&TVantrelCalc::Bredde_d2, "Bredde_d2", 144},
-      {&TVantrelCalc::Sker_c, "Sker_c", 174},       {&TVantrelCalc::SandVinkel, "SandVinkel", 195},
+      {&TVantrelCalc::Vinkel_B1, "Vinkel_B1", 30, "Leg 1, angle B"},
+      {&TVantrelCalc::Vinkel_C1, "Vinkel_C1", 51, "Leg 1, angle C"},
+      {&TVantrelCalc::Bredde_d1, "Bredde_d1", 72, "Leg 1, material width d"},
+      {&TVantrelCalc::Vinkel_B2, "Vinkel_B2", 102, "Leg 2, angle B"},
+      {&TVantrelCalc::Vinkel_C2, "Vinkel_C2", 123, "Leg 2, angle C"},
+      {&TVantrelCalc::Bredde_d2, "Bredde_d2", 144, "Leg 2, material width d"},
+      {&TVantrelCalc::Sker_c, "Sker_c", 174, "Connection length c"},
+      {&TVantrelCalc::SandVinkel, "SandVinkel", 195, "True connection angle"},
   };
   for (const ResultRow& row : results) {
     auto* box = new TResultBox(Result);
     ShapeLabel(box, {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
+    box->SetSpokenName(QString::fromLatin1(row.spoken));
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
             [this, box](const QPoint& at) { ShowResultMenu(box, box->mapToGlobal(at)); });
@@ -239,6 +260,11 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   connect(help, &QShortcut::activated, this, &TVantrelCalc::HelpRequest);
+
+  // F10 opens the menu bar, as on the rest of the desktop.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  menuKey->setContext(Qt::WindowShortcut);
+  connect(menuKey, &QShortcut::activated, this, [this] { MainMenu->setActiveAction(File1->menuAction()); });
 }
 
 TVantrelCalc::~TVantrelCalc() {
@@ -489,6 +515,8 @@ bool TVantrelCalc::Print(QPrinter& printer) {
   // The size it has on the screen, in printer dots; never fitted to the page.
   const QRect target(0, 0, MulDiv(ClientArea->width(), printer.logicalDpiX(), screenX),
                      MulDiv(ClientArea->height(), printer.logicalDpiY(), screenY));
+  // Lossless: a compressed picture shows halos around the white-on-navy texts.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   painter.drawPixmap(target, picture);
   painter.end();
   return true;

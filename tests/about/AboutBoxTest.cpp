@@ -5,14 +5,44 @@
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
+#include <map>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ui/MinAbout.h"
-#include "ModalHelper.h"
+#include "ModalWatch.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Shell.h"
 
 namespace {
+
+// WCAG contrast between the most common colour of a picture (its background)
+// and the colour that stands out most from it (its text).
+double Luminance(QRgb c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double TextContrast(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  QRgb background = 0;
+  int most = 0;
+  for (const auto& [colour, n] : counts)
+    if (n > most) most = n, background = colour;
+  double best = 1;
+  const double lb = Luminance(background);
+  for (const auto& [colour, n] : counts) {
+    const double lc = Luminance(colour);
+    best = std::max(best, (std::max(lb, lc) + 0.05) / (std::min(lb, lc) + 0.05));
+  }
+  return best;
+}
 
 void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -195,15 +225,48 @@ TEST_F(AboutBox, EachCommandShowsANewBox) {
   EXPECT_TRUE(second.isNull());
 }
 
-TEST_F(AboutBox, ClosedByTheWindowManagerItIsFreedToo) {
-  QPointer<TDodOrBox> shown;
+// Only OK and Enter close the box: a window manager's close request (its close
+// button, Alt+F4) is ignored, and a minimise is undone at once, so the blocked
+// main window is never left without the box that blocks it.
+TEST_F(AboutBox, CloseRequestsAndMinimiseLeaveTheBoxOpen) {
+  bool openAfterClose = false, openAfterMinimise = false;
   OnNextModal([&](QWidget* modal) {
-    shown = qobject_cast<TDodOrBox*>(modal);
-    modal->close();  // what a window manager's close request comes to
+    auto* box = static_cast<TDodOrBox*>(modal);
+    box->close();
+    QCoreApplication::processEvents();
+    openAfterClose = box->isVisible() && QApplication::activeModalWidget() == box;
+    box->showMinimized();
+    QCoreApplication::processEvents();
+    openAfterMinimise = box->isVisible() && !box->isMinimized();
+    QTest::keyClick(box, Qt::Key_Return);
   });
-  EXPECT_EQ(ShowAboutBox(), 0);
-  FlushDeletes();
-  EXPECT_TRUE(shown.isNull());
+  EXPECT_EQ(ShowAboutBox(), 1);
+  EXPECT_TRUE(openAfterClose);
+  EXPECT_TRUE(openAfterMinimise);
+}
+
+// Under a dark palette the box stays readable: its texts stand out from its
+// background (contrast of at least 4.5 to 1, as for body text).
+TEST_F(AboutBox, ReadableUnderADarkPalette) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    dark.setColor(group, QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(group, QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+  }
+  QApplication::setPalette(dark);
+  {
+    TDodOrBox box;
+    box.show();
+    QCoreApplication::processEvents();
+    for (QLabel* label : {box.ProductName, box.Version, box.Copyright, box.Label3, box.Label2}) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      EXPECT_GE(TextContrast(label->grab().toImage()), 4.5);
+    }
+  }
+  QApplication::setPalette(light);
 }
 
 // A box that is never shown (the start-up one) measures no text and loads no

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -463,6 +464,70 @@ TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
     EXPECT_EQ(items, QStringList({"&Copy", "C&opy all"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), row.expected);
   }
+}
+
+// F10 opens the menu bar, as elsewhere on the desktop; Alt+letter still works.
+TEST_F(WindowTest, F10OpensTheMenuBar) {
+  ShowAndActivate();
+  QTest::keyClick(w->Vinkel_A, Qt::Key_F10);
+  ASSERT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == w->File1; }));
+  w->File1->close();
+  ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  QTest::keyClick(w->Vinkel_A, Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == w->Help1; }));
+  w->Help1->close();
+}
+
+// The program's icon on the window and on every window after it; a taskbar
+// names the window "Tervalo Vantrel".
+TEST_F(WindowTest, ProgramIconAndIconName) {
+  EXPECT_EQ(w->windowIconText(), "Tervalo Vantrel");
+  const QImage icon = w->windowIcon().pixmap(32, 32).toImage();
+  const QImage program = QImage(":/vantrel/vantrel.png").convertToFormat(icon.format());
+  ASSERT_FALSE(program.isNull());
+  EXPECT_EQ(icon, program);
+  QWidget later;
+  EXPECT_EQ(later.windowIcon().pixmap(32, 32).toImage(), icon);
+}
+
+// Screen readers: each field is named by its caption, each result says what it
+// is and its value, the drawing has a name and a description.
+TEST_F(WindowTest, AccessibleNamesForFieldsResultsAndDrawing) {
+  ShowAndActivate();
+  auto name = [](QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString("(none)");
+  };
+  const std::pair<QWidget*, const char*> rows[] = {
+      {w->Vinkel_A, "Angle A (degrees)"},
+      {w->Hojde_b, "Height b"},
+      {w->Dybde_a1, "Leg 1: Depth a"},
+      {w->Dybde_a2, "Leg 2: Depth a"},
+      {w->Vinkel_B1, "Leg 1, angle B: 11.31"},
+      {w->Vinkel_C1, "Leg 1, angle C: 45.56"},
+      {w->Bredde_d1, "Leg 1, material width d: 152.97"},
+      {w->Vinkel_B2, "Leg 2, angle B: 11.31"},
+      {w->Vinkel_C2, "Leg 2, angle C: 45.56"},
+      {w->Bredde_d2, "Leg 2, material width d: 152.97"},
+      {w->Sker_c, "Connection length c: 214.24"},
+      {w->SandVinkel, "True connection angle: 164.06"},
+      {w->Image1, "Explanatory drawing"},
+  };
+  for (const auto& [widget, expected] : rows) EXPECT_EQ(name(widget), expected);
+  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(w->Image1);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_TRUE(drawing->text(QAccessible::Description).contains("seen from above"));
+  // A field's caption is its label in the relations too.
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w->Hojde_b);
+  ASSERT_NE(field, nullptr);
+  bool labelled = false;
+  for (const auto& [other, relation] : field->relations(QAccessible::Label))
+    labelled = labelled || (relation & QAccessible::Label && other->text(QAccessible::Name) == "Height b");
+  EXPECT_TRUE(labelled);
+  // The value follows the results.
+  TypeInto(w->Vinkel_A, "45");
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  EXPECT_EQ(name(w->Sker_c), "Connection length c: 393.12");
 }
 
 // A grab of the client area at pixels that move with any misplaced panel,

@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -207,6 +209,14 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
           seen = true;
           EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
           EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+          // The platform's dialog shows its page range all the same: the
+          // control is off, and a range set anyway prints the one page whole.
+          auto* range = dialog->findChild<QWidget*>("gbPrintRange");
+          ASSERT_NE(range, nullptr);
+          EXPECT_FALSE(range->isEnabled());
+          if (auto* pages = dialog->findChild<QRadioButton*>("printRange")) pages->setChecked(true);
+          if (auto* from = dialog->findChild<QSpinBox*>("from")) from->setValue(5);
+          if (auto* to = dialog->findChild<QSpinBox*>("to")) to->setValue(5);
           if (accept)
             dialog->accept();
           else
@@ -223,7 +233,10 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
     }
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
     if (accept) {
-      EXPECT_EQ(Render(pdf, 30, dir.path()).pages, 1);
+      EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+      const Rendered r = Render(pdf, 30, dir.path());
+      EXPECT_EQ(r.pages, 1);
+      EXPECT_FALSE(InkBox(r.page).isEmpty()) << "the window, not an empty page";
     }
   }
 }
@@ -255,6 +268,19 @@ TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(QFile::exists(File(row.file)));
   }
+}
+
+// The picture goes into the page without loss: a compressed one shows halos
+// around the white-on-navy texts.
+TEST_F(PrintTest, PictureIsStoredWithoutLoss) {
+  const QString pdf = File("lossless.pdf");
+  ChoosePdf(pdf, 600);
+  w->Print1->trigger();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the picture is in the file";
+  EXPECT_FALSE(bytes.contains("/DCTDecode")) << "no JPEG";
 }
 
 // Nothing of printing is made before Print is first chosen; then the printer

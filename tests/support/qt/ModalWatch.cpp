@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
@@ -60,7 +61,11 @@ void OnNextModal(std::function<void(QWidget*)> act, int timeoutMs) {
       QTimer::singleShot(3000, [guard] {
         if (guard && guard->isVisible() && QApplication::activeModalWidget() == guard) {
           ADD_FAILURE() << "the modal window was left open";
-          guard->close();
+          // The About box ignores close requests; a dialog ends by its result.
+          if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
+            dialog->done(0);
+          else
+            guard->close();
         }
       });
       return;
