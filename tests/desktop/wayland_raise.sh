@@ -60,7 +60,7 @@ client=("${as_user[@]}" env -u DISPLAY -u WAYLAND_SOCKET -u XDG_ACTIVATION_TOKEN
 run() { "${client[@]}" "$@"; }
 # The title of the window that has the focus, from the compositor's own tree.
 focused() {
-  run swaymsg -t get_tree 2>/dev/null | python3 -c '
+  run timeout 5 swaymsg -t get_tree 2>/dev/null | python3 -c '
 import json, sys
 def walk(node):
     if node.get("focused") and node.get("type") in ("con", "floating_con"):
@@ -94,11 +94,13 @@ second_start
 sleep 1
 [ "$(focused)" = "$other" ] || fail "without a token the focus moved to $(focused)"
 
-token="$(run "$token_tool")" || fail "no activation token from the compositor"
+token="$(run timeout 10 "$token_tool")" || fail "no activation token from the compositor"
 second_start XDG_ACTIVATION_TOKEN="$token"
 wait_focus "$VANTREL_MAIN_CAPTION" || fail "with the launcher's token the window did not come to the front (focus: $(focused))"
 
 kill -TERM "$first"
+for _ in $(seq 200); do kill -0 "$first" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$first" 2>/dev/null && fail "the first copy did not end on SIGTERM"
 wait "$first"
 rc=$?
 [ "$rc" -eq 0 ] || fail "the first copy ended with $rc"
