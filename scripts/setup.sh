@@ -9,12 +9,14 @@ PROGRAM=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-wayland
 )
 TESTS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
-  desktop-file-utils appstream util-linux file
+  desktop-file-utils appstream util-linux file lintian
+  sway libwayland-dev wayland-protocols libwayland-bin
 )
 
 case "$what" in
