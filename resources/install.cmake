@@ -25,8 +25,6 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The day this version was released: the AppStream release, the changelog and
 # the copyright year.
-set(VANTREL_RELEASE_DATE 2026-12-15)
-set(VANTREL_MAINTAINER "Tervalo <vantrel@tervalo.example>")
 string(SUBSTRING "${VANTREL_RELEASE_DATE}" 0 4 VANTREL_RELEASE_YEAR)
 execute_process(COMMAND date -u -R -d "${VANTREL_RELEASE_DATE} 12:00:00"
                 OUTPUT_VARIABLE VANTREL_RELEASE_DATE_CHANGELOG OUTPUT_STRIP_TRAILING_WHITESPACE

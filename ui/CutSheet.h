@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "VantrelIdentity.h"
 #include "calc/CutSheet.h"
 #include "calc/Joint.h"
 
@@ -24,7 +25,7 @@ class QPushButton;
 class TVantrelCalc;
 
 // The help topic of the cut sheet (F1 in the dialog).
-inline constexpr int kCutSheetHelpContext = 113;
+inline constexpr int kCutSheetHelpContext = vantrel::HelpCutSheet;
 
 class TCutSheet : public QDialog {
   Q_OBJECT
