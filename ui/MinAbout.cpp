@@ -14,6 +14,7 @@
 
 #include "ui/Centring.h"
 #include "ui/Labels.h"
+#include "ui/Logo.h"
 #include "ui/Look.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Shell.h"
@@ -173,7 +174,11 @@ void TDodOrBox::Prepare() {
   prepared_ = true;
   for (const AboutLabelRow& row : AboutLabelTable())
     if (row.look.geometry.size().isEmpty()) (this->*row.label)->adjustSize();
-  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/vantrel/logo.png")));
+  // At 1 the shipped bitmap; on a HiDPI screen the same shapes drawn at the
+  // screen's resolution, not the bitmap blown up.
+  const qreal ratio = devicePixelRatioF();
+  ProgramIcon->setPixmap(ratio == 1 ? QPixmap(QStringLiteral(":/vantrel/logo.png"))
+                                    : QPixmap::fromImage(LogoPicture(ratio)));
 }
 
 void TDodOrBox::showEvent(QShowEvent* event) {

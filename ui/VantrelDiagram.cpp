@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 
@@ -22,6 +23,16 @@ double AngleOf(double dx, double dyUp) {
 
 TCanvas::TCanvas(QImage& image) : image_(image) {}
 
+bool TCanvas::PixelExact() const { return image_.devicePixelRatio() == 1; }
+
+// On a HiDPI picture the pen draws through QPainter at the device's
+// resolution: lines as wide as the ratio, no pixels blown up.
+QPen TCanvas::DevicePen() const {
+  QPen pen(Pen.Color, Pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  if (Pen.Style == TPenStyle::Dot) pen.setDashPattern({1, 2});
+  return pen;
+}
+
 void TCanvas::Plot(int x, int y) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   image_.setPixelColor(x, y, Pen.Color);
@@ -35,6 +46,13 @@ void TCanvas::MoveTo(int x, int y) {
 // Bresenham from the current position; the end pixel is left for the next
 // line, so joined lines set their corners once.
 void TCanvas::LineTo(int x, int y) {
+  if (!PixelExact()) {
+    QPainter p(&image_);
+    p.setPen(DevicePen());
+    p.drawLine(QPointF(pos_) + QPointF(0.5, 0.5), QPointF(x, y) + QPointF(0.5, 0.5));
+    pos_ = QPoint(x, y);
+    return;
+  }
   int x0 = pos_.x(), y0 = pos_.y();
   const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
   const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
@@ -65,6 +83,14 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
   const double end = AngleOf(x4 - cx, cy - y4);
   double sweep = std::fmod(end - start + 360.0, 360.0);
   if (sweep == 0) sweep = 360.0;  // equal rays: the whole ellipse
+
+  if (!PixelExact()) {
+    QPainter p(&image_);
+    p.setPen(DevicePen());
+    const QRectF box(cx - rx + 0.5, cy - ry + 0.5, 2 * rx, 2 * ry);
+    p.drawArc(box, static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(sweep * 16)));
+    return;
+  }
 
   // The ellipse's pixels: stepping along x where it is flat, along y where it
   // is steep, so the curve is one pixel thick and has no gaps.
@@ -247,7 +273,11 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TCanvas& TImage::Canvas() {
   if (picture_.isNull()) {
-    picture_ = QImage(width(), height(), QImage::Format_RGB32);
+    // At the screen's resolution: on a HiDPI screen the drawing is drawn, not
+    // blown up.
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(clWhite);
     canvas_ = std::make_unique<TCanvas>(picture_);
   }

@@ -1,6 +1,7 @@
 // The explanatory drawing beside the fields, and the small canvas it is drawn on.
 //
-// TCanvas draws into a QImage pixel by pixel: one-pixel lines with no smoothing,
+// TCanvas draws into a QImage pixel by pixel (on a HiDPI picture through
+// QPainter at the device's resolution instead): one-pixel lines with no smoothing,
 // the last pixel of a line left out, a dotted pen, arcs of the ellipse inscribed
 // in a box swept counter-clockwise (as seen on the screen) from a start ray to an
 // end ray, and texts whose cells are filled white behind the letters.
@@ -12,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -50,6 +52,10 @@ class TCanvas {
   QRect TextCell(int x, int y, const QString& text) const;
 
  private:
+  // Whether the picture is at 1 device pixel a pixel: then every pixel is set
+  // as listed here; on a HiDPI picture QPainter draws at the device's resolution.
+  bool PixelExact() const;
+  QPen DevicePen() const;
   void Plot(int x, int y);
 
   QImage& image_;

@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 
+#include "ui/Logo.h"
 #include "ui/VantrelDiagram.h"
 
 namespace {
@@ -134,6 +135,13 @@ TEST(Diagram, LinesAreOnePixelWithoutSmoothing) {
   for (int x = 50; x < 150; ++x) set += !IsWhite(img, x, 205);
   EXPECT_GT(set, 20);
   EXPECT_LT(set, 60);
+}
+
+// The logo's shapes at a ratio of 1 give the shipped bitmap pixel for pixel.
+TEST(Logo, AtOneIsTheShippedBitmap) {
+  const QImage shipped = QImage(":/vantrel/logo.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shipped.size(), QSize(65, 35));
+  EXPECT_EQ(LogoPicture(1), shipped);
 }
 
 TEST(Diagram, DrawingTwiceGivesTheSamePicture) {
