@@ -184,7 +184,7 @@ void TDodOrBox::Prepare() {
 void TDodOrBox::showEvent(QShowEvent* event) {
   Prepare();
   QDialog::showEvent(event);
-  CentreOnScreen(this);
+  CentreWhenFramed(this);
 }
 
 bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {

@@ -295,7 +295,7 @@ void TVantrelCalc::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (centred_ || e->spontaneous()) return;
   centred_ = true;
-  CentreOnScreen(this);
+  CentreWhenFramed(this);
 }
 
 void TVantrelCalc::closeEvent(QCloseEvent* e) {

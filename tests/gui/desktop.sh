@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The window on a desktop: the real program on a private Xvfb display under a
+# window manager. Its frame is centred on the screen (not its client area), it
+# carries the program's icon and the icon name "Tervalo Vantrel", and F10 opens
+# its menu bar.
+# Usage: desktop.sh path/to/vantrel
+set -euo pipefail
+exe="$1"
+. "$(dirname "$exe")/identity.sh"
+work="$(mktemp -d)"
+. "$(dirname "$0")/../../scripts/xdisplay.sh"
+trap end_display_run EXIT
+fail() { echo "desktop: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
+
+start_display "$work" wm || fail "Xvfb did not start"
+"$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+wid="$(wait_main_window)"
+[ -n "$wid" ] || fail "the window did not appear"
+
+# The frame's centre: the client window's place widened by the frame extents
+# the window manager has put around it (none yet: no frame to centre by).
+frame_centre() {
+  local extents
+  extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
+  [ -n "$extents" ] || { echo "- - -"; return; }
+  xwininfo -id "$wid" | awk -v e="$extents" '
+    BEGIN {split(e, x, ","); l = x[1]; r = x[2]; t = x[3]; b = x[4]}
+    /Absolute upper-left X/ {ax=$NF} /Absolute upper-left Y/ {ay=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF}
+    END {printf "%d %d %d\n", ax - l + (w + l + r) / 2, ay - t + (h + t + b) / 2, h + t + b}'
+}
+ok=""
+for _ in $(seq 60); do
+  sleep 0.05
+  read -r cx cy fh < <(frame_centre)
+  if [ "$cx" != "-" ] && [ $((cx - 512)) -le 2 ] && [ $((512 - cx)) -le 2 ] &&
+     [ $((cy - 384)) -le 2 ] && [ $((384 - cy)) -le 2 ]; then ok=1; break; fi
+done
+[ -n "$ok" ] || fail "frame centre $cx,$cy (height $fh), not the screen's 512,384"
+
+xprop -id "$wid" _NET_WM_ICON_NAME | grep -qF "\"$VANTREL_TITLE\"" || fail "icon name: $(xprop -id "$wid" _NET_WM_ICON_NAME)"
+xprop -id "$wid" _NET_WM_ICON | grep -q '32 x 32' || fail "no 32 x 32 icon on the window"
+
+# F10 opens the File menu: a new override-redirect window (the menu) appears.
+xdotool windowfocus --sync "$wid"
+before="$(xdotool search --onlyvisible --class vantrel 2>/dev/null | wc -l)"
+xdotool key F10
+opened=""
+for _ in $(seq 40); do
+  sleep 0.05
+  now="$(xdotool search --onlyvisible --class vantrel 2>/dev/null | wc -l)"
+  if [ "$now" -gt "$before" ]; then opened=1; break; fi
+done
+[ -n "$opened" ] || fail "F10 opened no menu"
+echo "desktop: frame centred at $cx,$cy; icon and icon name set; F10 opens the menu"
