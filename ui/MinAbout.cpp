@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -198,7 +199,14 @@ bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-QIcon ProgramWindowIcon() { return QIcon(QStringLiteral(":/vantrel/vantrel.png")); }
+QIcon ProgramWindowIcon() {
+  QIcon icon(QStringLiteral(":/vantrel/vantrel.png"));
+  for (int size : {16, 24, 48, 64, 128, 256}) {
+    const QString file = QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size);
+    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  return icon;
+}
 
 int ShowAboutBox() {
   auto* box = new TDodOrBox(nullptr);

@@ -63,5 +63,5 @@ extern TDodOrBox* DodOrBox;
 // the event loop.
 int ShowAboutBox();
 
-// The program's icon (32 x 32) for its windows.
+// The program's icon for its windows, at every size it comes in.
 QIcon ProgramWindowIcon();

@@ -488,6 +488,8 @@ TEST_F(WindowTest, ProgramIconAndIconName) {
   EXPECT_EQ(icon, program);
   QWidget later;
   EXPECT_EQ(later.windowIcon().pixmap(32, 32).toImage(), icon);
+  // The larger sizes a taskbar or switcher asks for are drawn at that size.
+  for (int size : {48, 64, 128}) EXPECT_EQ(w->windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
 }
 
 // Screen readers: each field is named by its caption, each result says what it
