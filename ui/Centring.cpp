@@ -20,13 +20,13 @@ void CentreWhenFramed(QWidget* window) {
   CentreOnScreen(window);
   // The frame comes with the window manager's answer, a moment after the
   // window is mapped, and the window manager may place the window on its own
-  // then; for that moment the frame is put back in the centre.
+  // then; for the first two seconds the frame is put back in the centre.
   auto* timer = new QTimer(window);
   timer->setInterval(20);
   QPointer<QWidget> watched(window);
   auto polls = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, watched, polls] {
-    if (!watched || !watched->isVisible() || ++*polls > 40) {
+    if (!watched || !watched->isVisible() || ++*polls > 100) {
       timer->deleteLater();
       return;
     }
