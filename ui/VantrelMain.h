@@ -11,11 +11,16 @@
 //   fields (Tab, Shift+Tab, a click). Menus, message boxes, dialogs and other
 //   programs taking the focus leave nothing. Leaving a field runs its exit check:
 //   a refused value shows its message and puts the focus back with the text
-//   selected; an accepted one recalculates.
+//   selected; an accepted one recalculates. Enter in a field runs the same
+//   check and recalculation, and the focus stays.
+// - While a field's text differs from the text the results came from, the
+//   results are grey. A right-click on a result offers Copy and Copy all.
 //
-// The menu: File (Print.., Exit) and Help (Readme.., Contents.., Visit Website,
-// About..). Each command is a method whose body runs through Application->Handle().
-// No command moves the focus, so none checks or recalculates a field being edited.
+// The menu: File (Print.., Cut sheet.., Exit) and Help (Readme.., Contents..,
+// Visit Website, About..). Each command is a method whose body runs through
+// Application->Handle(). Print and Cut sheet first check the field being edited
+// and recalculate, so a page never shows inputs beside results of other inputs;
+// the other commands check nothing. F10 opens the menu bar.
 //
 // F1: from the focus widget up its parents to the first with a HelpContext that is
 // not 0 (only the four fields carry one), then Application->HelpContext(n).
