@@ -121,7 +121,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
 }  // namespace
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - Vantrel Calculations"));
+  setWindowTitle(QString::fromLatin1(vantrel::MainCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The program's icon on this and every later window (boxes, dialogs, help);
