@@ -2,6 +2,7 @@
 #
 #   <prefix>/libexec/vantrel/vantrel          the program and the window module it loads
 #   <prefix>/libexec/vantrel/vantrel-window.so
+#   <prefix>/libexec/vantrel/vantrel-print.so  loaded by the window on first Print
 #   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it
 #   <prefix>/libexec/vantrel/readme.txt       a link to the readme in share/doc, so that
 #                                              Help > Readme.. finds it beside the program
@@ -68,12 +69,17 @@ install(TARGETS vantrel RUNTIME DESTINATION ${VANTREL_PROGRAM_FOLDER})
 if(TARGET vantrel_window)
   install(TARGETS vantrel_window LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 endif()
+# The print module the window loads from beside itself on first Print.
+if(TARGET vantrel_print)
+  install(TARGETS vantrel_print LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
+endif()
 install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
 # Compilers leave their name and version in a .comment section; a packaged
 # program does without it. Run after the programs are installed (and stripped).
 install(CODE "
-  foreach(program ${VANTREL_PROGRAM_FOLDER}/vantrel ${VANTREL_PROGRAM_FOLDER}/vantrel-window.so)
+  foreach(program ${VANTREL_PROGRAM_FOLDER}/vantrel ${VANTREL_PROGRAM_FOLDER}/vantrel-window.so
+                  ${VANTREL_PROGRAM_FOLDER}/vantrel-print.so)
     set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
     if(EXISTS \"\${file}\")
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\"

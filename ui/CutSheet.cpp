@@ -12,15 +12,15 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/Accelerators.h"
 #include "ui/Look.h"
 #include "ui/MulDiv.h"
+#include "ui/PrintDialog.h"
 #include "ui/VantrelDiagram.h"
 #include "ui/VantrelMain.h"
 #include "ui/VantrelSettings.h"
@@ -236,37 +236,32 @@ QString TCutSheet::CopyText() const {
 
 void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText()); }
 
-bool TCutSheet::ExecutePrintDialog(QPrinter& printer) {
-  if (OnExecute) return OnExecute(printer);
-  QPrintDialog dialog(&printer, this);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  return dialog.exec() == QDialog::Accepted;
-}
-
 void TCutSheet::PrintClick() {
-  // The printer comes into being only when someone prints.
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!OnExecute && !printer.isValid()) {
+  // The printer comes into being only when someone prints, and lasts for the page.
+  TPrintDialog print(this, false);
+  if (!print.Loaded()) {
     Application->ShowErrorBox(
         QString::fromStdString(WithFullStop("There is no default printer currently selected")));
     return;
   }
-  if (!ExecutePrintDialog(printer)) return;
-  if (!Print(printer))
+  print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (!OnExecute && !print.PrinterAvailable()) {
+    Application->ShowErrorBox(
+        QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    return;
+  }
+  print.OnExecute = OnExecute;
+  if (!print.Execute()) return;
+  if (!Print(print))
     Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
 }
 
-bool TCutSheet::Print(QPrinter& printer) {
-  printer.setDocName(QString::fromLatin1(kTitle));
-  printer.setFullPage(false);  // painter origin = the printable area's origin
+bool TCutSheet::Print(TPrintDialog& print) {
+  QPagedPaintDevice& printer = print.StartDocument(QString::fromLatin1(kTitle));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
 
-  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(print.Resolution()).size());
   const double dpiX = printer.logicalDpiX();
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };

@@ -21,6 +21,7 @@
 class QComboBox;
 class QLabel;
 class QPrinter;
+class TPrintDialog;
 class QPushButton;
 class TVantrelCalc;
 
@@ -63,7 +64,7 @@ class TCutSheet : public QDialog {
 
   // One page on the printer: title, date, inputs, figures, and the drawing at
   // the size it has on the screen. False when the printer cannot be opened.
-  bool Print(QPrinter& printer);
+  bool Print(TPrintDialog& print);
 
   // Tests: a stand-in for the print dialog (gets the printer, returns accepted).
   std::function<bool(QPrinter&)> OnExecute;
@@ -73,7 +74,6 @@ class TCutSheet : public QDialog {
 
  private:
   void ShowFigures();
-  bool ExecutePrintDialog(QPrinter& printer);
 
   JointInputs inputs_;
   JointResults results_;

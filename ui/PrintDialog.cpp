@@ -1,40 +1,105 @@
 #include "ui/PrintDialog.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QWidget>
+#include <dlfcn.h>
+#include <unistd.h>
 
-TPrintDialog::TPrintDialog(QWidget* owner) : owner_(owner) {}
+#include <cstdio>
+#include <string>
 
-TPrintDialog::~TPrintDialog() = default;
+#include <QtGlobal>
+
+#include "ui/print/PrintSupport.h"
+
+namespace vantrel::print {
+
+namespace {
+
+// The module's file, beside the object this code is linked into (the window
+// module, or a test program).
+std::string ModulePath() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&ModulePath), &info) == 0 || !info.dli_fname) return {};
+  std::string self = info.dli_fname;
+  // Linked into the program itself, the name may be the command as typed.
+  if (self.empty() || self[0] != '/') {
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    self = n > 0 ? std::string(exe, std::size_t(n)) : std::string();
+  }
+  const std::size_t slash = self.rfind('/');
+  if (slash == std::string::npos || self.empty() || self[0] != '/') return {};
+  return self.substr(0, slash + 1) + "vantrel-print.so";
+}
+
+TPrintSupport* Load() {
+  const std::string path = ModulePath();
+  if (path.empty()) {
+    std::fprintf(stderr, "vantrel: cannot print: the program's folder is unknown\n");
+    return nullptr;
+  }
+  // Local: its symbols stay its own; it stays loaded for the run, as Qt's
+  // print plugins expect.
+  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::fprintf(stderr, "vantrel: cannot print: %s\n", ::dlerror());
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<VantrelPrintSupportEntry>(::dlsym(handle, VANTREL_PRINT_SUPPORT_ENTRY));
+  if (!entry) {
+    std::fprintf(stderr, "vantrel: cannot print: %s\n", ::dlerror());
+    return nullptr;
+  }
+  return entry();
+}
+
+}  // namespace
+
+TPrintSupport* Support() {
+  // One attempt for the run: a module that cannot be loaded stays so.
+  static TPrintSupport* const support = Load();
+  return support;
+}
+
+}  // namespace vantrel::print
+
+TPrintDialog::TPrintDialog(QWidget* owner, bool wholePage) : owner_(owner), wholePage_(wholePage) {}
+
+TPrintDialog::~TPrintDialog() {
+  if (printer_) support_->DeletePrinter(printer_);
+}
+
+bool TPrintDialog::Loaded() {
+  if (!support_) support_ = vantrel::print::Support();
+  return support_ != nullptr;
+}
+
+vantrel::print::TPrintSupport& TPrintDialog::Support() {
+  if (!Loaded()) qFatal("vantrel: the printer was asked for without the print module");
+  return *support_;
+}
 
 QPrinter& TPrintDialog::Printer() {
   // Made when printing is first asked for: the printer brings the platform's
   // print support and its libraries with it.
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) printer_ = Support().NewPrinter();
   return *printer_;
 }
 
+QPagedPaintDevice& TPrintDialog::Page() { return Support().Device(Printer()); }
+
+QPagedPaintDevice& TPrintDialog::StartDocument(const QString& document) {
+  return Support().StartDocument(Printer(), document);
+}
+
+int TPrintDialog::Resolution() { return Support().Resolution(Printer()); }
+
 bool TPrintDialog::PrinterAvailable() {
+  if (!Loaded()) return false;
   if (OnPrinterAvailable) return OnPrinterAvailable(Printer());
-  return Printer().isValid();
+  return support_->IsValid(Printer());
 }
 
 bool TPrintDialog::Execute() {
   if (OnExecute) return OnExecute(Printer());
-  QPrintDialog dialog(&Printer(), owner_);
-  // One page, the whole window: no page range, selection or current page to pick.
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  // The platform's dialog offers its page range all the same: the control is
-  // turned off, and whatever it held, the one page is printed whole.
-  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->setEnabled(false);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
-  Printer().setPrintRange(QPrinter::AllPages);
-  Printer().setFromTo(0, 0);
-  // The activation goes back to the window, as after the program's message boxes.
-  if (owner_ && owner_->isVisible()) owner_->activateWindow();
-  return accepted;
+  return Support().RunDialog(Printer(), owner_, wholePage_);
 }

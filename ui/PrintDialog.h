@@ -1,25 +1,46 @@
-// The main window's print dialog: the platform's dialog over a printer the
-// window keeps for the run, so the choice of the last accepted run stays the
-// current printer. Nothing of it is made before Print is first chosen.
+// The print dialog: the platform's dialog over a printer kept by its owner, so
+// the choice of the last accepted run stays the current printer. Nothing of it
+// is made, and none of the print libraries loaded, before something is first
+// printed: the support comes from the print module (ui/print).
 #pragma once
 
 #include <functional>
-#include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
+class QString;
 class QWidget;
+
+namespace vantrel::print {
+class TPrintSupport;
+// The print module, loaded from the folder of the code that asks for it on the
+// first call; null, with the reason on stderr, when it cannot be loaded.
+TPrintSupport* Support();
+}  // namespace vantrel::print
 
 class TPrintDialog {
  public:
-  explicit TPrintDialog(QWidget* owner);
+  // `wholePage`: the dialog's page range off and the one page printed whole,
+  // the activation back to `owner` after the dialog.
+  explicit TPrintDialog(QWidget* owner, bool wholePage = true);
   ~TPrintDialog();
+  TPrintDialog(const TPrintDialog&) = delete;
+  TPrintDialog& operator=(const TPrintDialog&) = delete;
 
-  // The printer, made on first use and kept for the run.
+  // Whether the print module could be loaded; nothing prints without it.
+  bool Loaded();
+  // The printer, made on first use and kept; only once Loaded().
   QPrinter& Printer();
   bool PrinterMade() const { return printer_ != nullptr; }
+  // The printer as a page, for its layout.
+  QPagedPaintDevice& Page();
+  // The printer as a page to paint: `document` its name, the painter's origin
+  // at the printable area's origin.
+  QPagedPaintDevice& StartDocument(const QString& document);
+  int Resolution();
 
   // Whether any printer can be had at all (a PDF file always can with Qt's
-  // PDF output).
+  // PDF output); false without the print module.
   bool PrinterAvailable();
   // Runs the dialog; true when the user accepted it. Cancelling leaves the
   // printer as it was.
@@ -31,6 +52,10 @@ class TPrintDialog {
   std::function<bool(const QPrinter&)> OnPrinterAvailable;
 
  private:
+  vantrel::print::TPrintSupport& Support();
+
   QWidget* owner_;
-  std::unique_ptr<QPrinter> printer_;
+  bool wholePage_;
+  vantrel::print::TPrintSupport* support_ = nullptr;
+  QPrinter* printer_ = nullptr;
 };

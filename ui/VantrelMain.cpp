@@ -14,8 +14,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QShortcut>
 #include <QShowEvent>
 
@@ -496,20 +496,18 @@ void TVantrelCalc::Print1Click(QObject*) {
       return;
     }
     if (!PrintDialog->Execute()) return;
-    if (!Print(PrintDialog->Printer()))
+    if (!Print(PrintDialog->StartDocument(QString())))
       Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
   });
 }
 
-bool TVantrelCalc::Print(QPrinter& printer) {
+bool TVantrelCalc::Print(QPagedPaintDevice& printer) {
   // The client area as it stands: drawing, both panels with their current texts,
   // the tip. Not the frame or the menu bar.
   const QPixmap picture = ClientArea->grab();
   const int screenX = ClientArea->logicalDpiX();
   const int screenY = ClientArea->logicalDpiY();
 
-  printer.setDocName(QString());
-  printer.setFullPage(false);  // painter origin = the printable area's origin
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // The size it has on the screen, in printer dots; never fitted to the page.

@@ -43,7 +43,7 @@ class QAction;
 class QFrame;
 class QMenu;
 class QMenuBar;
-class QPrinter;
+class QPagedPaintDevice;
 
 // An input field: a flat single-line edit that selects its whole text when the
 // focus comes from the keyboard or from the program, not from a click.
@@ -156,7 +156,7 @@ class TVantrelCalc : public QMainWindow {
 
   // Prints the client area on one page of the printer at its on-screen size;
   // false when the printer cannot be opened for printing.
-  bool Print(QPrinter& printer);
+  bool Print(QPagedPaintDevice& printer);
 
   // Four field texts to eight result texts, or the refusal message; writes
   // nothing until all eight results exist.
