@@ -200,8 +200,11 @@ bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QIcon ProgramWindowIcon() {
+  // The sizes a title bar, a taskbar and a window switcher draw. Under X every
+  // size given here is decoded and sent with each window at start, so the large
+  // ones are left to the installed icon theme, which docks and menus read.
   QIcon icon(QStringLiteral(":/vantrel/vantrel.png"));
-  for (int size : {16, 24, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 48}) {
     const QString file = QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size);
     if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
   }
