@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
-#include "ui/Centring.h"
+#include "platform/qt/Centring.h"
 #include "ui/Labels.h"
 #include "ui/Logo.h"
 #include "ui/Look.h"

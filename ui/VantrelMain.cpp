@@ -20,7 +20,6 @@
 #include <QShowEvent>
 
 #include "ui/Accelerators.h"
-#include "ui/Centring.h"
 #include "ui/CutSheet.h"
 #include "ui/Labels.h"
 #include "ui/Look.h"
@@ -31,6 +30,7 @@
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Centring.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
 

@@ -9,19 +9,20 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include "platform/qt/Centring.h"
+
 TApplication* Application = nullptr;
 
 namespace {
 
-// A message box that places itself in the middle of the screen whatever the
-// window manager or the parent would choose.
+// A message box in the middle of the screen by its frame, whatever the window
+// manager or the owner would choose.
 class TCentredBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -29,13 +30,7 @@ class TCentredBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    QScreen* screen = nullptr;
-    if (Application && Application->MainForm()) screen = Application->MainForm()->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreWhenFramed(this);
   }
 };
 
@@ -49,6 +44,8 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   // box closes, as the user expects of a box about that window.
   QPointer<QWidget> owner = QApplication::activeWindow();
   TCentredBox box(icon, BoxTitle(), text, QMessageBox::Ok, owner);
+  // Without an owner the box goes to the main window's screen.
+  if (!owner && Application && Application->MainForm()) box.setScreen(Application->MainForm()->screen());
   box.setTextFormat(Qt::PlainText);
   box.exec();
   if (owner && owner->isVisible()) owner->activateWindow();

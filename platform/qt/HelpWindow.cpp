@@ -2,10 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/Centring.h"
 #include "platform/qt/HelpRender.h"
 
 namespace {
@@ -75,6 +77,14 @@ void HelpWindow::ShowTopic(int context) {
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Centred when first shown; after that it stays where the user put it.
+  if (centred_ || event->spontaneous()) return;
+  centred_ = true;
+  CentreWhenFramed(this);
 }
 
 void HelpWindow::Navigate(int context, bool remember) {

@@ -23,6 +23,9 @@ class HelpWindow : public QWidget {
   // Shows the topic and brings the window to the front.
   void ShowTopic(int context);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Navigate(int context, bool remember);
 
@@ -33,5 +36,6 @@ class HelpWindow : public QWidget {
   QString caption_;
   HelpDocument doc_;
   int current_ = 0;
+  bool centred_ = false;
   std::vector<int> history_;
 };

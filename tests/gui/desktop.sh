@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window on a desktop: the real program on a private Xvfb display under a
-# window manager. Its frame is centred on the screen (not its client area), it
-# carries the program's icon and the icon name "Tervalo Vantrel", and F10 opens
-# its menu bar.
+# window manager. Its frame is centred on the screen (not its client area), and
+# so is a message box's; it carries the program's icon and the icon name
+# "Tervalo Vantrel", and F10 opens its menu bar.
 # Usage: desktop.sh path/to/vantrel
 set -euo pipefail
 exe="$1"
@@ -18,26 +18,54 @@ app_pid=$!
 wid="$(wait_main_window)"
 [ -n "$wid" ] || fail "the window did not appear"
 
-# The frame's centre: the client window's place widened by the frame extents
-# the window manager has put around it (none yet: no frame to centre by).
-frame_centre() {
+# The frame's centre of a window: its client window's place widened by the
+# frame extents the window manager has put around it (none yet: no frame to
+# centre by).
+frame_centre() {  # frame_centre <window>
   local extents
-  extents="$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
+  extents="$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')"
   [ -n "$extents" ] || { echo "- - -"; return; }
-  xwininfo -id "$wid" | awk -v e="$extents" '
+  xwininfo -id "$1" | awk -v e="$extents" '
     BEGIN {split(e, x, ","); l = x[1]; r = x[2]; t = x[3]; b = x[4]}
     /Absolute upper-left X/ {ax=$NF} /Absolute upper-left Y/ {ay=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF}
     END {printf "%d %d %d\n", ax - l + (w + l + r) / 2, ay - t + (h + t + b) / 2, h + t + b}'
 }
-ok=""
-for _ in $(seq 60); do
+# Waits up to three seconds for the window's frame to be centred on the
+# 1024 x 768 screen, within 2 px; leaves the last centre in cx, cy, fh.
+centred() {  # centred <window>
+  for _ in $(seq 60); do
+    sleep 0.05
+    read -r cx cy fh < <(frame_centre "$1")
+    if [ "$cx" != "-" ] && [ $((cx - 512)) -le 2 ] && [ $((512 - cx)) -le 2 ] &&
+       [ $((cy - 384)) -le 2 ] && [ $((384 - cy)) -le 2 ]; then return 0; fi
+  done
+  return 1
+}
+centred "$wid" || fail "frame centre $cx,$cy (height $fh), not the screen's 512,384"
+main_centre="$cx,$cy"
+
+# A message box: the refusal of a height of 0, typed into Height b (the field
+# after angle A) and confirmed with Tab. Centred by its frame as well.
+xdotool windowfocus --sync "$wid"
+xdotool key Tab
+xdotool type --delay 20 "0"
+xdotool key Tab
+box=""
+for _ in $(seq 100); do
+  box="$(xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" 2>/dev/null | head -n1 || true)"
+  [ -n "$box" ] && break
   sleep 0.05
-  read -r cx cy fh < <(frame_centre)
-  if [ "$cx" != "-" ] && [ $((cx - 512)) -le 2 ] && [ $((512 - cx)) -le 2 ] &&
-     [ $((cy - 384)) -le 2 ] && [ $((384 - cy)) -le 2 ]; then ok=1; break; fi
 done
-[ -n "$ok" ] || fail "frame centre $cx,$cy (height $fh), not the screen's 512,384"
+[ -n "$box" ] || fail "no message box after a height of 0"
+centred "$box" || fail "message box frame centre $cx,$cy (height $fh), not the screen's 512,384"
+box_centre="$cx,$cy"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 || break
+  sleep 0.05
+done
+xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 && fail "the message box did not close"
 
 xprop -id "$wid" _NET_WM_ICON_NAME | grep -qF "\"$VANTREL_TITLE\"" || fail "icon name: $(xprop -id "$wid" _NET_WM_ICON_NAME)"
 xprop -id "$wid" _NET_WM_ICON | grep -q '32 x 32' || fail "no 32 x 32 icon on the window"
@@ -53,4 +81,4 @@ for _ in $(seq 40); do
   if [ "$now" -gt "$before" ]; then opened=1; break; fi
 done
 [ -n "$opened" ] || fail "F10 opened no menu"
-echo "desktop: frame centred at $cx,$cy; icon and icon name set; F10 opens the menu"
+echo "desktop: frames centred at $main_centre (main window) and $box_centre (message box); icon and icon name set; F10 opens the menu"
