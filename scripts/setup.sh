@@ -17,6 +17,7 @@ TESTS=(
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   desktop-file-utils appstream util-linux file lintian
   sway libwayland-dev wayland-protocols libwayland-bin
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 case "$what" in
