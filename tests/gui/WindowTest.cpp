@@ -488,8 +488,10 @@ TEST_F(WindowTest, ProgramIconAndIconName) {
   EXPECT_EQ(icon, program);
   QWidget later;
   EXPECT_EQ(later.windowIcon().pixmap(32, 32).toImage(), icon);
-  // The larger sizes a taskbar or switcher asks for are drawn at that size.
-  for (int size : {48, 64, 128}) EXPECT_EQ(w->windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
+  // The sizes a title bar, taskbar or switcher asks for are drawn at that size;
+  // nothing larger rides on the window, since X gets every size at start.
+  for (int size : {16, 24, 48}) EXPECT_EQ(w->windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
+  for (const QSize& size : w->windowIcon().availableSizes()) EXPECT_LE(size.width(), 48) << size.width();
 }
 
 // Screen readers: each field is named by its caption, each result says what it
