@@ -16,6 +16,7 @@ p="$root/usr"
 dir="$p/libexec/vantrel"
 [ -x "$dir/vantrel" ] && [ ! -L "$dir/vantrel" ] || fail "libexec/vantrel/vantrel is not the executable"
 [ -f "$dir/vantrel-window.so" ] || fail "no window module beside the program"
+[ -f "$dir/vantrel-print.so" ] || fail "no print module beside the program"
 cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
 [ -L "$dir/$VANTREL_README_FILE" ] || fail "the readme beside the program is not a link"
 [ "$(readlink "$dir/$VANTREL_README_FILE")" = "../../share/doc/vantrel/$VANTREL_README_FILE" ] ||
