@@ -17,9 +17,17 @@ command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 77; }
 work="$(mktemp -d)"
 pids=()
 cleanup() {
-  local p
+  local p alive
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  # A process that does not end on TERM within two seconds is killed, so that
+  # the clean-up itself never hangs.
+  for _ in $(seq 40); do
+    alive=0
+    for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
+    [ "$alive" -eq 0 ] && break
+    sleep 0.05
+  done
+  for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
