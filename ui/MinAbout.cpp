@@ -4,7 +4,10 @@
 
 #include <QFrame>
 #include <QCloseEvent>
-#include <QFile>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -200,14 +203,25 @@ bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QIcon ProgramWindowIcon() {
+  // Decoded once a run and kept on the application. Each picture is read as
+  // PNG and nothing else: a reader allowed to guess loads every image plugin
+  // to ask it first, which was most of the icon's cost at start-up.
+  static const char kKept[] = "vantrelProgramIcon";
+  const QVariant kept = qApp ? qApp->property(kKept) : QVariant();
+  if (kept.isValid()) return kept.value<QIcon>();
   // The sizes a title bar, a taskbar and a window switcher draw. Under X every
   // size given here is decoded and sent with each window at start, so the large
   // ones are left to the installed icon theme, which docks and menus read.
-  QIcon icon(QStringLiteral(":/vantrel/vantrel.png"));
-  for (int size : {16, 24, 48}) {
-    const QString file = QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size);
-    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
-  }
+  QIcon icon;
+  const auto add = [&icon](const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture;
+    if (reader.read(&picture)) icon.addPixmap(QPixmap::fromImage(std::move(picture)));
+  };
+  add(QStringLiteral(":/vantrel/vantrel.png"));
+  for (int size : {16, 24, 48}) add(QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size));
+  if (qApp) qApp->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
 }
 

@@ -154,6 +154,10 @@ class TMinimizedStart : public QObject {
 
 int TApplication::Run(bool minimized) {
   if (mainForm_) {
+    // A copy told to end before its loop runs still shows its window, but the
+    // quit request is taken before any paint: nothing is drawn for a window
+    // that goes again at once.
+    if (terminated_) mainForm_->setUpdatesEnabled(false);
     if (minimized) {
       // Started minimised, the window is not activated: the first activation
       // comes when the user restores it.

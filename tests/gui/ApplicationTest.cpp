@@ -67,9 +67,19 @@ TEST_F(ApplicationTest, ShowMessageIsPlainCentredAndCaptioned) {
   EXPECT_LE(boxes.seen[0].centreOffset.manhattanLength(), 2);
 }
 
-// A quit request made before the loop runs is not lost.
-TEST_F(ApplicationTest, TerminateBeforeRunEndsTheLoop) {
-  auto* form = new QWidget;
+// A quit request made before the loop runs is not lost, and it is taken
+// before any paint: the window is shown, and gone again without being drawn.
+TEST_F(ApplicationTest, TerminateBeforeRunEndsTheLoopBeforeAnyPaint) {
+  struct Counted : QWidget {
+    int shows = 0, paints = 0;
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::Show) ++shows;
+      if (e->type() == QEvent::Paint) ++paints;
+      return QWidget::event(e);
+    }
+  };
+  auto* form = new Counted;
+  form->resize(200, 100);
   app->Adopt(form);
   bool timedOut = false;
   QTimer::singleShot(5000, [&] {
@@ -80,6 +90,24 @@ TEST_F(ApplicationTest, TerminateBeforeRunEndsTheLoop) {
   EXPECT_TRUE(app->Terminated());
   EXPECT_EQ(app->Run(), 0);
   EXPECT_FALSE(timedOut);
+  EXPECT_EQ(form->shows, 1);
+  EXPECT_EQ(form->paints, 0);
+}
+
+// Without a quit request the same window is drawn as soon as the loop runs.
+TEST_F(ApplicationTest, ARunningLoopPaintsTheMainWindow) {
+  struct Counted : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override {
+      if (++paints == 1) QTimer::singleShot(0, [] { Application->Terminate(); });
+    }
+  };
+  auto* form = new Counted;
+  form->resize(200, 100);
+  app->Adopt(form);
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_GE(form->paints, 1);
 }
 
 // The forms of a start-up: closing the start-up About box leaves the loop
