@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +15,7 @@
 #include <QPushButton>
 #include <qdrawutil.h>
 
+#include "IconPixels.h"
 #include "platform/qt/Centring.h"
 #include "ui/Labels.h"
 #include "ui/Logo.h"
@@ -203,24 +203,21 @@ bool TDodOrBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QIcon ProgramWindowIcon() {
-  // Decoded once a run and kept on the application. Each picture is read as
-  // PNG and nothing else: a reader allowed to guess loads every image plugin
-  // to ask it first, which was most of the icon's cost at start-up.
+  // Made once a run and kept on the application, from pixels the build wrote
+  // into the program: decoding the pictures was most of the icon's cost.
   static const char kKept[] = "vantrelProgramIcon";
   const QVariant kept = qApp ? qApp->property(kKept) : QVariant();
   if (kept.isValid()) return kept.value<QIcon>();
-  // The sizes a title bar, a taskbar and a window switcher draw. Under X every
-  // size given here is decoded and sent with each window at start, so the large
-  // ones are left to the installed icon theme, which docks and menus read.
+  // The sizes a title bar, a taskbar and a window switcher draw (32 and
+  // 16, 24, 48). Under X every size given here is sent with each window at
+  // start, so the large ones are left to the installed icon theme, which
+  // docks and menus read.
   QIcon icon;
-  const auto add = [&icon](const QString& file) {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    QImage picture;
-    if (reader.read(&picture)) icon.addPixmap(QPixmap::fromImage(std::move(picture)));
-  };
-  add(QStringLiteral(":/vantrel/vantrel.png"));
-  for (int size : {16, 24, 48}) add(QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size));
+  for (const icon_pixels::Picture& picture : icon_pixels::kPictures) {
+    const QImage pixels(reinterpret_cast<const uchar*>(picture.argb), picture.width, picture.height,
+                        picture.width * 4, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(pixels));  // a copy: the pixels stay read-only
+  }
   if (qApp) qApp->setProperty(kKept, QVariant::fromValue(icon));
   return icon;
 }

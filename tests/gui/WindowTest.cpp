@@ -488,9 +488,15 @@ TEST_F(WindowTest, ProgramIconAndIconName) {
   EXPECT_EQ(icon, program);
   QWidget later;
   EXPECT_EQ(later.windowIcon().pixmap(32, 32).toImage(), icon);
-  // The sizes a title bar, taskbar or switcher asks for are drawn at that size;
-  // nothing larger rides on the window, since X gets every size at start.
-  for (int size : {16, 24, 48}) EXPECT_EQ(w->windowIcon().pixmap(size, size).size(), QSize(size, size)) << size;
+  // The sizes a title bar, taskbar or switcher asks for are the pictures of
+  // that size; nothing larger rides on the window, since X gets every size at start.
+  for (int size : {16, 24, 48}) {
+    const QImage drawn = w->windowIcon().pixmap(size, size).toImage();
+    const QImage picture =
+        QImage(QStringLiteral(":/vantrel/icons/vantrel-%1.png").arg(size)).convertToFormat(drawn.format());
+    ASSERT_FALSE(picture.isNull()) << size;
+    EXPECT_EQ(drawn, picture) << size;
+  }
   for (const QSize& size : w->windowIcon().availableSizes()) EXPECT_LE(size.width(), 48) << size.width();
 }
 
