@@ -14,3 +14,7 @@ for b in "$here"/build/bench/*/*_bench; do
 done
 echo "== start-up (whole runs on a private display)"
 python3 "$here/bench/startup/startup.py" "$here/build"
+if command -v perf >/dev/null; then
+  echo "== start-up by phase (processor time per start, perf)"
+  python3 "$here/bench/startup/profile.py" "$here/build" || echo "(perf could not sample here)"
+fi
