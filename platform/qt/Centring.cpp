@@ -1,40 +1,203 @@
 #include "platform/qt/Centring.h"
 
-#include <memory>
+#include <xcb/xcb.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
-void CentreOnScreen(QWidget* window) {
+namespace {
+
+const char kWatchName[] = "vantrel-frame-watch";
+
+// A window manager that keeps putting the window elsewhere has the last word
+// after this many of our moves.
+constexpr int kMaxMoves = 4;
+
+// Moves the window so that a frame with these margins around its client area
+// has its centre in the centre of the screen's available area.
+void CentreWithMargins(QWidget* window, const QMargins& margins) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect frame = window->frameGeometry();
+  QRect frame = window->geometry().marginsAdded(margins);
   frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+  const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+  // QWidget::move places the client area by the widget's own idea of the frame.
+  window->move(client + (window->pos() - window->geometry().topLeft()));
+}
+
+bool IsCentred(QWidget* window, const QMargins& margins) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return true;
+  const QRect frame = window->geometry().marginsAdded(margins);
+  return (frame.center() - screen->availableGeometry().center()).manhattanLength() <= 1;
+}
+
+xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name, uint16_t length) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// Whether the window manager says it sets _NET_FRAME_EXTENTS on the windows it
+// frames (every current one does); asked once per watch.
+bool ManagerSetsExtents(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t extents) {
+  static const char name[] = "_NET_SUPPORTED";
+  const xcb_atom_t supported = Atom(connection, name, sizeof name - 1);
+  if (supported == XCB_ATOM_NONE) return false;
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+  bool found = false;
+  if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    for (int i = 0; i < count && !found; ++i) found = atoms[i] == extents;
+  }
+  std::free(reply);
+  return found;
+}
+
+// Follows one window from its showing until the window manager has framed it
+// and the frame is centred, then goes. It wakes on what carries the answer: the
+// frame extents being set, the window being reparented, configured or mapped,
+// and Qt's moves and resizes; there is no timer and no poll. Once it has gone
+// nothing moves the window again: the user's own moves stand.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameWatch(QWidget* window, xcb_connection_t* connection)
+      : QObject(window), window_(window), connection_(connection), id_(window->winId()) {
+    setObjectName(QString::fromLatin1(kWatchName));
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    extents_ = Atom(connection, name, sizeof name - 1);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    managerSetsExtents_ = extents_ != XCB_ATOM_NONE && screen &&
+                          ManagerSetsExtents(connection, screen->root, extents_);
+    window->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    xcb_window_t about = XCB_WINDOW_NONE;
+    switch (event->response_type & 0x7f) {
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (e->atom == extents_) about = e->window;
+        break;
+      }
+      case XCB_CONFIGURE_NOTIFY:
+        about = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+        break;
+      case XCB_REPARENT_NOTIFY:
+        about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+        break;
+      case XCB_MAP_NOTIFY:
+        about = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+        break;
+      default:
+        break;
+    }
+    if (about == id_) Schedule();
+    return false;  // Qt still takes in every event itself
+  }
+
+  void Check() {
+    scheduled_ = false;
+    if (!window_->isVisible()) return;
+    const std::optional<QMargins> margins = Margins();
+    if (!margins) return;  // not framed yet
+    if (IsCentred(window_, *margins) || ++moves_ > kMaxMoves) {
+      deleteLater();
+      return;
+    }
+    CentreWithMargins(window_, *margins);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+      Schedule();
+    else if (event->type() == QEvent::Hide)
+      deleteLater();
+    return false;
+  }
+
+ private:
+  // The check runs once Qt has taken in the event the filter saw, and once for
+  // a burst of them.
+  void Schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { Check(); });
+  }
+
+  // The frame around the window, once the window manager has put one there.
+  // Read from the window manager's own word: Qt's frame margins may come from
+  // a walk up the window tree made between the reparenting and the extents,
+  // and it keeps that answer until the window is next configured.
+  std::optional<QMargins> Margins() const {
+    if (!managerSetsExtents_) {
+      const QMargins margins = window_->windowHandle()->frameMargins();
+      if (margins.isNull()) return std::nullopt;
+      return margins;
+    }
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, id_, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> margins;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
+        xcb_get_property_value_length(reply) == 16) {
+      const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      // left, right, top, bottom in device pixels
+      const qreal ratio = window_->devicePixelRatioF();
+      auto scaled = [ratio](uint32_t n) { return int(std::lround(n / ratio)); };
+      margins = QMargins(scaled(v[0]), scaled(v[2]), scaled(v[1]), scaled(v[3]));
+    }
+    std::free(reply);
+    return margins;
+  }
+
+  QWidget* window_;
+  xcb_connection_t* connection_;
+  xcb_window_t id_;
+  xcb_atom_t extents_ = XCB_ATOM_NONE;
+  bool managerSetsExtents_ = false;
+  int moves_ = 0;
+  bool scheduled_ = false;
+};
+
+}  // namespace
+
+void CentreOnScreen(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  CentreWithMargins(window, QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                     frame.right() - client.right(), frame.bottom() - client.bottom()));
 }
 
 void CentreWhenFramed(QWidget* window) {
+  delete window->findChild<QObject*>(QString::fromLatin1(kWatchName), Qt::FindDirectChildrenOnly);
   CentreOnScreen(window);
-  // The frame comes with the window manager's answer, a moment after the
-  // window is mapped, and the window manager may place the window on its own
-  // then; for the first two seconds the frame is put back in the centre.
-  auto* timer = new QTimer(window);
-  timer->setInterval(20);
-  QPointer<QWidget> watched(window);
-  auto polls = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, watched, polls] {
-    if (!watched || !watched->isVisible() || ++*polls > 100) {
-      timer->deleteLater();
-      return;
-    }
-    const QRect frame = watched->frameGeometry();
-    if (frame.size() == watched->geometry().size()) return;  // not framed yet
-    QScreen* screen = watched->screen();
-    if (screen && (frame.center() - screen->availableGeometry().center()).manhattanLength() > 1)
-      CentreOnScreen(watched);
-  });
-  timer->start();
+  xcb_connection_t* connection = XConnection();
+  if (!connection || !window->isVisible()) return;
+  (new FrameWatch(window, connection))->Check();
 }

@@ -67,8 +67,12 @@ for _ in $(seq 100); do
 done
 xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 && fail "the message box did not close"
 
-xprop -id "$wid" _NET_WM_ICON_NAME | grep -qF "\"$VANTREL_TITLE\"" || fail "icon name: $(xprop -id "$wid" _NET_WM_ICON_NAME)"
-xprop -id "$wid" _NET_WM_ICON | grep -q '32 x 32' || fail "no 32 x 32 icon on the window"
+# Read whole before grep: grep -q stops reading at its match, and xprop, cut
+# off mid-write, would fail the pipe.
+icon_name="$(xprop -id "$wid" _NET_WM_ICON_NAME)"
+grep -qF "\"$VANTREL_TITLE\"" <<<"$icon_name" || fail "icon name: $icon_name"
+icons="$(xprop -id "$wid" _NET_WM_ICON)"
+grep -q '32 x 32' <<<"$icons" || fail "no 32 x 32 icon on the window"
 
 # F10 opens the File menu: a new override-redirect window (the menu) appears.
 xdotool windowfocus --sync "$wid"
