@@ -57,24 +57,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, uint16_t length)
   return atom;
 }
 
-// Whether the window manager says it sets _NET_FRAME_EXTENTS on the windows it
-// frames (every current one does); asked once per watch.
-bool ManagerSetsExtents(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t extents) {
-  static const char name[] = "_NET_SUPPORTED";
-  const xcb_atom_t supported = Atom(connection, name, sizeof name - 1);
-  if (supported == XCB_ATOM_NONE) return false;
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-  bool found = false;
-  if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const int count = xcb_get_property_value_length(reply) / 4;
-    for (int i = 0; i < count && !found; ++i) found = atoms[i] == extents;
-  }
-  std::free(reply);
-  return found;
-}
-
 // Follows one window from its showing until the window manager has framed it
 // and the frame is centred, then goes. It wakes on what carries the answer: the
 // frame extents being set, the window being reparented, configured or mapped,
@@ -87,9 +69,6 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     setObjectName(QString::fromLatin1(kWatchName));
     static const char name[] = "_NET_FRAME_EXTENTS";
     extents_ = Atom(connection, name, sizeof name - 1);
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    managerSetsExtents_ = extents_ != XCB_ATOM_NONE && screen &&
-                          ManagerSetsExtents(connection, screen->root, extents_);
     window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
@@ -151,16 +130,11 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     QTimer::singleShot(0, this, [this] { Check(); });
   }
 
-  // The frame around the window, once the window manager has put one there.
-  // Read from the window manager's own word: Qt's frame margins may come from
-  // a walk up the window tree made between the reparenting and the extents,
-  // and it keeps that answer until the window is next configured.
+  // The frame around the window, once the window manager has put one there,
+  // in the window manager's own word where it gives one. Qt's frame margins
+  // may come from a walk up the window tree made between the reparenting and
+  // the extents, and it keeps that answer until the window is next configured.
   std::optional<QMargins> Margins() const {
-    if (!managerSetsExtents_) {
-      const QMargins margins = window_->windowHandle()->frameMargins();
-      if (margins.isNull()) return std::nullopt;
-      return margins;
-    }
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, id_, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     std::optional<QMargins> margins;
@@ -173,14 +147,37 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
       margins = QMargins(scaled(v[0]), scaled(v[2]), scaled(v[1]), scaled(v[3]));
     }
     std::free(reply);
-    return margins;
+    if (margins || ManagerSetsExtents()) return margins;
+    // A window manager that does not set them: Qt's walk up the tree.
+    const QMargins walked = window_->windowHandle()->frameMargins();
+    if (walked.isNull()) return std::nullopt;
+    return walked;
+  }
+
+  // Whether the window manager now running says it sets the extents on the
+  // windows it frames (every current one does).
+  bool ManagerSetsExtents() const {
+    static const char name[] = "_NET_SUPPORTED";
+    const xcb_atom_t supported = Atom(connection_, name, sizeof name - 1);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    if (supported == XCB_ATOM_NONE || !screen) return false;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    bool found = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+      const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+      const int count = xcb_get_property_value_length(reply) / 4;
+      for (int i = 0; i < count && !found; ++i) found = atoms[i] == extents_;
+    }
+    std::free(reply);
+    return found;
   }
 
   QWidget* window_;
   xcb_connection_t* connection_;
   xcb_window_t id_;
   xcb_atom_t extents_ = XCB_ATOM_NONE;
-  bool managerSetsExtents_ = false;
   int moves_ = 0;
   bool scheduled_ = false;
 };

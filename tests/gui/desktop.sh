@@ -45,6 +45,20 @@ centred() {  # centred <window>
 centred "$wid" || fail "frame centre $cx,$cy (height $fh), not the screen's 512,384"
 main_centre="$cx,$cy"
 
+# The user's own move stands: once framed and centred, nothing puts the window
+# back.
+xdotool windowmove "$wid" 40 30
+moved=""
+for _ in $(seq 60); do
+  sleep 0.05
+  read -r mx my _ < <(frame_centre "$wid")
+  if [ "$mx,$my" != "$main_centre" ]; then moved="$mx,$my"; break; fi
+done
+[ -n "$moved" ] || fail "the window did not move from $main_centre"
+sleep 0.5
+read -r mx my _ < <(frame_centre "$wid")
+[ "$mx,$my" = "$moved" ] || fail "moved to $moved, then put back to $mx,$my"
+
 # A message box: the refusal of a height of 0, typed into Height b (the field
 # after angle A) and confirmed with Tab. Centred by its frame as well.
 xdotool windowfocus --sync "$wid"
@@ -85,4 +99,23 @@ for _ in $(seq 40); do
   if [ "$now" -gt "$before" ]; then opened=1; break; fi
 done
 [ -n "$opened" ] || fail "F10 opened no menu"
-echo "desktop: frames centred at $main_centre (main window) and $box_centre (message box); icon and icon name set; F10 opens the menu"
+
+# A window manager that starts after the window is on the screen: the window is
+# centred by the frame it gets then, however late that is.
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+"$exe" >"$work/app.log" 2>&1 &
+app_pid=$!
+wid="$(wait_main_window)"
+[ -n "$wid" ] || fail "the window did not appear without a window manager"
+for _ in $(seq 100); do
+  xwininfo -id "$wid" 2>/dev/null | grep -q IsViewable && break
+  sleep 0.05
+done
+openbox >"$work/wm.log" 2>&1 &
+wm_pid=$!
+centred "$wid" || fail "framed late: frame centre $cx,$cy (height $fh), not the screen's 512,384"
+late_centre="$cx,$cy"
+echo "desktop: frames centred at $main_centre (main window), $box_centre (message box) and $late_centre (framed late); the user's move to $moved stands; icon and icon name set; F10 opens the menu"
