@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 
@@ -49,9 +50,10 @@ xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name, uint16_t length) {
+template <std::size_t N>
+xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[N]) {
   xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, N - 1, name), nullptr);
   const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return atom;
@@ -67,8 +69,10 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   FrameWatch(QWidget* window, xcb_connection_t* connection)
       : QObject(window), window_(window), connection_(connection), id_(window->winId()) {
     setObjectName(QString::fromLatin1(kWatchName));
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    extents_ = Atom(connection, name, sizeof name - 1);
+    static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
+    extents_ = extents;
+    supported_ = supported;
     window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
@@ -157,12 +161,10 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   // Whether the window manager now running says it sets the extents on the
   // windows it frames (every current one does).
   bool ManagerSetsExtents() const {
-    static const char name[] = "_NET_SUPPORTED";
-    const xcb_atom_t supported = Atom(connection_, name, sizeof name - 1);
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    if (supported == XCB_ATOM_NONE || !screen) return false;
+    if (supported_ == XCB_ATOM_NONE || !screen) return false;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096),
+        connection_, xcb_get_property(connection_, 0, screen->root, supported_, XCB_ATOM_ATOM, 0, 4096),
         nullptr);
     bool found = false;
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
@@ -178,6 +180,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   xcb_connection_t* connection_;
   xcb_window_t id_;
   xcb_atom_t extents_ = XCB_ATOM_NONE;
+  xcb_atom_t supported_ = XCB_ATOM_NONE;
   int moves_ = 0;
   bool scheduled_ = false;
 };

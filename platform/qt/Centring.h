@@ -7,7 +7,8 @@ class QWidget;
 // available area.
 void CentreOnScreen(QWidget* window);
 
-// Centres the window now and once more when the window manager has put its
-// frame around it: before that the frame's size is not known, and a window
-// centred by its client area alone sits high by half the title bar.
+// Centres the window now and again when the window manager has put its frame
+// around it, however late that comes: before that the frame's size is not
+// known, and a window centred by its client area alone sits high by half the
+// title bar. Once the frame is centred the window is left to the user.
 void CentreWhenFramed(QWidget* window);
