@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window on a desktop: the real program on a private Xvfb display under a
 # window manager. Its frame is centred on the screen (not its client area), and
-# so is a message box's; it carries the program's icon and the icon name
-# "Tervalo Vantrel", and F10 opens its menu bar.
+# so is a message box's, and so it is when the window manager starts after the
+# window is up; a move by the user stands; it carries the program's icon and
+# the icon name "Tervalo Vantrel", and F10 opens its menu bar.
 # Usage: desktop.sh path/to/vantrel
 set -euo pipefail
 exe="$1"
@@ -114,8 +115,15 @@ for _ in $(seq 100); do
   xwininfo -id "$wid" 2>/dev/null | grep -q IsViewable && break
   sleep 0.05
 done
+# The last window manager's check window stays named on the root: wait for a new one.
+old_check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)"
 openbox >"$work/wm.log" 2>&1 &
 wm_pid=$!
+for _ in $(seq 100); do
+  check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)"
+  [[ "$check" == *"window id"* && "$check" != "$old_check" ]] && break
+  sleep 0.05
+done
 centred "$wid" || fail "framed late: frame centre $cx,$cy (height $fh), not the screen's 512,384"
 late_centre="$cx,$cy"
 echo "desktop: frames centred at $main_centre (main window), $box_centre (message box) and $late_centre (framed late); the user's move to $moved stands; icon and icon name set; F10 opens the menu"
