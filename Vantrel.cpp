@@ -2,6 +2,7 @@
 // (front/Front.cpp) when a start asks for the window, so that the command line
 // never loads Qt. It holds the order of start-up and shut-down, nothing else.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -65,6 +66,14 @@ int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
   HelpEngine::Quit(app.HelpFile);
   app.DestroyAllWindows();
   ReleaseAppInstallMutex();
+  // Qt's Wayland client can hang for good tearing down its event thread (the
+  // thread waits in wl_display_read_events for a read the main thread never
+  // ends), and with the loop gone no end signal is taken any more. Nothing of
+  // ours is left to end, so a Wayland copy leaves its connection to the system.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    std::fflush(nullptr);
+    std::_Exit(StartExitCode);
+  }
   return StartExitCode;  // 1 when the guard had to end this start (it said why)
 }
 
