@@ -15,31 +15,46 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL $*"; status=1; }
 
-# Whether process $1 is the program and blocks signal $2 now. Builtins only, so
-# that the look is quick enough to see the start-up.
+# Whether process $1 is the program and blocks the signal of mask bit $2 now.
+# Builtins only, no subshell: the look must be quick enough to see the start-up
+# also on a busy machine.
 holds() {
-  local key value bit
+  local key value
   [[ "/proc/$1/exe" -ef "$exe" ]] || return 1
-  bit=$(($(kill -l "$2") - 1))
   while read -r key value; do
-    [ "$key" = "SigBlk:" ] && return $(( ((16#$value >> bit) & 1) == 0 ))
+    [ "$key" = "SigBlk:" ] && return $(( ((16#$value >> $2) & 1) == 0 ))
   done <"/proc/$1/status" 2>/dev/null
   return 1
 }
 
+# Starts the program in a runtime folder of its own ($dir); its pid is in $pid.
+start() {
+  dir="$work/run$run.$1"
+  mkdir -m 700 "$dir"
+  XDG_RUNTIME_DIR="$dir" QT_QPA_PLATFORM=offscreen "$exe" >"$dir/log" 2>&1 &
+  pid=$!
+}
+
 run=0
 for sig in TERM INT HUP; do
+  bit=$(($(kill -l "$sig") - 1))
   for when in held 0.03 0.08 0.15; do
     run=$((run + 1))
-    dir="$work/run$run"
-    mkdir -m 700 "$dir"
-    XDG_RUNTIME_DIR="$dir" QT_QPA_PLATFORM=offscreen "$exe" >"$dir/log" 2>&1 &
-    pid=$!
     if [ "$when" = held ]; then
+      # A start whose held moment the look missed (a busy machine) is ended and
+      # made again; each look is bounded in time.
       seen=""
-      for _ in $(seq 20000); do holds "$pid" "$sig" && { seen=1; break; }; done
-      [ -n "$seen" ] || fail "SIG$sig: the start-up never held the signal"
+      for try in 1 2 3; do
+        start "$try"
+        until=$((SECONDS + 3))
+        while [ "$SECONDS" -lt "$until" ]; do holds "$pid" "$bit" && { seen=1; break; }; done
+        [ -n "$seen" ] && break
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+      done
+      [ -n "$seen" ] || { fail "SIG$sig: the start-up never held the signal"; pid=""; continue; }
     else
+      start 1
       sleep "$when"
     fi
     kill "-$sig" "$pid"
