@@ -7,10 +7,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF -DVANTREL_SANITIZE=OFF -DVANTREL_TESTS=ON
 cmake --build "$here/build" -j2
-(cd "$here/build" && ctest --output-on-failure -j2 --timeout 600 -LE wayland)
-# The Wayland run on its own ctest: inside the full run it has hung past its
-# timeout (2 of 3 runs here) while it passes on its own every time.
-(cd "$here/build" && ctest --output-on-failure --timeout 600 -L wayland)
+(cd "$here/build" && ctest --output-on-failure -j2 --timeout 600)
 
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \
       -DVANTREL_CORE_ONLY=ON -DVANTREL_BENCH=OFF
