@@ -82,7 +82,7 @@ def record(work, data, runs, argv, env, preload="", fresh_runtime=False):
                 'done\n')
     os.chmod(loop, 0o755)
     env = dict(env, PRELOAD=preload, WORK=work, FRESH="1" if fresh_runtime else "")
-    subprocess.run(["perf", "record", "-q", "-o", data, "--call-graph", "dwarf,32768", "-F", str(HZ),
+    subprocess.run(["perf", "record", "-q", "-o", data, "--call-graph", "dwarf,65528", "-F", str(HZ),
                     "-e", "cpu-clock", loop, str(runs)] + argv, env=env, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
