@@ -14,6 +14,7 @@ processor time per start for each phase:
           bare window with its quit queued
 """
 import collections
+import contextlib
 import os
 import re
 import shutil
@@ -21,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from display import private_display
 
 HZ = 2000
 
@@ -106,18 +109,10 @@ def main():
     bare = os.path.join(build, "bench", "startup", "bare_window")
     probe = os.path.join(build, "bench", "startup", "libfirst_paint_probe.so")
     work = tempfile.mkdtemp(prefix="vantrel-profile-")
-    xvfb = first = None
+    display = contextlib.ExitStack()
+    first = None
     try:
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        display = os.read(read_fd, 32).decode().strip()
-        os.close(read_fd)
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_PRELOAD")}
-        env.update(DISPLAY=":" + display, HOME=work)
+        env = display.enter_context(private_display(work))
         runtime = os.path.join(work, "run")
         os.mkdir(runtime, 0o700)
         env["XDG_RUNTIME_DIR"] = runtime
@@ -139,9 +134,7 @@ def main():
         if first:
             first.terminate()
             first.wait(10)
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
+        display.close()
         shutil.rmtree(work, ignore_errors=True)
 
 

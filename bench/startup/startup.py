@@ -11,6 +11,7 @@ baseline run by run and prints the median of the paired ratios:
           window with its quit already queued
   calc    `vantrel --calc 90 30 150 150` / the same command line without Qt
 """
+import contextlib
 import os
 import shutil
 import statistics
@@ -18,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from display import private_display
 
 
 def run(argv, env):
@@ -52,18 +55,9 @@ def main():
     cli_only = os.path.join(build, "bench", "startup", "cli_only")
     probe = os.path.join(build, "bench", "startup", "libfirst_paint_probe.so")
     work = tempfile.mkdtemp(prefix="vantrel-startup-")
-    xvfb = None
+    display = contextlib.ExitStack()
     try:
-        read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        display = os.read(read_fd, 32).decode().strip()
-        os.close(read_fd)
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_PRELOAD")}
-        env.update(DISPLAY=":" + display, HOME=work)
+        env = display.enter_context(private_display(work))
         counter = [0]
 
         def fresh_env(**extra):
@@ -106,9 +100,7 @@ def main():
         paired("vantrel --calc, start to exit / the same without Qt", 1.30, runs,
                lambda: run([vantrel] + calc, env)[0], lambda: run([cli_only] + calc, env)[0])
     finally:
-        if xvfb:
-            xvfb.terminate()
-            xvfb.wait()
+        display.close()
         shutil.rmtree(work, ignore_errors=True)
 
 
