@@ -50,14 +50,47 @@ xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-template <std::size_t N>
-xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[N]) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, N - 1, name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
+// The two atoms the watch needs, asked for once a run without waiting; the
+// answers are taken when first needed, by when the server has given them (the
+// requests go out before the window is mapped, and every event about the
+// window comes after that).
+class FrameAtoms {
+ public:
+  static FrameAtoms& Of(xcb_connection_t* connection) {
+    static FrameAtoms atoms(connection);
+    return atoms;
+  }
+  xcb_atom_t Extents() { return Take(), extents_; }
+  xcb_atom_t Supported() { return Take(), supported_; }
+
+ private:
+  explicit FrameAtoms(xcb_connection_t* connection)
+      : connection_(connection),
+        extentsAsked_(Ask("_NET_FRAME_EXTENTS")),
+        supportedAsked_(Ask("_NET_SUPPORTED")) {}
+
+  template <std::size_t N>
+  xcb_intern_atom_cookie_t Ask(const char (&name)[N]) {
+    return xcb_intern_atom(connection_, 0, N - 1, name);
+  }
+  xcb_atom_t Answer(xcb_intern_atom_cookie_t asked) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, asked, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }
+  void Take() {
+    if (taken_) return;
+    taken_ = true;
+    extents_ = Answer(extentsAsked_);
+    supported_ = Answer(supportedAsked_);
+  }
+
+  xcb_connection_t* connection_;
+  xcb_intern_atom_cookie_t extentsAsked_, supportedAsked_;
+  bool taken_ = false;
+  xcb_atom_t extents_ = XCB_ATOM_NONE, supported_ = XCB_ATOM_NONE;
+};
 
 // Follows one window from its showing until the window manager has framed it
 // and the frame is centred, then goes. It wakes on what carries the answer: the
@@ -67,12 +100,12 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char (&name)[N]) {
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
  public:
   FrameWatch(QWidget* window, xcb_connection_t* connection)
-      : QObject(window), window_(window), connection_(connection), id_(window->winId()) {
+      : QObject(window),
+        window_(window),
+        connection_(connection),
+        atoms_(FrameAtoms::Of(connection)),
+        id_(window->winId()) {
     setObjectName(QString::fromLatin1(kWatchName));
-    static const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    static const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    extents_ = extents;
-    supported_ = supported;
     window->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
@@ -85,7 +118,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     switch (event->response_type & 0x7f) {
       case XCB_PROPERTY_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (e->atom == extents_) about = e->window;
+        if (e->window == id_ && e->atom == atoms_.Extents()) about = e->window;
         break;
       }
       case XCB_CONFIGURE_NOTIFY:
@@ -140,7 +173,8 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   // the extents, and it keeps that answer until the window is next configured.
   std::optional<QMargins> Margins() const {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, id_, extents_, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        connection_, xcb_get_property(connection_, 0, id_, atoms_.Extents(), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
     std::optional<QMargins> margins;
     if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
         xcb_get_property_value_length(reply) == 16) {
@@ -162,15 +196,16 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   // windows it frames (every current one does).
   bool ManagerSetsExtents() const {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    if (supported_ == XCB_ATOM_NONE || !screen) return false;
+    const xcb_atom_t supported = atoms_.Supported();
+    if (supported == XCB_ATOM_NONE || !screen) return false;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, screen->root, supported_, XCB_ATOM_ATOM, 0, 4096),
+        connection_, xcb_get_property(connection_, 0, screen->root, supported, XCB_ATOM_ATOM, 0, 4096),
         nullptr);
     bool found = false;
     if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
       const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
       const int count = xcb_get_property_value_length(reply) / 4;
-      for (int i = 0; i < count && !found; ++i) found = atoms[i] == extents_;
+      for (int i = 0; i < count && !found; ++i) found = atoms[i] == atoms_.Extents();
     }
     std::free(reply);
     return found;
@@ -178,9 +213,8 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 
   QWidget* window_;
   xcb_connection_t* connection_;
+  FrameAtoms& atoms_;
   xcb_window_t id_;
-  xcb_atom_t extents_ = XCB_ATOM_NONE;
-  xcb_atom_t supported_ = XCB_ATOM_NONE;
   int moves_ = 0;
   bool scheduled_ = false;
 };
@@ -199,5 +233,8 @@ void CentreWhenFramed(QWidget* window) {
   CentreOnScreen(window);
   xcb_connection_t* connection = XConnection();
   if (!connection || !window->isVisible()) return;
-  (new FrameWatch(window, connection))->Check();
+  // Nothing to look at yet: the window is only now being mapped, and the
+  // window manager's answer comes as events. Waiting for them keeps the X
+  // round trips of a look out of the way of the first paint.
+  new FrameWatch(window, connection);
 }
