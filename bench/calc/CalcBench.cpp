@@ -103,9 +103,9 @@ int FileOf(const std::string& text) {
   return fd;
 }
 
-// Read, check, compute, format and write, from a file of the same inputs.
-void BM_BatchPath(benchmark::State& state) {
-  const int fd = FileOf(LinesOf(Data().size()));
+// The real batch over a file of `lines` joints, into /dev/null.
+void RunBatchOver(benchmark::State& state, std::size_t lines) {
+  const int fd = FileOf(LinesOf(lines));
   const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     lseek(fd, 0, SEEK_SET);
@@ -113,8 +113,11 @@ void BM_BatchPath(benchmark::State& state) {
   }
   close(sink);
   close(fd);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines));
 }
+
+// Read, check, compute, format and write, from a file of the same inputs.
+void BM_BatchPath(benchmark::State& state) { RunBatchOver(state, Data().size()); }
 
 // The four field texts of every joint, as the batch reads them.
 const std::vector<std::string>& FieldTexts() {
@@ -192,17 +195,7 @@ void BM_FormatResults(benchmark::State& state) {
 constexpr std::size_t kLongBatch = 300'000;
 
 // 300,000 joints through the real batch, into /dev/null.
-void BM_Batch300k(benchmark::State& state) {
-  const int fd = FileOf(LinesOf(kLongBatch));
-  const int sink = open("/dev/null", O_WRONLY);
-  for (auto _ : state) {
-    lseek(fd, 0, SEEK_SET);
-    if (RunBatch(fd, sink, OutputOptions{}) != 0) state.SkipWithError("a line failed");
-  }
-  close(sink);
-  close(fd);
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLongBatch));
-}
+void BM_Batch300k(benchmark::State& state) { RunBatchOver(state, kLongBatch); }
 
 // The same rules written plainly: a line at a time from a stream, the texts
 // split by a string stream, read with the decimal reading step by step, the
