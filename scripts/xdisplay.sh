@@ -48,6 +48,29 @@ wait_main_window() {
   echo "$w"
 }
 
+# Prints the id of a visible message box (captioned with the program's title)
+# once there is one, or nothing after five seconds.
+message_boxes() {
+  xdotool search --onlyvisible --name "^${VANTREL_TITLE:?source identity.sh first}\$" 2>/dev/null || true
+}
+wait_message_box() {
+  local box=""
+  for _ in $(seq 100); do
+    box="$(message_boxes | head -n1)"
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  echo "$box"
+}
+# Succeeds once no message box is left, fails when one still is after five seconds.
+wait_no_message_box() {
+  for _ in $(seq 100); do
+    [ -z "$(message_boxes)" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # The usual clean-up of a script with one program on the display: the
 # program (app_pid), the display, the work folder (work).
 app_pid=""

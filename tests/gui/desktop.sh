@@ -66,21 +66,12 @@ xdotool windowfocus --sync "$wid"
 xdotool key Tab
 xdotool type --delay 20 "0"
 xdotool key Tab
-box=""
-for _ in $(seq 100); do
-  box="$(xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" 2>/dev/null | head -n1 || true)"
-  [ -n "$box" ] && break
-  sleep 0.05
-done
+box="$(wait_message_box)"
 [ -n "$box" ] || fail "no message box after a height of 0"
 centred "$box" || fail "message box frame centre $cx,$cy (height $fh), not the screen's 512,384"
 box_centre="$cx,$cy"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
-xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 && fail "the message box did not close"
+wait_no_message_box || fail "the message box did not close"
 
 # Read whole before grep: grep -q stops reading at its match, and xprop, cut
 # off mid-write, would fail the pipe.

@@ -86,19 +86,11 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 # 45 would land there and leaving it would refuse all four fields instead.)
 xdotool type --delay 20 "0"
 xdotool key Tab
-box=""
-for _ in $(seq 100); do
-  box="$(xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" 2>/dev/null | head -n1 || true)"
-  [ -n "$box" ] && break
-  sleep 0.05
-done
+box="$(wait_message_box)"
 [ -n "$box" ] || fail "no message box for the height 0"
 import -window "$box" "$art/message.png"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1 || break
-  sleep 0.05
-done
+wait_no_message_box || fail "the message box did not close"
 sleep 0.3
 shot refused
 shapes_differ after refused "$results" && fail "a result changed after the refused height"
@@ -107,8 +99,6 @@ xdotool type --delay 20 "45"
 xdotool key Tab
 sleep 0.5
 shot final
-if xdotool search --onlyvisible --name "^${VANTREL_TITLE}\$" >/dev/null 2>&1; then
-  fail "a message box is open after typing 45 into the height"
-fi
+[ -z "$(message_boxes)" ] || fail "a message box is open after typing 45 into the height"
 [ "$(region refused "$results")" != "$(region final "$results")" ] || fail "45 did not recalculate"
 echo "e2e: result boxes changed, refusal kept the focus; screenshots in $art"
