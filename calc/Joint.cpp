@@ -2,6 +2,11 @@
 
 using namespace ext;
 
+namespace {
+// Below this d / c the cut angle is under 0.0006 degrees.
+constexpr Extended kSmallRatio = 0.00001L;
+}  // namespace
+
 bool InputsAcceptable(const JointInputs& in) {
   if (!(in.A >= 1)) return false;
   if (!(in.b >= 1)) return false;
@@ -31,35 +36,51 @@ JointResults ComputeJoint(const JointInputs& in) {
   const Extended c = Sqrt(Add(Mul(x, x), Mul(d1, d1)));
 
   // Where the connection line leans back over a lower edge, the cut angle is the
-  // obtuse one: the arc sine alone gives its acute supplement.
-  Extended C1r = ArcSine(Div(d1, c));
-  if (x < 0) C1r = Sub(FlatAngle, C1r);
-  Extended C2r = ArcSine(Div(d2, c));
+  // obtuse one: the arc sine alone gives its acute supplement. Where the line
+  // stands square to an edge, d / c comes out as 1, or a hair above it, and the
+  // cut is a right angle.
+  const Extended r1 = Div(d1, c);
+  const Extended r2 = Div(d2, c);
+  const Extended C1r = r1 >= 1 ? HalfPi : ArcSine(r1);
+  const Extended C2r = r2 >= 1 ? HalfPi : ArcSine(r2);
+  const bool obtuse1 = x < 0;
   const Extended x2 = Add(Div(a1, sinA), Div(a2, tanA));
-  if (x2 < 0) C2r = Sub(FlatAngle, C2r);
+  const bool obtuse2 = x2 < 0;
 
-  // The true connection angle is the angle between the two board surfaces in a
-  // plane square to the connection line. Through the upper joint point draw, in
-  // each board's surface, the line square to the connection line, down to where
-  // it meets the line of that board's lower edge: p1 and p2 are how far those
-  // meeting points lie from the lower joint point, e their distance (law of
-  // cosines at the angle A between the edges), q1 and q2 the lengths of the two
-  // square lines. The triangle q1, q2, e gives D, the cosine of the angle between
-  // the square lines, which is the true connection angle.
-  const Extended p1 = Div(c, Cos(C1r));
-  const Extended p2 = Div(c, Cos(C2r));
-  const Extended e = Sqrt(Sub(Add(Mul(p1, p1), Mul(p2, p2)), Mul(Mul(Mul(p1, 2), p2), Cos(Ar))));
-  const Extended q1 = Mul(c, Tangent(C1r));
-  const Extended q2 = Mul(c, Tangent(C2r));
-  const Extended D = Div(Sub(Add(Mul(q1, q1), Mul(q2, q2)), Mul(e, e)), Mul(Mul(q1, 2), q2));
+  Extended D;
+  if (r1 >= 1 || r2 >= 1 || r1 < kSmallRatio || r2 < kSmallRatio) {
+    // A right or vanishing cut angle leaves the triangle below without a
+    // size: its sides grow without bound or shrink to nothing. The cosine of
+    // the angle between the surfaces then comes from their slopes and A.
+    D = Sub(Mul(Mul(Sin(B1r), Sin(B2r)), Cos(Ar)), Mul(Cos(B1r), Cos(B2r)));
+  } else {
+    // The true connection angle is the angle between the two board surfaces
+    // in a plane square to the connection line. Through the upper joint point
+    // draw, in each board's surface, the line square to the connection line,
+    // down to where it meets the line of that board's lower edge: p1 and p2
+    // are how far those meeting points lie from the lower joint point, e
+    // their distance (law of cosines at the angle A between the edges), q1
+    // and q2 the lengths of the two square lines. The triangle q1, q2, e
+    // gives D, the cosine of the angle between the square lines, which is
+    // the true connection angle. For an obtuse cut, p and q are those of the
+    // acute angle with the sign turned: the meeting point lies behind the
+    // lower joint point, and the square line runs out of the board.
+    auto turnedFor = [](bool obtuse, Extended v) { return obtuse ? -v : v; };
+    const Extended p1 = turnedFor(obtuse1, Div(c, Cos(C1r)));
+    const Extended p2 = turnedFor(obtuse2, Div(c, Cos(C2r)));
+    const Extended e = Sqrt(Sub(Add(Mul(p1, p1), Mul(p2, p2)), Mul(Mul(Mul(p1, 2), p2), Cos(Ar))));
+    const Extended q1 = turnedFor(obtuse1, Mul(c, Tangent(C1r)));
+    const Extended q2 = turnedFor(obtuse2, Mul(c, Tangent(C2r)));
+    D = Div(Sub(Add(Mul(q1, q1), Mul(q2, q2)), Mul(e, e)), Mul(Mul(q1, 2), q2));
+  }
   const Extended Tr = D > -1 ? ArcCosine(D) : FlatAngle;
 
   JointResults r;
   r.B1 = RadiansToDegrees(B1r);
-  r.C1 = RadiansToDegrees(C1r);
+  r.C1 = RadiansToDegrees(obtuse1 ? Sub(FlatAngle, C1r) : C1r);
   r.d1 = d1;
   r.B2 = RadiansToDegrees(B2r);
-  r.C2 = RadiansToDegrees(C2r);
+  r.C2 = RadiansToDegrees(obtuse2 ? Sub(FlatAngle, C2r) : C2r);
   r.d2 = d2;
   r.c = c;
   r.TrueAngle = RadiansToDegrees(Tr);

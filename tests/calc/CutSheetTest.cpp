@@ -22,6 +22,9 @@ TEST(ComputeSawSettings, LiteralRows) {
       {{90, 30, 150, 150}, "44.44", "44.44", "7.97"},  // the default fields
       {{135, 20, 100, 60}, "-8.45", "52.16", "6.53"},  // leg 1's cut is obtuse: the saw turns the other way
       {{90, 1000, 1, 1}, "0.06", "0.06", "45.00"},     // a nearly upright box corner
+      // A cut under 0.0006 degrees beside an obtuse one: bevels of 22.4943 and 22.49997.
+      {{179, 1, 1, 5000}, "90.00", "-89.00", "22.49"},
+      {{179, 1, 1, 1e6L}, "90.00", "-89.00", "22.50"},
   };
   for (const auto& row : rows) {
     const SawSettings saw = ComputeSawSettings(ComputeJoint(row.in));

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "calc/TextsToResults.h"
+#include "tests/support/calc/JointBefore.h"
 
 namespace {
 
@@ -44,6 +47,53 @@ TEST(ComputeJoint, WorkedRows) {
     ASSERT_TRUE(InputsAcceptable(row.in));
     EXPECT_EQ(Join(FormatResults(ComputeJoint(row.in))), row.texts)
         << static_cast<double>(row.in.A) << " " << static_cast<double>(row.in.b);
+  }
+}
+
+// A depth a few units in the last place away from `v`; negative steps go down.
+Extended Ulps(Extended v, int steps) {
+  for (int i = 0; i < std::abs(steps); ++i) v = std::nextafter(v, steps < 0 ? 0.0L : HUGE_VALL);
+  return v;
+}
+
+// Literal figures from vector geometry at 50 digits (tests/calc/exact_joints.py).
+TEST(ComputeJoint, RightVanishingAndObtuseCutsAgainstTheGeometry) {
+  const char* square = "11.31, 90.00, 152.97, 21.80, 31.87, 80.78, 152.97, 161.24";
+  const char* mirror = "21.80, 31.87, 80.78, 11.31, 90.00, 152.97, 152.97, 161.24";
+  const WorkedRow rows[] = {
+      // The connection line stands square to leg 1's (leg 2's) lower edge:
+      // A above 90 with a1 = -a2 / cos A.
+      {{120, 30, 150, 75}, square},
+      {{120, 30, 75, 150}, mirror},
+      {{120, 30, Ulps(150, -3), 75}, square},
+      {{120, 30, Ulps(150, -1), 75}, square},
+      {{120, 30, Ulps(150, 1), 75}, square},
+      {{120, 30, Ulps(150, 3), 75}, square},
+      {{120, 30, 75, Ulps(150, -3)}, mirror},
+      {{120, 30, 75, Ulps(150, -1)}, mirror},
+      {{120, 30, 75, Ulps(150, 1)}, mirror},
+      {{120, 30, 75, Ulps(150, 3)}, mirror},
+      // A cut angle below 0.0006 degrees beside an obtuse one: the true angle
+      // is 135.0115 and 135.0001.
+      {{179, 1, 1, 5000}, "45.00, 0.00, 1.41, 0.01, 179.00, 5000.00, 286436.15, 135.01"},
+      // At the true 179 degrees c is 57298631.21; the stored ten-digit degree
+      // turns A into an angle 1e-11 radians wider, and that joint's c is this.
+      {{179, 1, 1, 1e6L}, "45.00, 0.00, 1.41, 0.00, 179.00, 1000000.00, 57298631.24, 135.00"},
+      {{1, 1, 1, 10000}, "45.00, 0.00, 1.41, 0.01, 1.00, 10000.00, 573044.17, 134.99"},
+      // Obtuse cuts where the true angle's last digit needs the obtuse angle
+      // at full accuracy: 179.9451 and 179.9863.
+      {{173, 2, 2574, 1160}, "0.04, 167.33, 2574.00, 0.10, 5.67, 1160.00, 11731.03, 179.95"},
+      {{179, 1, 1703, 2867}, "0.03, 1.46, 1703.00, 0.02, 177.54, 2867.00, 66732.27, 179.99"},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(InputsAcceptable(row.in));
+    JointResults r;
+    ASSERT_NO_THROW(r = ComputeJoint(row.in))
+        << static_cast<double>(row.in.A) << " " << static_cast<double>(row.in.a1) << " "
+        << static_cast<double>(row.in.a2);
+    EXPECT_EQ(Join(FormatResults(r)), row.texts)
+        << static_cast<double>(row.in.A) << " " << static_cast<double>(row.in.a1) << " "
+        << static_cast<double>(row.in.a2);
   }
 }
 
@@ -85,7 +135,6 @@ struct FaultRow {
 
 TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
   const FaultRow rows[] = {
-      {{"120", "30", "150", "75"}, "Floating point division by zero."},
       {{"90,00", "30,00", "1E9999", "150,00"}, "Invalid floating point operation."},
       {{"90,00", "30,00", "150,00", "1E9999"}, "Invalid floating point operation."},
       {{"90", "30", "9E4931", "150"}, "Floating point overflow."},
@@ -112,6 +161,10 @@ TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
   const CalculationOutcome defaults = CalculateFromTexts({"90,00", "30,00", "150,00", "150,00"});
   ASSERT_TRUE(defaults.computed);
   EXPECT_EQ(Join(defaults.texts), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
+  // The connection line square to leg 1's lower edge.
+  const CalculationOutcome square = CalculateFromTexts({"120", "30", "150", "75"});
+  ASSERT_TRUE(square.computed) << square.message;
+  EXPECT_EQ(Join(square.texts), "11.31, 90.00, 152.97, 21.80, 31.87, 80.78, 152.97, 161.24");
 }
 
 TEST(AngleOperations, FaultAtTheStepThatFaults) {
@@ -175,20 +228,63 @@ TEST(CheckedSteps, EachFaultHasItsKindAndInfinityPassesWithoutOne) {
   EXPECT_EQ(ext::Div(inf, 0), inf);
 }
 
-// Independent vector geometry of the two boards, in double precision.
+// Independent vector geometry of the two boards, in double precision: the
+// lower joint point at the origin, leg 1's lower edge along x, leg 2's at the
+// angle A, each board rising by b over its depth towards the other.
 struct Reference {
-  double C1, C2, T, B1, B2;
+  double C1, C2, T, B1, B2, d1, d2, c;
 };
 
+struct Vec {
+  double x, y, z;
+};
+Vec operator*(double k, Vec a) { return {k * a.x, k * a.y, k * a.z}; }
+double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Length(Vec a) { return std::sqrt(Dot(a, a)); }
+double AngleBetween(Vec a, Vec b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)); }
+
 Reference VectorGeometry(double A, double b, double a1, double a2) {
-  const double pi = std::acos(-1.0), Ar = A * pi / 180;
-  const double B1 = std::atan(b / a1), B2 = std::atan(b / a2);
-  const double d1 = std::hypot(a1, b), d2 = std::hypot(a2, b);
-  const double x = (a2 + a1 * std::cos(Ar)) / std::sin(Ar);
-  const double x2 = (a1 + a2 * std::cos(Ar)) / std::sin(Ar);
-  const double cosT = std::sin(B1) * std::sin(B2) * std::cos(Ar) - std::cos(B1) * std::cos(B2);
-  return {std::atan2(d1, x) * 180 / pi, std::atan2(d2, x2) * 180 / pi, std::acos(cosT) * 180 / pi,
-          B1 * 180 / pi, B2 * 180 / pi};
+  const double pi = std::acos(-1.0), r = A * pi / 180, degrees = 180 / pi;
+  const Vec edge1{1, 0, 0}, edge2{std::cos(r), std::sin(r), 0};
+  // The upper joint point lies a1 in from edge 1 and a2 in from edge 2, at b.
+  const Vec upper{(a2 + a1 * std::cos(r)) / std::sin(r), a1, b};
+  const Vec line = (1 / Length(upper)) * upper;
+  // In each surface, the direction square to the connection line, into the
+  // board; the angle between the two is the true connection angle. Formed
+  // from cross products, so that a cut angle near 0 keeps its digits.
+  const Vec into1 = Cross(Cross(line, edge1), line), into2 = Cross(Cross(line, edge2), line);
+  return {AngleBetween(edge1, line) * degrees,
+          AngleBetween(edge2, line) * degrees,
+          AngleBetween(into1, into2) * degrees,
+          std::atan2(b, a1) * degrees,
+          std::atan2(b, a2) * degrees,
+          std::hypot(a1, b),
+          std::hypot(a2, b),
+          Length(upper)};
+}
+
+// Each shown figure against the geometry, within `angleSlack` degrees. A
+// length may be off by 1e-9 of itself more: the stored ten-digit degree turns
+// A into an angle up to 1e-11 radians wider, which at 179 degrees moves c by
+// 6e-10 of itself, two hundredths at a length of 3e7.
+void ExpectShownNear(const JointResults& r, const Reference& ref, double angleSlack,
+                     const std::string& where) {
+  auto shown = [](Extended v) { return std::stod(FormatResult(v)); };
+  const double angles[][2] = {{shown(r.B1), ref.B1},
+                              {shown(r.C1), ref.C1},
+                              {shown(r.B2), ref.B2},
+                              {shown(r.C2), ref.C2},
+                              {shown(r.TrueAngle), ref.T}};
+  for (const auto& a : angles) EXPECT_NEAR(a[0], a[1], angleSlack) << where;
+  const double lengths[][2] = {{shown(r.d1), ref.d1}, {shown(r.d2), ref.d2}, {shown(r.c), ref.c}};
+  for (const auto& l : lengths) EXPECT_NEAR(l[0], l[1], 0.01 + 1e-9 * l[1]) << where;
+}
+
+std::string Where(const JointInputs& in) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%.21Lg, %.21Lg, %.21Lg, %.21Lg", in.A, in.b, in.a1, in.a2);
+  return text;
 }
 
 TEST(ComputeJoint, AgreesWithVectorGeometryOnRandomJoints) {
@@ -223,6 +319,106 @@ TEST(ComputeJoint, AgreesWithVectorGeometryOnRandomJoints) {
   }
   EXPECT_GT(checked, 300);
   EXPECT_GT(obtuse, 50);  // the leaning-back case is well represented
+}
+
+// Depths from 1 to a million, spread evenly over the powers of ten, and the
+// true angle up to a hair below 180 degrees: every shown figure within 0.01.
+TEST(ComputeJoint, AgreesWithVectorGeometryNearAFlatJointAndForVeryUnequalDepths) {
+  std::mt19937_64 rng(20260119);
+  std::uniform_real_distribution<double> wide(1, 179), nearFlat(170, 179), powerOfTen(0, 6), height(0, 3);
+  auto hundredths = [](double v) { return std::round(v * 100) / 100; };
+  int checked = 0, almostFlat = 0, vanishingCut = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const double A = hundredths(i % 2 ? wide(rng) : nearFlat(rng));
+    const double a1 = hundredths(std::pow(10.0, powerOfTen(rng))),
+                 a2 = hundredths(std::pow(10.0, powerOfTen(rng)));
+    const double b = hundredths(std::pow(10.0, height(rng)));
+    const JointInputs in{A, b, a1, a2};
+    if (!InputsAcceptable(in)) continue;
+    JointResults r;
+    try {
+      r = ComputeJoint(in);
+    } catch (const FloatFault& f) {
+      ADD_FAILURE() << f.what() << " for " << Where(in);
+      continue;
+    }
+    const Reference ref = VectorGeometry(A, b, a1, a2);
+    ExpectShownNear(r, ref, 0.01, Where(in));
+    ++checked;
+    if (ref.T > 179.5) ++almostFlat;
+    if (ext::Div(r.d1, r.c) < 0.00001L || ext::Div(r.d2, r.c) < 0.00001L) ++vanishingCut;
+  }
+  EXPECT_GT(checked, 15000);
+  EXPECT_GT(almostFlat, 1000);   // the true angle near 180 is well represented,
+  EXPECT_GT(vanishingCut, 500);  // and so are cut angles under 0.0006 degrees
+}
+
+// The connection line square to a lower edge: A above 90 with a1 = -a2 / cos A
+// (as the geometry has it, and as the stored degree has it) and the depths a
+// few units in the last place around it, on either leg. No accepted joint
+// faults, the square cut shows 90.00, and every figure agrees with the geometry.
+TEST(ComputeJoint, SquareToALowerEdgeNeverFaults) {
+  std::mt19937_64 rng(19);
+  std::uniform_real_distribution<double> angle(90.01, 179), depth(1, 3000), height(1, 500);
+  auto hundredths = [](double v) { return std::round(v * 100) / 100; };
+  const Extended pi = acosl(-1);
+  int checked = 0, rightCuts = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const Extended A = hundredths(angle(rng)), a2 = hundredths(depth(rng)), b = hundredths(height(rng));
+    for (const Extended square : {-a2 / cosl(A * pi / 180), -a2 / cosl(DegreesToRadians(A))}) {
+      for (int steps = -3; steps <= 3; ++steps) {
+        const Extended a1 = Ulps(square, steps);
+        for (const bool mirrored : {false, true}) {
+          const JointInputs in = mirrored ? JointInputs{A, b, a2, a1} : JointInputs{A, b, a1, a2};
+          if (!InputsAcceptable(in)) continue;
+          JointResults r;
+          try {
+            r = ComputeJoint(in);
+          } catch (const FloatFault& f) {
+            ADD_FAILURE() << f.what() << " for " << Where(in);
+            continue;
+          }
+          EXPECT_EQ(FormatResult(mirrored ? r.C2 : r.C1), "90.00") << Where(in);
+          ExpectShownNear(r, VectorGeometry(in.A, in.b, in.a1, in.a2), 0.01, Where(in));
+          ++checked;
+          if (ext::Div(mirrored ? r.d2 : r.d1, r.c) >= 1) ++rightCuts;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 40000);
+  EXPECT_GT(rightCuts, checked / 2);  // most of them meet d / c of 1 or more
+}
+
+// Where both cut angles are acute and neither is a right or a vanishing one,
+// every step is the one it was: all eight results equal to the last bit.
+TEST(ComputeJoint, AcuteJointsKeepEveryBitOfTheirFigures) {
+  std::mt19937_64 rng(1912);
+  std::uniform_real_distribution<double> angle(1, 179), powerOfTen(0, 6), height(0, 3);
+  auto hundredths = [](double v) { return std::round(v * 100) / 100; };
+  int compared = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const JointInputs in{hundredths(angle(rng)), hundredths(std::pow(10.0, height(rng))),
+                         hundredths(std::pow(10.0, powerOfTen(rng))),
+                         hundredths(std::pow(10.0, powerOfTen(rng)))};
+    if (!InputsAcceptable(in)) continue;
+    JointResults before;
+    try {
+      before = ComputeJointBefore(in);
+    } catch (const FloatFault&) {
+      continue;
+    }
+    // An obtuse cut shows above 90 degrees (FlatAngle less at most HalfPi).
+    if (!(before.C1 < 90 && before.C2 < 90)) continue;
+    if (ext::Div(before.d1, before.c) < 0.00001L || ext::Div(before.d2, before.c) < 0.00001L) continue;
+    const JointResults now = ComputeJoint(in);
+    const Extended was[] = {before.B1, before.C1, before.d1, before.B2,
+                            before.C2, before.d2, before.c,  before.TrueAngle};
+    const Extended is[] = {now.B1, now.C1, now.d1, now.B2, now.C2, now.d2, now.c, now.TrueAngle};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(std::memcmp(&was[k], &is[k], 10), 0) << k << " for " << Where(in);
+    ++compared;
+  }
+  EXPECT_GT(compared, 10000);
 }
 
 }  // namespace
