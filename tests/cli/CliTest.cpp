@@ -43,7 +43,7 @@ TEST(CommandLine, RefusalsAndFaultsGoToStandardErrorWithExitOne) {
       {{"--calc", "90", "-5", "150", "150"}, "You must enter a valid height (>0).\n"},
       {{"--calc", "90", "30", "150", "x"}, "You must enter a valid depth (>0).\n"},
       {{"--calc", "90", "2000", "1", "150"}, "You must enter valid data in all four fields.\n"},
-      {{"--calc", "120", "30", "150", "75"}, "Floating point division by zero.\n"},
+      {{"--calc", "90", "30", "150", "1E2500"}, "Floating point overflow.\n"},
       {{"--calc", "90", "2E4932", "150", "150"}, "Floating point overflow.\n"},
       {{"--calc", "90", "30", "1/0", "150"}, "Floating point division by zero.\n"},
       {{"--calc", "90", "0/0", "150", "150"}, "Invalid floating point operation.\n"},
@@ -89,7 +89,7 @@ TEST(CommandLine, BatchGivesOneLinePerLineInOrder) {
   EXPECT_EQ(r.out, std::string(kDefaults) +
                        "\n"
                        "\n"
-                       "error\tFloating point division by zero.\n"
+                       "11.31\t90.00\t152.97\t21.80\t31.87\t80.78\t152.97\t161.24\n"
                        "error\tA line must hold four field texts (A b a1 a2); this one holds 3.\n"
                        "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
                        "error\tYou must enter a valid angle (1-179 degrees).\n"
@@ -247,7 +247,8 @@ TEST(CommandLine, SawSettingsLengthFormatsAndHeader) {
        "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tMiter2\tBevel\n"
        "11.31\t45.56\t12' 8-31/32\"\t11.31\t45.56\t12' 8-31/32\"\t17' 10-1/4\"\t164.06\t44.44\t44.44\t7.97\n"
        "\n"
-       "error\tFloating point division by zero.\n"},
+       "11.31\t90.00\t12' 8-31/32\"\t21.80\t31.87\t6' 8-25/32\"\t12' "
+       "8-31/32\"\t161.24\t-0.00\t58.13\t9.38\n"},
       {{"--header", "--calc"},
        "90 1000 1 1\n",
        "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\n89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90."
