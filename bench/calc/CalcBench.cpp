@@ -22,6 +22,7 @@
 #include "calc/NumberText.h"
 #include "cli/CalcCli.h"
 #include "tests/support/calc/DigitString.h"
+#include "tests/support/calc/JointBefore.h"
 
 namespace {
 
@@ -34,8 +35,11 @@ std::vector<JointInputs> Inputs() {
     JointInputs in{hundredths(angle(rng)), hundredths(height(rng)), hundredths(depth(rng)),
                    hundredths(depth(rng))};
     if (InputsAcceptable(in)) {
+      // Joints that compute both ways: the ordinary ones, the same set as
+      // before right and vanishing cut angles got their figures.
       try {
         ComputeJoint(in);
+        ComputeJointBefore(in);
         v.push_back(in);
       } catch (const FloatFault&) {
       }
@@ -58,16 +62,23 @@ JointResults Unchecked(const JointInputs& in) {
   const long double d2 = sqrtl(in.b * in.b + in.a2 * in.a2), B2r = arcsine(in.b / d2);
   const long double x = in.a2 / sinl(Ar) + in.a1 / tangent(Ar);
   const long double c = sqrtl(x * x + d1 * d1);
-  long double C1r = arcsine(d1 / c);
-  if (x < 0) C1r = flat - C1r;
-  long double C2r = arcsine(d2 / c);
-  if (in.a1 / sinl(Ar) + in.a2 / tangent(Ar) < 0) C2r = flat - C2r;
-  const long double p1 = c / cosl(C1r), p2 = c / cosl(C2r);
-  const long double e = sqrtl((p1 * p1 + p2 * p2) - ((p1 * 2) * p2) * cosl(Ar));
-  const long double q1 = c * tangent(C1r), q2 = c * tangent(C2r);
-  const long double D = ((q1 * q1 + q2 * q2) - e * e) / ((q1 * 2) * q2);
+  const long double r1 = d1 / c, r2 = d2 / c;
+  const long double C1r = r1 >= 1 ? half : arcsine(r1), C2r = r2 >= 1 ? half : arcsine(r2);
+  const bool obtuse1 = x < 0, obtuse2 = in.a1 / sinl(Ar) + in.a2 / tangent(Ar) < 0;
+  long double D;
+  if (r1 >= 1 || r2 >= 1 || r1 < 0.00001L || r2 < 0.00001L) {
+    D = sinl(B1r) * sinl(B2r) * cosl(Ar) - cosl(B1r) * cosl(B2r);
+  } else {
+    auto turned = [](bool obtuse, long double v) { return obtuse ? -v : v; };
+    const long double p1 = turned(obtuse1, c / cosl(C1r)), p2 = turned(obtuse2, c / cosl(C2r));
+    const long double e = sqrtl((p1 * p1 + p2 * p2) - ((p1 * 2) * p2) * cosl(Ar));
+    const long double q1 = turned(obtuse1, c * tangent(C1r)), q2 = turned(obtuse2, c * tangent(C2r));
+    D = ((q1 * q1 + q2 * q2) - e * e) / ((q1 * 2) * q2);
+  }
   const long double Tr = D > -1 ? half - arcsine(D) : flat;
-  return {B1r / rpd, C1r / rpd, d1, B2r / rpd, C2r / rpd, d2, c, Tr / rpd};
+  return {
+      B1r / rpd, (obtuse1 ? flat - C1r : C1r) / rpd, d1, B2r / rpd, (obtuse2 ? flat - C2r : C2r) / rpd, d2, c,
+      Tr / rpd};
 }
 
 void BM_Unchecked(benchmark::State& state) {
@@ -79,6 +90,19 @@ void BM_Unchecked(benchmark::State& state) {
 void BM_ComputeJoint(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& in : Data()) benchmark::DoNotOptimize(ComputeJoint(in));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+// The baseline of ComputeJoint's cost: the steps as they were before right and
+// vanishing cut angles got their own route.
+// Called, not inlined, as ComputeJoint is from the library.
+[[gnu::noinline]] JointResults CallComputeJointBefore(const JointInputs& in) {
+  return ComputeJointBefore(in);
+}
+
+void BM_ComputeJointBefore(benchmark::State& state) {
+  for (auto _ : state)
+    for (const auto& in : Data()) benchmark::DoNotOptimize(CallComputeJointBefore(in));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
@@ -261,6 +285,7 @@ void BM_PlainReference300k(benchmark::State& state) {
 // machine's noise moves single runs by tens of per cent.
 BENCHMARK(BM_Unchecked)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComputeJoint)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeJointBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchPath)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFields)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFieldsBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -283,12 +308,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return it == perItem_.end() ? 0.0 : it->second;
     };
     const double unchecked = at("BM_Unchecked"), checked = at("BM_ComputeJoint"), batch = at("BM_BatchPath");
+    const double before = at("BM_ComputeJointBefore");
     const double read = at("BM_ReadFields"), readBefore = at("BM_ReadFieldsBefore");
     const double format = at("BM_FormatResults");
     const double batch300k = at("BM_Batch300k"), plain300k = at("BM_PlainReference300k");
     if (unchecked > 0 && checked > 0)
       std::printf("ratio ComputeJoint / unchecked steps:         %.3fx (goal <= 1.15x)\n",
                   checked / unchecked);
+    if (checked > 0 && before > 0)
+      std::printf("ratio ComputeJoint / the steps before:        %.3fx (goal <= 1.02x)\n", checked / before);
     if (checked > 0 && batch > 0)
       std::printf("ratio batch path / ComputeJoint:              %.3fx (goal <= 1.35x)\n", batch / checked);
     if (read > 0 && readBefore > 0 && batch > 0) {

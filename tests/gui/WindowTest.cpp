@@ -241,7 +241,8 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     const char* message;
     const char* valid;  // typed afterwards
   } rows[] = {
-      {3, "75", 0, "120", "Floating point division by zero.", "60"},
+      {-1, "", 3, "1E2500", "Floating point overflow.", "75"},  // while computing: d2 squares a2
+      {-1, "", 2, "1/0", "Floating point division by zero.", "100"},
       {-1, "", 1, "2E4932", "Floating point overflow.", "40"},
       {-1, "", 0, "1E5000", "Floating point overflow.", "70"},
   };

@@ -16,12 +16,14 @@
 #include "platform/qt/HelpRender.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
+#include "calc/TextsToResults.h"
 
 namespace {
 
 const QString kHelp = QString::fromLatin1(vantrel::HelpFileName);
 const QString kTitle = QString::fromLatin1(vantrel::ApplicationTitle);
-const int kFieldTopics[] = {vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2, vantrel::HelpHeightB};
+const int kFieldTopics[] = {vantrel::HelpAngleA, vantrel::HelpDepthA1, vantrel::HelpDepthA2,
+                            vantrel::HelpHeightB};
 
 QTextBrowser* Browser() {
   QWidget* w = HelpEngine::Window();
@@ -72,49 +74,70 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   for (int context : kFieldTopics) EXPECT_TRUE(linked.count(context)) << context;
 }
 
-// What the help says about "Floating point division by zero" holds for the
-// calculation: the example it gives and every a1 = 2 x a2 at 120 fault that way;
-// the mirror case a2 = 2 x a1 ends in one of the outcomes it names.
-TEST(HelpFile, TheDivisionByZeroCaseIsTheOneTheCalculationHas) {
+// What the help says of the square cut and of the calculation's messages holds
+// for the calculation: the example it gives and every a1 = 2 x a2 at 120 get
+// their figures, with 90.00 for the square cut on either leg, and each message
+// comes from the typed value the help names beside it.
+TEST(HelpFile, WhatItSaysOfTheSquareCutAndTheMessagesHolds) {
   const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
   ASSERT_TRUE(doc.Ok());
   QString item;
   for (const auto& [context, topic] : doc.topics)
     for (const HelpBlock& b : topic.blocks)
-      if (b.kind == HelpBlock::Kind::Item && b.text.contains("\"Floating point division by zero\"")) item = b.text;
-  ASSERT_FALSE(item.isEmpty()) << "no help item on the division by zero";
+      if (b.kind == HelpBlock::Kind::Item && b.text.contains("Every set of values that Vantrel accepts"))
+        item = b.text;
+  ASSERT_FALSE(item.isEmpty()) << "no help item on which values get their figures";
   EXPECT_TRUE(item.contains("a1 = 2 x a2")) << item.toStdString();
   EXPECT_TRUE(item.contains("corner angle A of 120")) << item.toStdString();
 
-  auto faultOf = [](Extended A, Extended b, Extended a1, Extended a2) -> QString {
+  auto cutsOf = [](Extended A, Extended b, Extended a1, Extended a2) -> std::string {
     try {
       const JointResults r = ComputeJoint({A, b, a1, a2});
-      return QString::fromStdString("C2 " + FormatResult(r.C2));
+      return "C1 " + FormatResult(r.C1) + ", C2 " + FormatResult(r.C2);
     } catch (const FloatFault& fault) {
-      return QString::fromLatin1(fault.what());
+      return fault.what();
     }
   };
-  const QString divisionByZero = QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::DivisionByZero));
-  const QString invalid = QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::InvalidOperation));
 
   // The example, as the help writes it: "for example A, b, a1, a2".
   const QRegularExpression example(QStringLiteral("for example (\\d+), (\\d+), (\\d+), (\\d+)"));
   const QRegularExpressionMatch m = example.match(item);
   ASSERT_TRUE(m.hasMatch()) << item.toStdString();
-  EXPECT_EQ(faultOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()),
-            divisionByZero);
+  EXPECT_EQ(
+      cutsOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()),
+      "C1 90.00, C2 31.87");
 
   struct Row {
     Extended b, depth;
   };
-  const Row rows[] = {{1, 1}, {1, 100}, {10, 7}, {30, 75}, {30, 150}, {50, 100}, {100, 0.5L + 1}, {1000, 333.25L}};
+  const Row rows[] = {{1, 1},    {1, 100},  {10, 7},         {30, 75},
+                      {30, 150}, {50, 100}, {100, 0.5L + 1}, {1000, 333.25L}};
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "b " << double(r.b) << ", depth " << double(r.depth));
-    EXPECT_EQ(faultOf(120, r.b, 2 * r.depth, r.depth), divisionByZero) << "a1 = 2 x a2";
-    const QString mirror = faultOf(120, r.b, r.depth, 2 * r.depth);
-    EXPECT_TRUE(mirror == divisionByZero || mirror == invalid || mirror == "C2 90.00") << mirror.toStdString();
-    // Off the edge, a value changed a little computes.
-    EXPECT_TRUE(faultOf(120, r.b, 2 * r.depth + 0.01L, r.depth).startsWith("C2 "));
+    EXPECT_EQ(cutsOf(120, r.b, 2 * r.depth, r.depth).substr(0, 8), "C1 90.00") << "a1 = 2 x a2";
+    const std::string mirror = cutsOf(120, r.b, r.depth, 2 * r.depth);
+    EXPECT_EQ(mirror.substr(mirror.size() - 8), "C2 90.00") << "a2 = 2 x a1";
+  }
+
+  struct Message {
+    FloatFault::Kind kind;
+    std::array<const char*, 4> fields;
+    const char* named;  // the typed value the help names
+  };
+  const Message messages[] = {
+      {FloatFault::Kind::DivisionByZero, {"120", "30", "150", "1/0"}, "1/0"},
+      {FloatFault::Kind::Overflow, {"120", "30", "150", "1E2500"}, "1E2500"},
+      {FloatFault::Kind::InvalidOperation, {"120", "30", "150", "1E9999"}, "1E9999"},
+      {FloatFault::Kind::InvalidOperation, {"120", "0/0", "150", "75"}, "0/0"},
+  };
+  for (const Message& msg : messages) {
+    const QString quoted = QStringLiteral("\"%1\"").arg(QString::fromLatin1(FloatFault::MessageOf(msg.kind)));
+    EXPECT_TRUE(item.contains(quoted)) << quoted.toStdString();
+    EXPECT_TRUE(item.contains(QString::fromLatin1(msg.named))) << msg.named;
+    const CalculationOutcome out =
+        CalculateFromTexts({msg.fields[0], msg.fields[1], msg.fields[2], msg.fields[3]});
+    EXPECT_FALSE(out.computed) << msg.named;
+    EXPECT_EQ(out.message, WithFullStop(FloatFault::MessageOf(msg.kind))) << msg.named;
   }
 }
 
