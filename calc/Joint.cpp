@@ -3,8 +3,17 @@
 using namespace ext;
 
 namespace {
+
 // Below this d / c the cut angle is under 0.0006 degrees.
 constexpr Extended kSmallRatio = 0.00001L;
+
+// The cosine of the angle between the two board surfaces from their slopes and
+// A. Out of line: inlined, the sine of B1r would be formed together with the
+// cosine of step 3 on every joint, though few joints come here.
+[[gnu::noinline]] Extended TrueAngleCosineFromSlopes(Extended B1r, Extended B2r, Extended Ar) {
+  return Sub(Mul(Mul(Sin(B1r), Sin(B2r)), Cos(Ar)), Mul(Cos(B1r), Cos(B2r)));
+}
+
 }  // namespace
 
 bool InputsAcceptable(const JointInputs& in) {
@@ -52,7 +61,7 @@ JointResults ComputeJoint(const JointInputs& in) {
     // A right or vanishing cut angle leaves the triangle below without a
     // size: its sides grow without bound or shrink to nothing. The cosine of
     // the angle between the surfaces then comes from their slopes and A.
-    D = Sub(Mul(Mul(Sin(B1r), Sin(B2r)), Cos(Ar)), Mul(Cos(B1r), Cos(B2r)));
+    D = TrueAngleCosineFromSlopes(B1r, B2r, Ar);
   } else {
     // The true connection angle is the angle between the two board surfaces
     // in a plane square to the connection line. Through the upper joint point

@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <random>
@@ -104,6 +106,38 @@ void BM_ComputeJointBefore(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& in : Data()) benchmark::DoNotOptimize(CallComputeJointBefore(in));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Both in turn over the same joints, the order changing each time: the
+// median of the paired ratios, which a slow spell of this shared machine moves
+// far less than the ratio of two medians taken apart.
+void BM_ComputeJointPaired(benchmark::State& state) {
+  std::vector<double> ratios;
+  bool beforeFirst = true;
+  for (auto _ : state) {
+    double before = 0, now = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      const double start = ThreadSeconds();
+      if ((turn == 0) == beforeFirst) {
+        for (const auto& in : Data()) benchmark::DoNotOptimize(CallComputeJointBefore(in));
+        before = ThreadSeconds() - start;
+      } else {
+        for (const auto& in : Data()) benchmark::DoNotOptimize(ComputeJoint(in));
+        now = ThreadSeconds() - start;
+      }
+    }
+    beforeFirst = !beforeFirst;
+    if (before > 0) ratios.push_back(now / before);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(Data().size()));
 }
 
 // The joints as a batch would hold them: four texts with two decimals a line.
@@ -286,6 +320,7 @@ void BM_PlainReference300k(benchmark::State& state) {
 BENCHMARK(BM_Unchecked)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComputeJoint)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComputeJointBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ComputeJointPaired)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchPath)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFields)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFieldsBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
@@ -298,8 +333,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs)
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
         perItem_[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        if (r.counters.count("ratio")) pairedRatio_ = r.counters.at("ratio").value;
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   void Ratios() const {
@@ -317,6 +354,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                   checked / unchecked);
     if (checked > 0 && before > 0)
       std::printf("ratio ComputeJoint / the steps before:        %.3fx (goal <= 1.02x)\n", checked / before);
+    if (pairedRatio_ > 0)
+      std::printf("ratio ComputeJoint / the steps before, paired: %.3fx (goal <= 1.02x)\n", pairedRatio_);
     if (checked > 0 && batch > 0)
       std::printf("ratio batch path / ComputeJoint:              %.3fx (goal <= 1.35x)\n", batch / checked);
     if (read > 0 && readBefore > 0 && batch > 0) {
@@ -335,6 +374,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> perItem_;
+  double pairedRatio_ = 0;
 };
 
 }  // namespace
