@@ -185,6 +185,18 @@ bool ReadDegrees(const char* p, const char* end, const Number& number, Extended&
   return true;
 }
 
+// The forms other than a lone decimal, from the number on.
+bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& value) {
+  Number number;
+  if (!ReadNumber(p, end, number)) return false;
+  if (p == end) {
+    value = ValueOf(number);
+    return true;
+  }
+  SkipBlanks(p, end);
+  return field == InputField::Angle ? ReadDegrees(p, end, number, value) : ReadLength(p, end, number, value);
+}
+
 }  // namespace
 
 FieldReading ReadField(InputField field, std::string_view text) noexcept {
@@ -196,20 +208,21 @@ FieldReading ReadField(InputField field, std::string_view text) noexcept {
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
   try {
-    Number number;
-    if (!ReadNumber(p, end, number)) return {};
     Extended value;
-    if (p == end) {
-      value = ValueOf(number);
-    } else if (!number.fraction && (*p == 'E' || *p == 'e')) {
-      std::int64_t exponent;
-      if (!ReadExponent(p, end, exponent)) return {};
-      value = digits::DecimalValue(number.digits, exponent, number.fractionDigits);
-    } else {
-      SkipBlanks(p, end);
-      const bool read =
-          field == InputField::Angle ? ReadDegrees(p, end, number, value) : ReadLength(p, end, number, value);
-      if (!read) return {};
+    // Most texts are a decimal and nothing else: read as one before the rest.
+    const char* q = p;
+    DigitRun run = ReadDigits(q, end);
+    std::int64_t fractionDigits = 0;
+    if (IsMark(q, end)) {
+      ++q;
+      fractionDigits = ContinueDigits(q, end, run);
+    }
+    if (run.count > 0 && (q == end || *q == 'E' || *q == 'e')) {
+      std::int64_t exponent = 0;
+      if (q != end && !ReadExponent(q, end, exponent)) return {};
+      value = digits::DecimalValue(run, exponent, fractionDigits);
+    } else if (!ReadOtherForms(field, p, end, value)) {
+      return {};
     }
     // An exponent of 5120 or more scales to infinity without a fault: beyond
     // the range all the same.
