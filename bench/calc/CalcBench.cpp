@@ -156,8 +156,9 @@ void BM_ReadFieldsPrefix(benchmark::State& state) {
 // ResultsFromTexts as it was before the strict reading: all four fields read
 // as far as they make a number, then each field's bounds, the acceptance
 // rule and the computation. The baseline of the strict reading on the road
-// from texts to figures.
-const char* ResultsFromTextsPrefix(const std::array<std::string_view, 4>& texts, JointResults& results) {
+// from texts to figures; called out of line, as the library's road is.
+__attribute__((noinline)) const char* ResultsFromTextsPrefix(const std::array<std::string_view, 4>& texts,
+                                                             JointResults& results) {
   try {
     JointInputs inputs;
     Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};
