@@ -9,7 +9,8 @@ CXX=clang++-14 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWith
 cmake --build "$here/build-fuzz" -j2 --target field_fuzz
 mkdir -p "$here/build-fuzz/corpus"
 for seed in "90,00" "150,50" "12.5x" "1E4932" "2E4932" "1E5120" "-7.5" ".5" "1e-5000" "60 1E37 1E37 1E37" \
-  "6 1/2" "5'-6 1/2\"" "1/0" "90\t30\t6-1/2\t150\r\n" "--calc --saw --lengths=inch16"; do
+  "6 1/2" "5'-6 1/2\"" "1/0" "90\t30\t6-1/2\t150\r\n" "--calc --saw --lengths=inch16" \
+  "2.5'" "5ft 6in" "12' 6.5\"" "22\xc2\xb0 30' 15\"" "1 500" "150mm"; do
   printf '%b' "$seed" > "$here/build-fuzz/corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"
 done
 "$here/build-fuzz/fuzz/field_fuzz" -max_total_time="${1:-180}" -max_len=64 "$here/build-fuzz/corpus"

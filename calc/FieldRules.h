@@ -15,10 +15,11 @@ enum class InputField { Angle, Height, Depth1, Depth2 };
 inline constexpr std::array<InputField, 4> kInputFields = {InputField::Angle, InputField::Height,
                                                            InputField::Depth1, InputField::Depth2};
 
-// How many characters each field admits: enough for "179.9999" in the angle, and
-// for feet, inches and a fraction ("12' 6-15/16"") in the lengths.
-inline constexpr int kAngleFieldLength = 8;
-inline constexpr int kLengthFieldLength = 12;
+// How many characters each field admits: degrees, minutes and seconds
+// ("22° 30' 15"") in the angle, and in the lengths every text the program
+// writes for a length below a million inches ("-83333' 11-31/32"" and the like).
+inline constexpr int kAngleFieldLength = 12;
+inline constexpr int kLengthFieldLength = 24;
 constexpr int FieldMaxLength(InputField field) {
   return field == InputField::Angle ? kAngleFieldLength : kLengthFieldLength;
 }

@@ -1,5 +1,7 @@
 #include "calc/NumberText.h"
 
+#include "calc/DigitRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -39,53 +41,12 @@ Extended ScaleByPowerOfTen(Extended value, int n) {
 
 namespace {
 
-bool IsDigit(const char* p, const char* end) { return p < end && *p >= '0' && *p <= '9'; }
-
-// A run of digits read with the accumulator m x 10 + digit. While m stays
-// below 2^63 every step is exact in Extended, so whole-number arithmetic gives
-// the same value; past that the steps are Extended steps. They are not checked
-// one by one: an overflow leaves infinity behind, which no later step of the
-// run can undo, so the run is checked once, when its value is used.
-struct DigitRun {
-  std::uint64_t whole = 0;
-  Extended large = 0;
-  bool isLarge = false;
-  std::int64_t count = 0;
-  Extended Value() const { return isLarge ? large : static_cast<Extended>(static_cast<std::int64_t>(whole)); }
-};
-
-// Reads digits at p into `run`, which may hold digits already; gives how many.
-inline __attribute__((always_inline)) std::int64_t ContinueDigits(const char*& p, const char* end,
-                                                                  DigitRun& run) {
-  const std::int64_t before = run.count;
-  constexpr std::uint64_t kLastExact = 922337203685477579ULL;  // x 10 + 9 stays below 2^63
-  while (!run.isLarge && IsDigit(p, end)) {
-    if (run.whole > kLastExact) {
-      run.large = static_cast<Extended>(static_cast<std::int64_t>(run.whole));
-      run.isLarge = true;
-      break;
-    }
-    run.whole = run.whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    ++run.count;
-  }
-  while (IsDigit(p, end)) {
-    run.large = run.large * 10 + (*p++ - '0');
-    ++run.count;
-  }
-  return run.count - before;
-}
-
-DigitRun ReadDigits(const char*& p, const char* end) {
-  DigitRun run;
-  ContinueDigits(p, end, run);
-  return run;
-}
-
-Extended Checked(const DigitRun& run) {
-  const Extended value = run.Value();
-  if (__builtin_expect(!(value <= LDBL_MAX), 0)) ext::Fault(FloatFault::Kind::Overflow);
-  return value;
-}
+using digits::Checked;
+using digits::ContinueDigits;
+using digits::DigitRun;
+using digits::FractionValue;
+using digits::IsDigit;
+using digits::ReadDigits;
 
 bool IsMark(const char* p, const char* end) { return p < end && (*p == '.' || *p == ','); }
 
@@ -115,17 +76,6 @@ bool ReadMixedFraction(const char*& p, const char* end, DigitRun& numerator, Dig
   return true;
 }
 
-// The value of the fraction form: (start + W) + N / D, each a checked step, in
-// this order.
-Extended FractionValue(Extended start, const DigitRun* whole, const DigitRun& numerator,
-                       const DigitRun& denominator) {
-  Extended value = start;
-  if (whole) value = ext::Add(value, Checked(*whole));
-  const Extended n = Checked(numerator);
-  const Extended d = Checked(denominator);
-  return ext::Add(value, ext::Div(n, d));
-}
-
 // The inches after a foot mark, added to the feet already in inches: W N/D,
 // W-N/D or N/D, else a decimal without sign or exponent, else nothing.
 Extended AddInches(const char* p, const char* end, Extended feetInInches) {
@@ -144,9 +94,7 @@ Extended AddInches(const char* p, const char* end, Extended feetInInches) {
     ++q;
     const std::int64_t fractionDigits = ContinueDigits(q, end, decimal);
     if (decimal.count == 0) return feetInInches;
-    const Extended inches =
-        ScaleByPowerOfTen(Checked(decimal), static_cast<int>(-std::min<std::int64_t>(fractionDigits, 5120)));
-    return ext::Add(feetInInches, inches);
+    return ext::Add(feetInInches, digits::DecimalValue(decimal, 0, fractionDigits));
   }
   if (decimal.count == 0) return feetInInches;
   return ext::Add(feetInInches, Checked(decimal));
@@ -182,28 +130,22 @@ Extended ReadFieldNumber(std::string_view text) {
       value = Checked(whole);
     }
   } else {
-    DigitRun digits = whole;
+    DigitRun run = whole;
     std::int64_t fractionDigits = 0;
     if (IsMark(p, end)) {
       ++p;
-      fractionDigits = ContinueDigits(p, end, digits);
+      fractionDigits = ContinueDigits(p, end, run);
     }
     std::int64_t exponent = 0;
     if (p < end && (*p == 'E' || *p == 'e')) {
       const char* q = p + 1;
       bool negativeExponent = false;
       if (q < end && (*q == '+' || *q == '-')) negativeExponent = *q++ == '-';
-      // Beyond a few thousand every exponent scales the same way; saturate so
-      // that any number of digits is harmless.
-      constexpr std::int64_t kExponentCap = 1'000'000'000;
-      while (IsDigit(q, end)) exponent = std::min<std::int64_t>(exponent * 10 + (*q++ - '0'), kExponentCap);
+      while (IsDigit(q, end))
+        exponent = std::min<std::int64_t>(exponent * 10 + (*q++ - '0'), digits::kExponentCap);
       if (negativeExponent) exponent = -exponent;
     }
-    const std::int64_t scale = std::clamp<std::int64_t>(exponent - fractionDigits, -5120, 5120);
-    // Two decimals and the like: one division by a units entry, as the scaling does.
-    value = scale < 0 && scale > -powers::kUnitCount
-                ? Div(Checked(digits), powers::kUnits[-scale])
-                : ScaleByPowerOfTen(Checked(digits), static_cast<int>(scale));
+    value = digits::DecimalValue(run, exponent, fractionDigits);
   }
   return negative ? -value : value;
 }

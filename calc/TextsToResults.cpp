@@ -1,5 +1,6 @@
 #include "calc/TextsToResults.h"
 
+#include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
 #include "calc/NumberText.h"
 
@@ -17,12 +18,19 @@ const char* FaultMessage(FloatFault::Kind kind) {
 
 const char* ResultsFromTexts(const std::array<std::string_view, 4>& texts, JointResults& results) {
   try {
-    // All four are read before any check: a reading fault comes first.
+    // Each field's own check in field order: a text that does not read, then
+    // the field's bounds.
     JointInputs inputs;
     Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};
-    for (std::size_t i = 0; i < 4; ++i) *values[i] = ReadFieldNumber(texts[i]);
     for (std::size_t i = 0; i < 4; ++i) {
-      if (FieldRefused(kInputFields[i], *values[i])) return FieldMessage(kInputFields[i]);
+      const FieldReading reading = ReadField(kInputFields[i], texts[i]);
+      if (!reading.read) {
+        thread_local std::string message;
+        message = CannotReadMessage(kInputFields[i], texts[i]);
+        return message.c_str();
+      }
+      if (FieldRefused(kInputFields[i], reading.value)) return FieldMessage(kInputFields[i]);
+      *values[i] = reading.value;
     }
     if (!InputsAcceptable(inputs)) return kRefusalMessage;
     results = ComputeJoint(inputs);

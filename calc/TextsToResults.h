@@ -21,5 +21,6 @@ struct CalculationOutcome {
 CalculationOutcome CalculateFromTexts(const std::array<std::string_view, 4>& texts);
 
 // The same road up to the numbers: fills `results` and gives nullptr, or gives
-// the message to show and leaves `results` as it was.
+// the message to show and leaves `results` as it was. A message that quotes a
+// field text lives until the next call on the same thread.
 const char* ResultsFromTexts(const std::array<std::string_view, 4>& texts, JointResults& results);

@@ -31,7 +31,7 @@ const char* const kUsageText =
     "                    error<TAB>MESSAGE, or an empty line for a blank one.\n"
     "                    A line with a tab holds its four texts between tabs;\n"
     "                    other lines separate them by blanks. A line may hold\n"
-    "                    44 characters of field text (8 for A, 12 for each\n"
+    "                    84 characters of field text (12 for A, 24 for each\n"
     "                    length) besides the blanks and tabs around them\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
@@ -364,6 +364,10 @@ bool BatchReader::WholeLine(std::string_view line, std::string& out) {
     carriageReturn |= c == '\r';
   }
   if (carriageReturn) return false;
+  // Between tabs a text keeps its blanks, and a text that cannot be read is
+  // quoted in the answer: a run of blanks there is written as one blank, as
+  // the byte-by-byte path stores it.
+  if (tabs && line.find("  ") != std::string_view::npos) return false;
   if (textCharacters > kMaxLineText) {
     overlong_ = true;
     EndLine(out);

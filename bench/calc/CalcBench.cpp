@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
+#include "calc/TextsToResults.h"
 #include "cli/CalcCli.h"
 #include "tests/support/calc/DigitString.h"
 #include "tests/support/calc/JointBefore.h"
@@ -193,11 +195,58 @@ const std::vector<std::string>& FieldTexts() {
   return texts;
 }
 
+// The strict reading, as the batch reads the four fields.
 void BM_ReadFields(benchmark::State& state) {
+  for (auto _ : state) {
+    std::size_t i = 0;
+    for (const auto& text : FieldTexts()) benchmark::DoNotOptimize(ReadField(kInputFields[i++ % 4], text));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+// The reading as far as it makes a number, the batch's before the strict one.
+void BM_ReadFieldsPrefix(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& text : FieldTexts()) benchmark::DoNotOptimize(ReadFieldNumber(text));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
+
+// ResultsFromTexts as it was before the strict reading: all four fields read
+// as far as they make a number, then each field's bounds, the acceptance
+// rule and the computation. The baseline of the strict reading on the road
+// from texts to figures; called out of line, as the library's road is.
+__attribute__((noinline)) const char* ResultsFromTextsPrefix(const std::array<std::string_view, 4>& texts,
+                                                             JointResults& results) {
+  try {
+    JointInputs inputs;
+    Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};
+    for (std::size_t i = 0; i < 4; ++i) *values[i] = ReadFieldNumber(texts[i]);
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (FieldRefused(kInputFields[i], *values[i])) return FieldMessage(kInputFields[i]);
+    }
+    if (!InputsAcceptable(inputs)) return kRefusalMessage;
+    results = ComputeJoint(inputs);
+  } catch (const FloatFault& fault) {
+    return fault.what();
+  }
+  return nullptr;
+}
+
+template <const char* (*Road)(const std::array<std::string_view, 4>&, JointResults&)>
+void TextsToResults(benchmark::State& state) {
+  const auto& texts = FieldTexts();
+  JointResults results;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i + 3 < texts.size(); i += 4) {
+      if (Road({texts[i], texts[i + 1], texts[i + 2], texts[i + 3]}, results)) state.SkipWithError("refused");
+      benchmark::DoNotOptimize(results);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
+}
+
+void BM_ResultsFromTexts(benchmark::State& state) { TextsToResults<ResultsFromTexts>(state); }
+void BM_ResultsFromTextsPrefix(benchmark::State& state) { TextsToResults<ResultsFromTextsPrefix>(state); }
 
 // The reading the batch had before fractions and feet: decimals with "." only,
 // the longest number at the start. The baseline of the new reading's cost.
@@ -324,6 +373,9 @@ BENCHMARK(BM_ComputeJointPaired)->MinTime(0.5)->Repetitions(7)->ReportAggregates
 BENCHMARK(BM_BatchPath)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFields)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadFieldsBefore)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadFieldsPrefix)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResultsFromTexts)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ResultsFromTextsPrefix)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FormatResults)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Batch300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainReference300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
@@ -347,6 +399,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double unchecked = at("BM_Unchecked"), checked = at("BM_ComputeJoint"), batch = at("BM_BatchPath");
     const double before = at("BM_ComputeJointBefore");
     const double read = at("BM_ReadFields"), readBefore = at("BM_ReadFieldsBefore");
+    const double readPrefix = at("BM_ReadFieldsPrefix");
+    const double road = at("BM_ResultsFromTexts"), roadPrefix = at("BM_ResultsFromTextsPrefix");
     const double format = at("BM_FormatResults");
     const double batch300k = at("BM_Batch300k"), plain300k = at("BM_PlainReference300k");
     if (unchecked > 0 && checked > 0)
@@ -364,6 +418,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       // path less the difference of the two readings.
       std::printf("ratio batch path / with the decimal reading:  %.3fx (goal <= 1.05x)\n",
                   batch / (batch - (read - readBefore)));
+    }
+    if (read > 0 && readPrefix > 0)
+      std::printf("ratio strict reading / as far as a number:    %.3fx\n", read / readPrefix);
+    if (road > 0 && roadPrefix > 0 && batch > 0) {
+      std::printf("ratio texts to results, strict / prefix:      %.3fx\n", road / roadPrefix);
+      // The batch path as it would cost with the reading before the strict one.
+      std::printf("ratio batch path / with the prefix reading:   %.3fx (goal <= 1.05x)\n",
+                  batch / (batch - (road - roadPrefix)));
     }
     if (checked > 0 && format > 0 && read > 0)
       std::printf("share of ComputeJoint: reading %.2f, formatting %.2f\n", read / checked, format / checked);

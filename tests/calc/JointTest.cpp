@@ -135,18 +135,33 @@ struct FaultRow {
 
 TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
   const FaultRow rows[] = {
-      {{"90,00", "30,00", "1E9999", "150,00"}, "Invalid floating point operation."},
-      {{"90,00", "30,00", "150,00", "1E9999"}, "Invalid floating point operation."},
       {{"90", "30", "9E4931", "150"}, "Floating point overflow."},
-      {{"90", "2E4932", "150", "150"}, "Floating point overflow."},
-      {{"0.5", "2E4932", "150", "150"}, "Floating point overflow."},  // reading comes first
       {{"90", "30", "150", "1E2500"}, "Floating point overflow."},
-      {{"1E9999", "30", "150", "150"}, "You must enter a valid angle (1-179 degrees)."},
       {{"0.5", "30", "9E4931", "150"}, "You must enter a valid angle (1-179 degrees)."},
       {{"180", "30", "150", "150"}, "You must enter a valid angle (1-179 degrees)."},
       {{"90", "0.5", "150", "150"}, "You must enter a valid height (>0)."},
       {{"90", "30", "", "150"}, "You must enter a valid depth (>0)."},
-      {{"90", "30", "150", "abc"}, "You must enter a valid depth (>0)."},
+      // A text that does not read is its field's own refusal: field by field,
+      // each before its bounds, so an earlier field's bounds come first.
+      {{"90,00", "30,00", "1E9999", "150,00"},
+       "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"1E9999\")."},
+      {{"90,00", "30,00", "150,00", " 1E9999 "},
+       "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"1E9999\")."},
+      {{"90", "2E4932", "150", "150"},
+       "You must enter a number in Height b (Vantrel cannot read \"2E4932\")."},
+      {{"0.5", "2E4932", "150", "150"}, "You must enter a valid angle (1-179 degrees)."},
+      {{"1E9999", "30", "150", "150"},
+       "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1E9999\")."},
+      {{"90", "30", "150", "abc"},
+       "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"abc\")."},
+      {{"2.5x", "1/0", "150", "150"},
+       "You must enter a number in Angle A (degrees) (Vantrel cannot read \"2.5x\")."},
+      {{"90", "1/0", "150mm", "150"}, "You must enter a number in Height b (Vantrel cannot read \"1/0\")."},
+      {{"90", "0", "150mm", "150"}, "You must enter a valid height (>0)."},
+      {{"90", "30", "150mm", "0/0"},
+       "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"150mm\")."},
+      {{"22°30'", "30", "12'6", "2'x"},
+       "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"2'x\")."},
       {{"90", "2000", "1", "150"}, "You must enter valid data in all four fields."},
       {{"90", "2000", "150", "1.5"}, "You must enter valid data in all four fields."},
   };
@@ -165,6 +180,10 @@ TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
   const CalculationOutcome square = CalculateFromTexts({"120", "30", "150", "75"});
   ASSERT_TRUE(square.computed) << square.message;
   EXPECT_EQ(Join(square.texts), "11.31, 90.00, 152.97, 21.80, 31.87, 80.78, 152.97, 161.24");
+  // Degrees and feet read whole give the figures of their decimal values.
+  const CalculationOutcome written = CalculateFromTexts({"90° 0' 0\"", "2.5'", "12' 6\"", "12'-6"});
+  ASSERT_TRUE(written.computed) << written.message;
+  EXPECT_EQ(Join(written.texts), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
 }
 
 TEST(AngleOperations, FaultAtTheStepThatFaults) {

@@ -41,12 +41,24 @@ TEST(CommandLine, RefusalsAndFaultsGoToStandardErrorWithExitOne) {
   const Refused cases[] = {
       {{"--calc", "180", "30", "150", "150"}, "You must enter a valid angle (1-179 degrees).\n"},
       {{"--calc", "90", "-5", "150", "150"}, "You must enter a valid height (>0).\n"},
-      {{"--calc", "90", "30", "150", "x"}, "You must enter a valid depth (>0).\n"},
+      {{"--calc", "90", "30", "150", "x"},
+       "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"x\").\n"},
       {{"--calc", "90", "2000", "1", "150"}, "You must enter valid data in all four fields.\n"},
-      {{"--calc", "90", "30", "150", "1E2500"}, "Floating point overflow.\n"},
-      {{"--calc", "90", "2E4932", "150", "150"}, "Floating point overflow.\n"},
-      {{"--calc", "90", "30", "1/0", "150"}, "Floating point division by zero.\n"},
-      {{"--calc", "90", "0/0", "150", "150"}, "Invalid floating point operation.\n"},
+      {{"--calc", "90", "1E4000", "1E4000", "1E4000"}, "Floating point overflow.\n"},
+      {{"--calc", "90", "2E4932", "150", "150"},
+       "You must enter a number in Height b (Vantrel cannot read \"2E4932\").\n"},
+      {{"--calc", "90", "30", "1/0", "150"},
+       "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"1/0\").\n"},
+      {{"--calc", "90", "0/0", "150", "150"},
+       "You must enter a number in Height b (Vantrel cannot read \"0/0\").\n"},
+      // Field by field, each field's reading before its bounds: A is refused first.
+      {{"--calc", "2.5x", "1/0", "150", "150"},
+       "You must enter a number in Angle A (degrees) (Vantrel cannot read \"2.5x\").\n"},
+      {{"--calc", "0", "1/0", "150", "150"}, "You must enter a valid angle (1-179 degrees).\n"},
+      {{"--calc", "90", "30", "150", "150mm"},
+       "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\").\n"},
+      {{"--calc", "22'", "30", "150", "150"},
+       "You must enter a number in Angle A (degrees) (Vantrel cannot read \"22'\").\n"},
       {{"--calc", "0,5", "30", "150", "150"}, "You must enter a valid angle (1-179 degrees).\n"},
   };
   for (const auto& c : cases) {
@@ -108,7 +120,10 @@ struct BatchCase {
 
 TEST(CommandLine, BatchLinesAsTheyCome) {
   const std::string refusedLong =
-      "error\tThe line holds more than 44 characters of field text (8 for A, 12 for each length).\n";
+      "error\tThe line holds more than 84 characters of field text (12 for A, 24 for each length).\n";
+  // Texts of the fields' full lengths: 12 characters for A, 24 for each length.
+  const std::string a = "90." + std::string(9, '0'), b = "30." + std::string(21, '0'),
+                    d = "150." + std::string(20, '0');
   const BatchCase cases[] = {
       {"byte-order mark",
        "\xEF\xBB\xBF"
@@ -118,7 +133,9 @@ TEST(CommandLine, BatchLinesAsTheyCome) {
       {"a mark's first bytes are text",
        "\xEF\xBB"
        "90 30 150 150\n",
-       "error\tYou must enter a valid angle (1-179 degrees).\n", 1},
+       "error\tYou must enter a number in Angle A (degrees) (Vantrel cannot read \"\xEF\xBB"
+       "90\").\n",
+       1},
       {"CR-only line ends", "90 30 150 150\r\r60 1 1 1\r",
        std::string(kDefaults) + "\n45.00\t39.23\t1.41\t45.00\t39.23\t1.41\t2.24\t104.48\n", 0},
       {"CRLF is one line end", "90 30 150 150\r\n\r\n", std::string(kDefaults) + "\n", 0},
@@ -132,20 +149,29 @@ TEST(CommandLine, BatchLinesAsTheyCome) {
       {"an empty text between tabs reads as 0", "90\t\t150\t150\n",
        "error\tYou must enter a valid height (>0).\n", 1},
       {"fractions and feet", "90 30 12'6 12'6\n", kDefaults, 0},
-      {"44 characters of text", "  90.00000     30.000000000    150.00000000    150.00000000   \n", kDefaults,
-       0},
-      {"45 characters of text", "90.000000 30.000000000 150.00000000 150.00000000\n", refusedLong, 1},
-      {"the limit counts after CRLF", "90.00000 30.000000000 150.00000000 150.00000000\r\n", kDefaults, 0},
+      {"84 characters of text", "  " + a + "     " + b + "    " + d + "    " + d + "   \n", kDefaults, 0},
+      {"85 characters of text", a + " " + b + " " + d + "0 " + d + "\n", refusedLong, 1},
+      {"the limit counts after CRLF", a + " " + b + " " + d + " " + d + "\r\n", kDefaults, 0},
       {"one long line, then on", std::string(1'000'000, '9') + "\n90 30 150 150\n", refusedLong + kDefaults,
        1},
       {"a long run of blanks is no text", "90" + std::string(1'000'000, ' ') + "30 150 150\n", kDefaults, 0},
-      {"a fraction's fault", "90 30 1/0 150\n", "error\tFloating point division by zero.\n", 1},
+      {"a fraction's fault", "90 30 1/0 150\n",
+       "error\tYou must enter a number in Leg 1: Depth a (Vantrel cannot read \"1/0\").\n", 1},
+      // Between tabs a run of blanks is quoted as one, however the line comes.
+      {"a text that does not read, LF", "90\t30\t 1  500 \t150\n",
+       "error\tYou must enter a number in Leg 1: Depth a (Vantrel cannot read \"1 500\").\n", 1},
+      {"a text that does not read, CRLF", "90\t30\t 1  500 \t150\r\n",
+       "error\tYou must enter a number in Leg 1: Depth a (Vantrel cannot read \"1 500\").\n", 1},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith({"--calc"}, c.input);
     EXPECT_EQ(r.out, c.output) << c.what;
     EXPECT_EQ(r.status, c.status) << c.what;
   }
+  // The program's own feet and inches at a length field's full width, read whole.
+  const RunResult feet = RunWith({"--calc"}, "90\t30\t83333' 11-31/32\"\t150\n");
+  EXPECT_EQ(feet.status, 0) << feet.out;
+  EXPECT_EQ(feet.out, RunWith({"--calc"}, "90 30 1000007.96875 150\n").out);
 }
 
 TEST(CommandLine, BatchAnswersEachLineBeforeTheInputEnds) {

@@ -119,10 +119,10 @@ TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {
     const char* tip;
     TEdit* next;
   } rows[] = {
-      {w->Vinkel_A, 8, 101, "Horisontal angle in degrees", w->Hojde_b},
-      {w->Hojde_b, 12, 104, "Vertical height of the vantrel", w->Dybde_a1},
-      {w->Dybde_a1, 12, 102, "Horisontal depth of leg one", w->Dybde_a2},
-      {w->Dybde_a2, 12, 103, "Horisontal depth of leg two", w->Vinkel_A},
+      {w->Vinkel_A, 12, 101, "Horisontal angle in degrees", w->Hojde_b},
+      {w->Hojde_b, 24, 104, "Vertical height of the vantrel", w->Dybde_a1},
+      {w->Dybde_a1, 24, 102, "Horisontal depth of leg one", w->Dybde_a2},
+      {w->Dybde_a2, 24, 103, "Horisontal depth of leg two", w->Vinkel_A},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -134,7 +134,7 @@ TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {
     EXPECT_EQ(r.field->size(), QSize(50, 20));
     // Typing beyond the maximum is refused.
     r.field->selectAll();
-    QTest::keyClicks(r.field, "12345678901234567890");
+    QTest::keyClicks(r.field, "123456789012345678901234567890");
     EXPECT_EQ(r.field->text().size(), r.maxLength);
     r.field->setText("5");
     QTest::keyClick(r.field, Qt::Key_Tab);

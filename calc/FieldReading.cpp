@@ -1,0 +1,260 @@
+#include "calc/FieldReading.h"
+
+#include <cstdint>
+
+#include "calc/DigitRun.h"
+
+namespace {
+
+using digits::Checked;
+using digits::ContinueDigits;
+using digits::DigitRun;
+using digits::IsDigit;
+using digits::ReadDigits;
+
+// A number as written, before any arithmetic: a decimal (its digits run
+// together and how many stand after the mark) or a fraction (W, N and D).
+struct Number {
+  bool fraction = false;
+  bool hasWhole = false;  // a fraction with W
+  DigitRun digits;        // a decimal's digits, or a fraction's W
+  std::int64_t fractionDigits = 0;
+  DigitRun numerator, denominator;
+};
+
+inline void SkipBlanks(const char*& p, const char* end) {
+  while (p < end && *p == ' ') ++p;
+}
+
+inline bool IsMark(const char* p, const char* end) { return p < end && (*p == '.' || *p == ','); }
+
+// The two letters of a unit word, in any case.
+inline bool IsWord(const char* p, const char* end, char first, char second) {
+  return end - p >= 2 && (p[0] | 0x20) == first && (p[1] | 0x20) == second;
+}
+
+// How many characters the mark at p takes: '"' or "in" for inches, "'" or "ft"
+// for feet; 0 when there is none.
+inline int InchMark(const char* p, const char* end) {
+  if (p < end && *p == '"') return 1;
+  return IsWord(p, end, 'i', 'n') ? 2 : 0;
+}
+inline int FootMark(const char* p, const char* end) {
+  if (p < end && *p == '\'') return 1;
+  return IsWord(p, end, 'f', 't') ? 2 : 0;
+}
+
+// The degree sign in UTF-8.
+inline bool IsDegreeSign(const char* p, const char* end) {
+  return end - p >= 2 && static_cast<unsigned char>(p[0]) == 0xC2 && static_cast<unsigned char>(p[1]) == 0xB0;
+}
+
+// N/D at p, both at least one digit; on success p stands after D.
+bool ReadSlash(const char*& p, const char* end, Number& n) {
+  const char* q = p;
+  n.numerator = ReadDigits(q, end);
+  if (n.numerator.count == 0 || q == end || *q != '/') return false;
+  ++q;
+  n.denominator = ReadDigits(q, end);
+  if (n.denominator.count == 0) return false;
+  p = q;
+  return true;
+}
+
+// A number at p: a fraction where one is written (N/D, W N/D, W-N/D), else a
+// decimal. On success p stands after it. Blanks or a hyphen after a whole
+// number that no N/D follows are left for the caller, who finds a mark there
+// or refuses the text.
+bool ReadNumber(const char*& p, const char* end, Number& n) {
+  const char* q = p;
+  const DigitRun first = ReadDigits(q, end);
+  if (first.count > 0 && q < end) {
+    if (*q == '/') {
+      if (!ReadSlash(p, end, n)) return false;
+      n.fraction = true;
+      return true;
+    }
+    if (*q == ' ' || *q == '-') {
+      const char* r = q;
+      if (*r == '-') {
+        ++r;
+      } else {
+        SkipBlanks(r, end);
+      }
+      if (ReadSlash(r, end, n)) {
+        n.fraction = true;
+        n.hasWhole = true;
+        n.digits = first;
+        p = r;
+        return true;
+      }
+    }
+  }
+  n.digits = first;
+  if (IsMark(q, end)) {
+    ++q;
+    n.fractionDigits = ContinueDigits(q, end, n.digits);
+  }
+  if (n.digits.count == 0) return false;  // a mark alone is no number
+  p = q;
+  return true;
+}
+
+Extended ValueOf(const Number& n) {
+  if (n.fraction)
+    return digits::FractionValue(0, n.hasWhole ? &n.digits : nullptr, n.numerator, n.denominator);
+  return digits::DecimalValue(n.digits, 0, n.fractionDigits);
+}
+
+// start + the number: start + decimal, or (start + W) + (N / D).
+Extended AddNumber(Extended start, const Number& n) {
+  if (n.fraction)
+    return digits::FractionValue(start, n.hasWhole ? &n.digits : nullptr, n.numerator, n.denominator);
+  return ext::Add(start, digits::DecimalValue(n.digits, 0, n.fractionDigits));
+}
+
+// An exponent at p (E or e, an optional sign, at least one digit) that ends
+// the text.
+bool ReadExponent(const char* p, const char* end, std::int64_t& exponent) {
+  ++p;  // the E
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (!IsDigit(p, end)) return false;
+  exponent = 0;
+  while (IsDigit(p, end))
+    exponent = std::min<std::int64_t>(exponent * 10 + (*p++ - '0'), digits::kExponentCap);
+  if (negative) exponent = -exponent;
+  return p == end;
+}
+
+// After the number of a length, at its mark: inches, or feet with optional inches.
+bool ReadLength(const char* p, const char* end, const Number& number, Extended& value) {
+  if (const int inch = InchMark(p, end)) {
+    if (p + inch != end) return false;
+    value = ValueOf(number);
+    return true;
+  }
+  const int foot = FootMark(p, end);
+  if (!foot) return false;
+  p += foot;
+  if (p == end) {
+    value = ext::Mul(ValueOf(number), 12);
+    return true;
+  }
+  SkipBlanks(p, end);
+  if (p < end && *p == '-') {
+    ++p;
+    SkipBlanks(p, end);
+  }
+  Number inches;
+  if (!ReadNumber(p, end, inches)) return false;
+  SkipBlanks(p, end);
+  p += InchMark(p, end);
+  if (p != end) return false;
+  value = AddNumber(ext::Mul(ValueOf(number), 12), inches);
+  return true;
+}
+
+// After the number of an angle, at the degree sign: degrees, optional
+// minutes, optional seconds.
+bool ReadDegrees(const char* p, const char* end, const Number& number, Extended& value) {
+  if (!IsDegreeSign(p, end)) return false;
+  p += 2;
+  SkipBlanks(p, end);
+  if (p == end) {
+    value = ValueOf(number);
+    return true;
+  }
+  const DigitRun minutes = ReadDigits(p, end);
+  if (minutes.count == 0 || minutes.isLarge || minutes.whole >= 60) return false;
+  SkipBlanks(p, end);
+  if (p == end || *p != '\'') return false;
+  ++p;
+  SkipBlanks(p, end);
+  if (p == end) {
+    value = ext::Add(ValueOf(number), ext::Div(Checked(minutes), 60));
+    return true;
+  }
+  Number seconds;
+  if (!ReadNumber(p, end, seconds)) return false;
+  SkipBlanks(p, end);
+  if (p == end || *p != '"' || p + 1 != end) return false;
+  const Extended s = ValueOf(seconds);
+  if (!(s < 60)) return false;
+  value = ext::Add(ext::Add(ValueOf(number), ext::Div(Checked(minutes), 60)), ext::Div(s, 3600));
+  return true;
+}
+
+// The forms other than a lone decimal, from the number on.
+bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& value) {
+  Number number;
+  if (!ReadNumber(p, end, number)) return false;
+  if (p == end) {
+    value = ValueOf(number);
+    return true;
+  }
+  SkipBlanks(p, end);
+  return field == InputField::Angle ? ReadDegrees(p, end, number, value) : ReadLength(p, end, number, value);
+}
+
+}  // namespace
+
+FieldReading ReadField(InputField field, std::string_view text) noexcept {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  SkipBlanks(p, end);
+  while (end > p && end[-1] == ' ') --end;
+  if (p == end) return {true, 0};
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  try {
+    Extended value;
+    // Most texts are a decimal and nothing else: read as one before the rest.
+    const char* q = p;
+    DigitRun run = ReadDigits(q, end);
+    std::int64_t fractionDigits = 0;
+    if (IsMark(q, end)) {
+      ++q;
+      fractionDigits = ContinueDigits(q, end, run);
+    }
+    if (run.count > 0 && (q == end || *q == 'E' || *q == 'e')) {
+      std::int64_t exponent = 0;
+      if (q != end && !ReadExponent(q, end, exponent)) return {};
+      value = digits::DecimalValue(run, exponent, fractionDigits);
+    } else if (!ReadOtherForms(field, p, end, value)) {
+      return {};
+    }
+    // An exponent of 5120 or more scales to infinity without a fault: beyond
+    // the range all the same.
+    if (!(__builtin_fabsl(value) <= LDBL_MAX)) return {};
+    return {true, negative ? -value : value};
+  } catch (const FloatFault&) {
+    return {};
+  }
+}
+
+const char* FieldCaption(InputField field) {
+  switch (field) {
+    case InputField::Angle:
+      return "Angle A (degrees)";
+    case InputField::Height:
+      return "Height b";
+    case InputField::Depth1:
+      return "Leg 1: Depth a";
+    case InputField::Depth2:
+      return "Leg 2: Depth a";
+  }
+  return "";
+}
+
+std::string CannotReadMessage(InputField field, std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  text = first == std::string_view::npos ? std::string_view()
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string message = "You must enter a number in ";
+  message += FieldCaption(field);
+  message += " (Vantrel cannot read \"";
+  message += text;
+  message += "\").";
+  return message;
+}

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/CutSheet.h"
+#include "calc/FieldReading.h"
+#include "calc/NumberText.h"
+
+namespace {
+
+// Which fields a table is read in.
+enum class In { All, Lengths, Angle };
+
+struct Read {
+  std::string text;
+  Extended value;
+};
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+const char* Name(InputField f) { return FieldCaption(f); }
+
+bool IsIn(In fields, InputField field) {
+  return fields == In::All || (fields == In::Angle) == (field == InputField::Angle);
+}
+
+// Each text read in the table's fields with its value, bit for bit, and
+// refused in the others: feet and inches are no angle, degrees no length.
+void ExpectRead(In fields, const std::vector<Read>& rows) {
+  for (const Read& row : rows) {
+    for (InputField field : kInputFields) {
+      const FieldReading got = ReadField(field, row.text);
+      if (!IsIn(fields, field)) {
+        EXPECT_FALSE(got.read) << Name(field) << " reads \"" << row.text << '"';
+      } else if (!got.read) {
+        ADD_FAILURE() << Name(field) << " refuses \"" << row.text << '"';
+      } else {
+        EXPECT_TRUE(SameBits(got.value, row.value))
+            << Name(field) << ": \"" << row.text << "\" gives " << static_cast<double>(got.value) << ", not "
+            << static_cast<double>(row.value);
+      }
+    }
+  }
+}
+
+// Each text refused in the table's fields.
+void ExpectRefused(In fields, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    for (InputField field : kInputFields) {
+      if (IsIn(fields, field)) {
+        EXPECT_FALSE(ReadField(field, text).read) << Name(field) << ": \"" << text << '"';
+      }
+    }
+  }
+}
+
+TEST(ReadField, DecimalsAndFractionsInEveryField) {
+  ExpectRead(In::All, {
+                          {"12", 12},
+                          {"12,5", 12.5L},
+                          {"12.5", 12.5L},
+                          {".5", 0.5L},
+                          {",5", 0.5L},
+                          {"12.", 12},
+                          {"5.", 5},
+                          {"90,00", 90},
+                          {"150,50", 150.5L},
+                          {"-7,5", -7.5L},
+                          {"-7.5", -7.5L},
+                          {"+4", 4},
+                          {"-.5", -0.5L},
+                          {"0.000001", 1e-6L},
+                          {"922337203685477580.7", 922337203685477580.7L},
+                          {"18446744073709551615", 18446744073709551615.0L},
+                          // Blanks around the text are skipped; nothing at all is 0.
+                          {"  12.5", 12.5L},
+                          {"12.5   ", 12.5L},
+                          {"", 0},
+                          {"    ", 0},
+                          // The exponent, on a bare decimal only.
+                          {"1,5e2", 150},
+                          {"1.5E-1", 0.15L},
+                          {"1E2", 100},
+                          {"1e+2", 100},
+                          {"5.e3", 5000},
+                          {"1E4932", 1e4932L},
+                          {"0E6000", 0},
+                          {"1E-5000", 0},
+                          // Fractions: N/D, W N/D (blanks), W-N/D (one hyphen); the sign for the whole.
+                          {"1/2", 0.5L},
+                          {"3/16", 0.1875L},
+                          {"1/3", 1.0L / 3},
+                          {"6 1/2", 6.5L},
+                          {"6   1/2", 6.5L},
+                          {"6-1/2", 6.5L},
+                          {"-6 1/2", -6.5L},
+                          {"  +6-3/4 ", 6.75L},
+                          {"0/7", 0},
+                          {"10 2/3", 10 + 2.0L / 3},
+                      });
+  ExpectRefused(In::All,
+                {// Not one form: a part is never taken.
+                 "12x", "12.5x", "1 500", "1.500,5", "150mm", "1.2m", "1.2.3", "1e5x", "3e", "3e+", "2.5e-",
+                 "1e-2,5", "1,5 e2", "1e2.5", "abc", "$10", "\t5", "5\t",
+                 // No digit: no number.
+                 ".", ",", "E5", ".e3", "-", "+", "  +",
+                 // The sign stands once, directly before the number.
+                 "- 5", "--5", "+-5", "5-", "5+",
+                 // Fractions written otherwise.
+                 "6 1/", "6 1", "6-", "1/", "1/x", "/2", "1/2/3", "1 /2", "1/ 2", "6 1/2x", "6.5 1/2",
+                 "6.5-1/2", "1.5/2", "1/2.5", "1/2e3", "1e2 1/2", "6 -1/2", "6 - 1/2", "6--1/2", "-6-1/2-"});
+}
+
+TEST(ReadField, InchesAndFeetInTheLengths) {
+  ExpectRead(In::Lengths, {
+                              // Inches: a number, then '"' or in.
+                              {"6\"", 6},
+                              {"6 \"", 6},
+                              {"6in", 6},
+                              {"6 in", 6},
+                              {"6 IN", 6},
+                              {"6 iN", 6},
+                              {"6 1/2 in", 6.5L},
+                              {"6 1/2\"", 6.5L},
+                              {"6-1/2\"", 6.5L},
+                              {"6.5\"", 6.5L},
+                              {"6,5 in", 6.5L},
+                              {"3/16\"", 0.1875L},
+                              {"-6\"", -6},
+                              // Feet: a number, then ' or ft; F x 12.
+                              {"5'", 60},
+                              {"5 '", 60},
+                              {"5ft", 60},
+                              {"5 FT", 60},
+                              {"2.5'", 30},
+                              {"1 1/2'", 18},
+                              {"1-1/2'", 18},
+                              {"1/2'", 6},
+                              {"1/3'", (1.0L / 3) * 12},
+                              // Feet and inches, after blanks, one hyphen, blanks; the inch mark optional.
+                              {"5' 6\"", 66},
+                              {"5'6", 66},
+                              {"5 '6", 66},
+                              {"5ft 6in", 66},
+                              {"5ft6", 66},
+                              {"5 ft 6 in", 66},
+                              {"5Ft-6In", 66},
+                              {"5'-6", 66},
+                              {"5' -6", 66},
+                              {"5' - 6", 66},
+                              {"5'  -  6 \"", 66},
+                              {"5'-6 1/2\"", 66.5L},
+                              {"5' 6-1/2\"", 66.5L},
+                              {"5' - 6-1/4\"", 66.25L},
+                              {"5'6 1/2 in", 66.5L},
+                              {"12' 6.5\"", 150.5L},
+                              {"5'6,25", 66.25L},
+                              {"5' 1/2\"", 60.5L},
+                              {"2.5' 6\"", 36},
+                              {"1 1/2' 3\"", 21},
+                              {"-5'6", -66},
+                              {"0'0", 0},
+                              {"1'30", 42},
+                              // F x 12 first, then + I; or + W, then + N/D.
+                              {"5' 1/3\"", 60 + 1.0L / 3},
+                              {"1/3' 1/3\"", (1.0L / 3) * 12 + 1.0L / 3},
+                              {"1/3' 2 1/3\"", ((1.0L / 3) * 12 + 2) + 1.0L / 3},
+                              {"5' 0.1\"", 60 + 0.1L},
+                              // What the cut sheet writes, read back.
+                              {"112' 10-15/32\"", 1354.46875L},
+                              {"83333' 11-31/32\"", 1000007.96875L},
+                              {"12' 9\"", 153},
+                              {"0\"", 0},
+                          });
+  ExpectRefused(In::Lengths, {// Marks that do not make a length.
+                              "5''", "5'x", "5'-", "5' -", "5'--6", "5'- -6", "5'6'", "5' 6\"\"", "5' +6",
+                              "6\" 5'", "6\"5", "5' 6\" 1/2", "5' 6\" x", "6 inch", "6 i", "5 f", "5 feet",
+                              "1e2'", "1e2\"", "5' 1e2", "'6", "\"6", "- 5'", "5' 6 '", "5'-6-",
+                              // No units but inches and feet.
+                              "150mm", "1.2m", "6\xE2\x80\xB3"});
+}
+
+TEST(ReadField, DegreesMinutesAndSecondsInTheAngle) {
+  ExpectRead(In::Angle, {
+                            {"22°", 22},
+                            {"22 °", 22},
+                            {"22,5°", 22.5L},
+                            {"22 1/2°", 22.5L},
+                            {"22°30'", 22.5L},
+                            {"22° 30 '", 22.5L},
+                            {"22°07'", 22 + 7.0L / 60},
+                            {"22° 30' 15\"", 22.5L + 15.0L / 3600},
+                            {"22°30'15\"", 22.5L + 15.0L / 3600},
+                            {"22° 30' 15 \"", 22.5L + 15.0L / 3600},
+                            {"1°59'59.5\"", (1 + 59.0L / 60) + 59.5L / 3600},
+                            {"1°0'1/2\"", 1 + 0.5L / 3600},
+                            {"90° 0' 0\"", 90},
+                            {"-22°30'", -22.5L},
+                            {"  135°  ", 135},
+                            {"22° 000000000000000000000030'", 22.5L},
+                        });
+  ExpectRefused(In::Angle, {// Minutes and seconds below 60, minutes in digits, seconds after minutes.
+                            "22°60'", "22°30'60\"", "22°30'60.0\"", "22° 30.5'", "22° 1/2'", "22°30",
+                            "22°30'15", "22° 15\"", "22°'", "22°°", "22°-30'", "22°30'-15\"", "22°30ft",
+                            "22°30'15in", "35°x", "1e2°", "°", "- 22°",
+                            // Only the degree sign in UTF-8: not a lone Latin-1 byte, not the ordinal sign.
+                            "22\xB0", "22\xC2\xBA", "22\xC2"});
+}
+
+TEST(ReadField, AReadingThatFaultsIsNotRead) {
+  const std::string nines(5000, '9');
+  for (const std::string& text : {std::string("1/0"),
+                                  std::string("0/0"),
+                                  std::string("-1/0"),
+                                  std::string("6 1/0"),
+                                  std::string("5'1/0\""),
+                                  std::string("5' 0-0/0"),
+                                  std::string("1e5000"),
+                                  std::string("2E4932"),
+                                  std::string("-2E4932"),
+                                  std::string("9E4932"),
+                                  std::string("1E5120"),
+                                  std::string("1E9999"),
+                                  std::string("1E99999999999999999999999999"),
+                                  nines,
+                                  nines + "'",
+                                  "1/" + nines,
+                                  "1 " + nines + "/2",
+                                  "1" + nines + "\"",
+                                  std::string("1/0°"),
+                                  "1° 0' " + nines + "/" + nines + "\""}) {
+    for (InputField field : kInputFields)
+      EXPECT_FALSE(ReadField(field, text).read) << Name(field) << ": " << text.substr(0, 16);
+  }
+  // A long fraction reads when each of its steps stays inside the range.
+  const FieldReading small = ReadField(InputField::Height, "1/" + std::string(4000, '9'));
+  EXPECT_TRUE(small.read);
+  EXPECT_GT(small.value, 0);
+  EXPECT_LT(small.value, 1e-3999L);
+}
+
+// Every text that was a complete decimal before keeps its value, bit for bit.
+TEST(ReadField, CompleteDecimalsKeepTheirValues) {
+  std::vector<std::string> texts = {"90,00",    "30,00",   "150,00",   ".5",      "5.",
+                                    "1,5e2",    "-7,5",    "  12.5",   "1.5E-1",  "0.125",
+                                    "179.9999", "2.675",   "1E4932",   "1e-4950", "123456789012345678901234",
+                                    ",0001",    "0,5e+31", "7.25E-40", "-0",      "+3,14159265358979323846"};
+  std::mt19937_64 rng(18);
+  auto digits = [&](int most) {
+    std::string s(rng() % (most + 1), '0');
+    for (char& c : s) c = static_cast<char>('0' + rng() % 10);
+    return s;
+  };
+  while (texts.size() < 20000) {
+    std::string t = std::string(rng() % 3, ' ');
+    if (rng() % 3 == 0) t += (rng() % 2) ? '-' : '+';
+    std::string whole = digits(22), fraction;
+    const bool mark = rng() % 3 != 0;
+    if (mark) fraction = digits(22);
+    if (whole.empty() && fraction.empty()) whole = "7";
+    t += whole;
+    if (mark) t += (rng() % 2) ? '.' : ',';
+    t += fraction;
+    if (rng() % 3 == 0) {
+      t += (rng() % 2) ? 'e' : 'E';
+      if (rng() % 2) t += (rng() % 2) ? '-' : '+';
+      t += std::to_string(rng() % 5200);
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    bool faulted = false;
+    Extended before = 0;
+    try {
+      before = ReadFieldNumber(t);
+    } catch (const FloatFault&) {
+      faulted = true;
+    }
+    for (InputField field : kInputFields) {
+      const FieldReading now = ReadField(field, t);
+      if (faulted || !std::isfinite(before)) {
+        EXPECT_FALSE(now.read) << t;
+      } else {
+        ASSERT_TRUE(now.read) << Name(field) << ": " << t;
+        ASSERT_TRUE(SameBits(now.value, before)) << Name(field) << ": " << t;
+      }
+    }
+  }
+}
+
+// Every text the program writes for a length below a million inches fits a
+// length field and reads back whole: the inch formats as the very fraction
+// they show, the decimal text as its two decimals.
+TEST(ReadField, LengthFieldsTakeTheLengthsTheProgramWrites) {
+  std::vector<Extended> lengths = {
+      0,           0.01L,      1, 999999.99L, 999999.999L, 999995.97L, 83333 * 12 + 11 + 31.0L / 32,
+      999995.984L, 123456.789L};
+  std::mt19937_64 rng(20);
+  std::uniform_real_distribution<double> below(0, 1e6);
+  while (lengths.size() < 20000) lengths.push_back(below(rng));
+  for (const Extended length : lengths) {
+    for (const Extended signed_ : {length, -length}) {
+      for (const LengthFormat format : {LengthFormat::Decimal, LengthFormat::Inch16, LengthFormat::Inch32}) {
+        const std::string text = FormatLength(signed_, format);
+        ASSERT_LE(text.size(), static_cast<std::size_t>(kLengthFieldLength)) << text;
+        const FieldReading back = ReadField(InputField::Depth1, text);
+        ASSERT_TRUE(back.read) << text;
+        const Extended step = format == LengthFormat::Decimal  ? 0.01L
+                              : format == LengthFormat::Inch16 ? 1.0L / 16
+                                                               : 1.0L / 32;
+        if (format == LengthFormat::Decimal) {
+          EXPECT_LE(std::fabs(back.value - signed_), step / 2 + 1e-9L) << text;
+        } else {
+          // Sixteenths and thirty-seconds of a length below 2^20 are exact.
+          EXPECT_EQ(back.value, std::roundl(signed_ / step) * step) << text;
+        }
+      }
+    }
+  }
+}
+
+TEST(CannotReadMessage, NamesTheFieldAndQuotesTheText) {
+  EXPECT_EQ(CannotReadMessage(InputField::Angle, "  2.5x  "),
+            "You must enter a number in Angle A (degrees) (Vantrel cannot read \"2.5x\").");
+  EXPECT_EQ(CannotReadMessage(InputField::Height, "1/0"),
+            "You must enter a number in Height b (Vantrel cannot read \"1/0\").");
+  EXPECT_EQ(CannotReadMessage(InputField::Depth1, "1 500"),
+            "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"1 500\").");
+  EXPECT_EQ(CannotReadMessage(InputField::Depth2, "150mm "),
+            "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\").");
+  // Only the outer blanks go; a tab is text.
+  EXPECT_EQ(CannotReadMessage(InputField::Depth2, " \t5  6 "),
+            "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"\t5  6\").");
+}
+
+}  // namespace
