@@ -549,10 +549,10 @@ JobReadResult ReadJobFile(const std::string& path) {
 
 namespace {
 
-constexpr const char* kIndent = "  ";
+constexpr std::string_view kIndent = "  ";
 
 void Indent(std::string& out, int level) {
-  for (int i = 0; i < level; ++i) out += kIndent;
+  out.append(kIndent.size() * static_cast<std::size_t>(level), ' ');
 }
 
 // One member of an object: indentation, key, value. `first` is cleared.
@@ -596,6 +596,18 @@ void AppendJoint(std::string& out, const JobJoint& joint) {
   static constexpr std::array<const char*, 6> kKeys = {"name", "A", "b", "a1", "a2", "note"};
   const std::array<const std::string*, 6> values = {&joint.name, &joint.A,  &joint.b,
                                                     &joint.a1,   &joint.a2, &joint.note};
+  if (joint.kept.empty()) {
+    // The same bytes as below, in fewer steps: most joints have no kept keys.
+    static constexpr std::array<std::string_view, 6> kStarts = {
+        "    {\n      \"name\": ", ",\n      \"A\": ",  ",\n      \"b\": ",
+        ",\n      \"a1\": ",       ",\n      \"a2\": ", ",\n      \"note\": "};
+    for (std::size_t i = 0; i < kStarts.size(); ++i) {
+      out.append(kStarts[i]);
+      jobtext::AppendQuoted(out, *values[i]);
+    }
+    out.append("\n    }");
+    return;
+  }
   Indent(out, 2);
   out += '{';
   bool first = true;
