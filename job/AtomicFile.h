@@ -15,7 +15,9 @@ struct FileWriteResult {
 // syncs it, renames it over `path` and syncs the folder. An existing file's
 // permission bits (and owner and group, as far as the system allows) carry over;
 // a new file gets `newFileMode` less the umask. A symbolic link at `path` is
-// followed, so the file it points to is replaced and the link stays. On a
-// failure the temporary file is removed and the old file is left as it was.
+// followed, so the file it points to is replaced and the link stays. A failure
+// up to the rename removes the temporary file and leaves the old file as it
+// was; after it, only the folder's sync can fail (the new file is in place, but
+// may not outlast a crash), and that is told as a failure too.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     mode_t newFileMode = 0666);

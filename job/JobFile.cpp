@@ -24,6 +24,10 @@ std::string OpenMessage(const std::string& path, const std::string& reason) {
   return "Cannot open job \"" + path + "\": " + reason;
 }
 
+std::string TooLarge() {
+  return "the file is larger than " + std::to_string(kMaxJobFileBytes / (1024 * 1024)) + " MiB.";
+}
+
 std::string SaveMessage(const std::string& path, const std::string& reason) {
   return "Cannot save job \"" + path + "\": " + reason;
 }
@@ -489,7 +493,7 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
     result.message = OpenMessage(path, reason);
     return result;
   };
-  if (bytes.size() > kMaxJobFileBytes) return refuse("the file is larger than 16 MiB.");
+  if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
   if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return refuse("the file is empty.");
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
     return refuse("it holds a NUL byte" + jobtext::Place(bytes, nul) + ": it is not a job file.");
@@ -521,8 +525,7 @@ JobReadResult ReadJobFile(const std::string& path) {
   if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
   if (S_ISDIR(st.st_mode)) return refuse("it is a folder, not a job file.");
   if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes)
-    return refuse("the file is larger than 16 MiB.");
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
 
   // Read to the end, whatever the size said: the file may have grown.
   std::string bytes;
@@ -530,7 +533,7 @@ JobReadResult ReadJobFile(const std::string& path) {
   std::size_t have = 0;
   for (;;) {
     if (have == bytes.size()) {
-      if (bytes.size() > kMaxJobFileBytes) return refuse("the file is larger than 16 MiB.");
+      if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
       bytes.resize(std::min(bytes.size() * 2, kMaxJobFileBytes + 1));
     }
     const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
