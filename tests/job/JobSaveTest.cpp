@@ -67,7 +67,7 @@ TEST(JobSave, FullFileSystemLeavesTheOldFile) {
   ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
   if (mount("tmpfs", small.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0700") != 0)
     GTEST_SKIP() << "cannot mount a 64 KiB tmpfs here (" << std::strerror(errno)
-                 << "); FailingSaveLeavesTheOldFile covers the failure path on every machine";
+                 << "); WriteCutShortLeavesTheOldFile covers the failure path on every machine";
   struct Unmount {
     std::string at;
     ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
