@@ -9,6 +9,9 @@
 #   <prefix>/bin/vantrel                  relative symbolic link to the program, on the PATH
 #   <prefix>/share/applications/vantrel.desktop
 #   <prefix>/share/icons/hicolor/<n>x<n>/apps/vantrel.png, .../scalable/apps/vantrel.svg
+#   <prefix>/share/icons/hicolor/<n>x<n>/mimetypes/application-x-vantrel-job.png (and .svg):
+#                                          the same icon for job files
+#   <prefix>/share/mime/packages/vantrel.xml   the job files' MIME type
 #   <prefix>/share/metainfo/<AppStream id>.metainfo.xml
 #   <prefix>/share/man/man1/vantrel.1.gz
 #   <prefix>/share/doc/vantrel/            readme.txt, copyright, changelog.gz
@@ -111,6 +114,19 @@ foreach(size 16 24 48 64 128 256)
 endforeach()
 install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/apps)
 install(FILES ${VANTREL_RESOURCES}/icons/vantrel.svg DESTINATION share/icons/hicolor/scalable/apps)
+# Job files (application/x-vantrel-job) show the program's icon, under the
+# name the MIME type gives its icon.
+foreach(size 16 24 48 64 128 256)
+  install(FILES ${VANTREL_RESOURCES}/icons/vantrel-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/mimetypes RENAME application-x-vantrel-job.png)
+endforeach()
+install(FILES ${VANTREL_RESOURCES}/vantrel.png DESTINATION share/icons/hicolor/32x32/mimetypes
+        RENAME application-x-vantrel-job.png)
+install(FILES ${VANTREL_RESOURCES}/icons/vantrel.svg DESTINATION share/icons/hicolor/scalable/mimetypes
+        RENAME application-x-vantrel-job.svg)
+# The MIME type; the system's mime database picks it up (a dpkg trigger of
+# shared-mime-info in the package).
+install(FILES ${VANTREL_RESOURCES}/vantrel-job.xml DESTINATION share/mime/packages RENAME vantrel.xml)
 install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/package/vantrel.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} ${CMAKE_BINARY_DIR}/package/copyright

@@ -8,6 +8,7 @@ what="${1:-tests}"
 PROGRAM=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
   qt6-wayland
 )
@@ -15,7 +16,7 @@ TESTS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
-  desktop-file-utils appstream util-linux file lintian
+  desktop-file-utils appstream util-linux file lintian shared-mime-info
   sway libwayland-dev wayland-protocols libwayland-bin
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )

@@ -36,8 +36,27 @@ out=$("$p/bin/vantrel" --version) || fail "vantrel --version failed"
 desktop="$p/share/applications/vantrel.desktop"
 [ -f "$desktop" ] || fail "no .desktop file"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-grep -qx 'Exec=vantrel' "$desktop" || fail "Exec is not the command on the PATH"
+grep -qx 'Exec=vantrel %f' "$desktop" || fail "Exec is not the command on the PATH with a file"
 grep -qx 'Icon=vantrel' "$desktop" || fail "Icon is not the installed icon's name"
+grep -qx 'MimeType=application/x-vantrel-job;' "$desktop" || fail "the desktop entry does not open job files"
+
+# The job files' MIME type: the system's database takes it, by the extension
+# and as a kind of JSON, with the program's icon under the type's icon name.
+mime="$p/share/mime/packages/vantrel.xml"
+[ -f "$mime" ] || fail "no MIME type for job files"
+db="$root/mime-db"
+mkdir -p "$db/packages"
+cp "$mime" "$db/packages/"
+update-mime-database "$db" || fail "update-mime-database refuses the MIME type"
+grep -qx 'application/x-vantrel-job application/json' "$db/subclasses" || fail "job files are not a kind of JSON"
+grep -q '^50:application/x-vantrel-job:\*\.vantrel$' "$db/globs2" || fail "job files are not known by *.vantrel"
+grep -qa '"vantrel-job"' "$db/magic" || fail "job files are not known by their format name"
+for size in 16 24 32 48 64 128 256; do
+  icon="$p/share/icons/hicolor/${size}x${size}/mimetypes/application-x-vantrel-job.png"
+  cmp -s "$icon" "$p/share/icons/hicolor/${size}x${size}/apps/vantrel.png" || fail "no ${size}px icon for job files"
+done
+cmp -s "$p/share/icons/hicolor/scalable/mimetypes/application-x-vantrel-job.svg" \
+  "$p/share/icons/hicolor/scalable/apps/vantrel.svg" || fail "no scalable icon for job files"
 
 # The icon at every size of the theme, 32 being the hand-drawn one of 16
 # colours, and as a drawing that scales.

@@ -40,6 +40,8 @@ expect ' \./usr/share/doc/vantrel/copyright$'
 expect ' \./usr/share/doc/vantrel/changelog\.gz$'
 expect " \\./usr/share/doc/vantrel/$VANTREL_README_FILE\$"
 expect ' \./usr/share/icons/hicolor/scalable/apps/vantrel\.svg$'
+expect ' \./usr/share/mime/packages/vantrel\.xml$'
+expect ' \./usr/share/icons/hicolor/48x48/mimetypes/application-x-vantrel-job\.png$'
 # Nothing outside /usr.
 if grep -vE ' \./(usr(/.*)?)?$' <<<"$listing" | grep -q .; then fail "files outside /usr"; fi
 

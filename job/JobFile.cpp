@@ -1,0 +1,691 @@
+#include "job/JobFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "calc/FieldRules.h"
+#include "job/AtomicFile.h"
+#include "job/JobText.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string OpenMessage(const std::string& path, const std::string& reason) {
+  return "Cannot open job \"" + path + "\": " + reason;
+}
+
+std::string TooLarge() {
+  return "the file is larger than " + std::to_string(kMaxJobFileBytes / (1024 * 1024)) + " MiB.";
+}
+
+std::string SaveMessage(const std::string& path, const std::string& reason) {
+  return "Cannot save job \"" + path + "\": " + reason;
+}
+
+// ---- Checks shared by reading and saving --------------------------------
+
+struct TextRule {
+  const char* what;  // `the name`, `"A"`, ...
+  std::size_t maxLength;
+  bool multiLine;  // TAB and line breaks allowed
+};
+
+// The first problem of one text, "" when none.
+std::string TextProblem(std::string_view text, const TextRule& rule) {
+  if (!jobtext::ValidUtf8(text)) return std::string(rule.what) + " is not UTF-8 text.";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) continue;
+    if (rule.multiLine && (c == '\t' || c == '\n' || c == '\r')) continue;
+    return std::string(rule.what) + " holds a control character (" + jobtext::ControlName(u) + ").";
+  }
+  if (jobtext::CodePoints(text) > rule.maxLength)
+    return std::string(rule.what) + " is longer than " + jobtext::WithThousands(rule.maxLength) +
+           " characters.";
+  return {};
+}
+
+constexpr TextRule kTitleRule{"the title", kMaxJobTitleLength, false};
+constexpr TextRule kNameRule{"the name", kMaxJointNameLength, false};
+constexpr TextRule kNoteRule{"the note", kMaxJointNoteLength, true};
+
+std::array<TextRule, 4> FieldTextRules() {
+  return {TextRule{"\"A\"", static_cast<std::size_t>(FieldMaxLength(InputField::Angle)), false},
+          TextRule{"\"b\"", static_cast<std::size_t>(FieldMaxLength(InputField::Height)), false},
+          TextRule{"\"a1\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth1)), false},
+          TextRule{"\"a2\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth2)), false}};
+}
+
+std::string JointProblem(const JobJoint& joint) {
+  std::string problem = TextProblem(joint.name, kNameRule);
+  const auto rules = FieldTextRules();
+  const auto texts = joint.Texts();
+  for (std::size_t i = 0; i < 4 && problem.empty(); ++i) problem = TextProblem(texts[i], rules[i]);
+  if (problem.empty()) problem = TextProblem(joint.note, kNoteRule);
+  return problem;
+}
+
+// `joint 3 ("Hip NE")`, the name shown as far as it can be.
+std::string DescribeJoint(std::size_t number, const std::string& name) {
+  std::string text = "joint " + std::to_string(number);
+  if (!name.empty()) text += " (\"" + jobtext::Shown(name) + "\")";
+  return text;
+}
+
+bool KnownLengths(LengthFormat format) {
+  return format == LengthFormat::Decimal || format == LengthFormat::Inch16 || format == LengthFormat::Inch32;
+}
+
+const char* LengthsName(LengthFormat format) {
+  switch (format) {
+    case LengthFormat::Inch16:
+      return "inch16";
+    case LengthFormat::Inch32:
+      return "inch32";
+    case LengthFormat::Decimal:
+      break;
+  }
+  return "decimal";
+}
+
+// ---- Reading --------------------------------------------------------------
+
+// Builds the job from the parser's events as they come: no tree of the whole
+// file is made. The values of unknown keys are written out as compact JSON
+// text on the way. The first problem of the job's shape is noted and the
+// reading goes on, so that a damaged file, a file of another kind or of a newer
+// version is told as that.
+class JobBuilder : public nlohmann::json_sax<Json> {
+ public:
+  explicit JobBuilder(std::string_view bytes) : bytes_(bytes) {}
+
+  bool null() override { return Scalar(Kind::Other, "null"); }
+  bool boolean(bool value) override { return Scalar(Kind::Other, value ? "true" : "false"); }
+  bool number_integer(number_integer_t value) override { return Scalar(Kind::Other, std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override {
+    unsigned_ = value;
+    return Scalar(Kind::Unsigned, std::to_string(value));
+  }
+  bool number_float(number_float_t, const string_t& text) override { return Scalar(Kind::Other, text); }
+  bool string(string_t& value) override {
+    string_ = &value;
+    const bool ok = Scalar(Kind::String, {});
+    string_ = nullptr;
+    return ok;
+  }
+  bool binary(binary_t&) override { return Scalar(Kind::Other, "null"); }
+
+  bool start_object(std::size_t) override { return Open(true); }
+  bool start_array(std::size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    Frame& top = frames_.back();
+    if (top.role == Role::Capture) {
+      if (!top.first) capture_ += ',';
+      top.first = false;
+      jobtext::AppendQuoted(capture_, name);
+      capture_ += ':';
+      return true;
+    }
+    // The root or a joint: each key once.
+    const int known = KnownKeyIndex(top.role, name);
+    const bool again =
+        known >= 0 ? (top.knownSeen & (1u << known)) != 0 : !top.unknownSeen.insert(name).second;
+    if (known >= 0) top.knownSeen |= 1u << known;
+    if (again) Problem("the key \"" + jobtext::Shown(name) + "\" is given twice.");
+    top.key = std::move(name);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    // The parser counts from 1; past the last byte means the file ends early.
+    const std::size_t at = position > 0 ? position - 1 : 0;
+    if (error.id == 406)
+      damage_ = "a number in it is too large" + jobtext::Place(bytes_, at) + ".";
+    else if (position > bytes_.size())
+      damage_ = "the file ends before the job does (it may be cut short).";
+    else
+      damage_ = "it is not valid JSON" + jobtext::Place(bytes_, at) + ".";
+    return false;
+  }
+
+  // The message after the parse, or "" when the job is whole.
+  std::string Verdict() {
+    if (!damage_.empty()) return damage_;
+    if (!formatRight_)
+      return std::string("it is not a Vantrel job (\"format\" must be \"") + kJobFileFormat + "\").";
+    if (versionState_ == VersionState::Missing) return "\"version\" is missing.";
+    if (versionState_ == VersionState::Wrong) return "\"version\" must be a whole number from 1 on.";
+    if (version_ > static_cast<std::uint64_t>(kJobFileVersion))
+      return "it was written by a newer Vantrel (job version " + std::to_string(version_) +
+             "); this Vantrel reads job version " + std::to_string(kJobFileVersion) + ".";
+    if (!problem_.empty()) {
+      if (problemJoint_ == 0) return problem_;
+      return DescribeJoint(problemJoint_, job_.joints[problemJoint_ - 1].name) + ": " + problem_;
+    }
+    return {};
+  }
+
+  // The kept keys in the order they are written: by the known key they
+  // follow, in the file's order among those that follow the same one. So a
+  // job read from its own file is the job that was written.
+  Job TakeJob() {
+    SortKept(job_.kept, kRootKeys);
+    for (JobJoint& joint : job_.joints) SortKept(joint.kept, kJointKeys);
+    return std::move(job_);
+  }
+
+ private:
+  enum class Role { Root, Joints, Joint, Capture };
+  enum class Kind { String, Unsigned, Other };
+  enum class VersionState { Missing, Wrong, Right };
+  // Where a captured value goes when it is whole.
+  enum class KeepIn { Nowhere, Job, Joint };
+
+  struct Frame {
+    Role role = Role::Capture;
+    bool object = false;
+    bool first = true;       // Capture: no element written yet
+    std::string key;         // Root, Joint: the key of the value that comes next
+    std::string lastKnown;   // Root, Joint: the known key read last
+    unsigned knownSeen = 0;  // Root, Joint: the known keys read, by their index
+    std::unordered_set<std::string> unknownSeen;
+  };
+
+  static constexpr std::array<const char*, 5> kRootKeys = {"format", "version", "title", "lengths", "joints"};
+  static constexpr std::array<const char*, 6> kJointKeys = {"name", "A", "b", "a1", "a2", "note"};
+
+  static int KnownKeyIndex(Role role, std::string_view key) {
+    if (role == Role::Root) {
+      for (std::size_t i = 0; i < kRootKeys.size(); ++i)
+        if (key == kRootKeys[i]) return static_cast<int>(i);
+    } else {
+      for (std::size_t i = 0; i < kJointKeys.size(); ++i)
+        if (key == kJointKeys[i]) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  template <std::size_t N>
+  static void SortKept(std::vector<KeptKey>& kept, const std::array<const char*, N>& known) {
+    if (kept.size() < 2) return;
+    auto rank = [&](const KeptKey& k) {
+      if (k.after.empty()) return std::size_t{0};
+      for (std::size_t i = 0; i < N; ++i)
+        if (k.after == known[i]) return i + 1;
+      return N + 1;
+    };
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&](const KeptKey& x, const KeptKey& y) { return rank(x) < rank(y); });
+  }
+
+  // Notes the first problem of the job's shape, with the joint it is in (0: none).
+  void ProblemAt(std::size_t joint, std::string text) {
+    if (!problem_.empty()) return;
+    problem_ = std::move(text);
+    problemJoint_ = joint;
+  }
+
+  void Problem(std::string text) { ProblemAt(InJoint() ? job_.joints.size() : 0, std::move(text)); }
+
+  bool InJoint() const {
+    for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+      if (it->role == Role::Joint) return true;
+      if (it->role != Role::Capture) return false;
+    }
+    return false;
+  }
+
+  std::string ScalarText(Kind kind, std::string text) const {
+    if (kind != Kind::String) return text;
+    std::string quoted;
+    jobtext::AppendQuoted(quoted, *string_);
+    return quoted;
+  }
+
+  // Starts keeping (or skipping) a value whose first event this is.
+  void BeginCapture(KeepIn keepIn, std::string key, std::string after) {
+    keepIn_ = keepIn;
+    captureKey_ = std::move(key);
+    captureAfter_ = std::move(after);
+    capture_.clear();
+  }
+
+  void EndCapture() {
+    KeptKey kept{std::move(captureKey_), std::move(capture_), std::move(captureAfter_)};
+    if (keepIn_ == KeepIn::Job) job_.kept.push_back(std::move(kept));
+    if (keepIn_ == KeepIn::Joint && !job_.joints.empty()) job_.joints.back().kept.push_back(std::move(kept));
+    capture_.clear();
+    keepIn_ = KeepIn::Nowhere;
+  }
+
+  bool Scalar(Kind kind, std::string text) {
+    if (frames_.empty()) {
+      formatRight_ = false;  // a job is an object
+      return true;
+    }
+    Frame& top = frames_.back();
+    switch (top.role) {
+      case Role::Capture:
+        if (!top.object && !top.first) capture_ += ',';
+        top.first = false;
+        capture_ += ScalarText(kind, std::move(text));
+        return true;
+      case Role::Joints:
+        if (AddJoint()) Problem("joint " + std::to_string(job_.joints.size()) + " must be an object.");
+        return true;
+      case Role::Root:
+        RootValue(top, kind, std::move(text));
+        return true;
+      case Role::Joint:
+        JointValue(top, kind, std::move(text));
+        return true;
+    }
+    return true;
+  }
+
+  void RootValue(Frame& top, Kind kind, std::string text) {
+    const std::string& key = top.key;
+    if (key == "format") {
+      formatRight_ = kind == Kind::String && *string_ == kJobFileFormat;
+    } else if (key == "version") {
+      versionState_ = kind == Kind::Unsigned && unsigned_ >= 1 ? VersionState::Right : VersionState::Wrong;
+      version_ = unsigned_;
+    } else if (key == "title") {
+      if (kind != Kind::String) return Problem("\"title\" must be text.");
+      job_.title = *string_;
+      if (std::string problem = TextProblem(job_.title, kTitleRule); !problem.empty()) Problem(problem);
+    } else if (key == "lengths") {
+      const std::string value = kind == Kind::String ? *string_ : std::string();
+      if (value == "decimal")
+        job_.lengths = LengthFormat::Decimal;
+      else if (value == "inch16")
+        job_.lengths = LengthFormat::Inch16;
+      else if (value == "inch32")
+        job_.lengths = LengthFormat::Inch32;
+      else
+        Problem("\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".");
+    } else if (key == "joints") {
+      return Problem("\"joints\" must be an array.");
+    } else {
+      job_.kept.push_back({key, ScalarText(kind, std::move(text)), top.lastKnown});
+      return;
+    }
+    top.lastKnown = key;
+  }
+
+  std::string* JointText(JobJoint& joint, const std::string& key) {
+    if (key == "name") return &joint.name;
+    if (key == "A") return &joint.A;
+    if (key == "b") return &joint.b;
+    if (key == "a1") return &joint.a1;
+    if (key == "a2") return &joint.a2;
+    if (key == "note") return &joint.note;
+    return nullptr;
+  }
+
+  void JointValue(Frame& top, Kind kind, std::string text) {
+    JobJoint& joint = job_.joints.back();
+    if (std::string* field = JointText(joint, top.key)) {
+      top.lastKnown = top.key;
+      if (kind != Kind::String) return Problem("\"" + top.key + "\" must be text.");
+      *field = std::move(*string_);
+      return;
+    }
+    joint.kept.push_back({top.key, ScalarText(kind, std::move(text)), top.lastKnown});
+  }
+
+  // Counts a joint; false (and a problem noted) when there are too many.
+  bool AddJoint() {
+    if (job_.joints.size() >= kMaxJobJoints) {
+      if (problem_.empty())
+        Problem("it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.");
+      return false;
+    }
+    job_.joints.emplace_back();
+    return true;
+  }
+
+  bool Open(bool object) {
+    if (frames_.size() >= kMaxJobFileNesting) {
+      damage_ = "it nests values deeper than " + std::to_string(kMaxJobFileNesting) + " levels.";
+      return false;
+    }
+    if (frames_.empty()) {
+      if (!object) {
+        formatRight_ = false;
+        return Push(Role::Capture, object);
+      }
+      return Push(Role::Root, true);
+    }
+    Frame& top = frames_.back();
+    switch (top.role) {
+      case Role::Capture:
+        if (!top.object && !top.first) capture_ += ',';
+        top.first = false;
+        capture_ += object ? '{' : '[';
+        return Push(Role::Capture, object);
+      case Role::Joints:
+        if (!AddJoint()) return Skip(object);
+        if (!object) {
+          Problem("joint " + std::to_string(job_.joints.size()) + " must be an object.");
+          return Skip(object);
+        }
+        return Push(Role::Joint, true);
+      case Role::Root: {
+        const std::string key = top.key;
+        if (key == "joints" && !object) {
+          top.lastKnown = key;
+          return Push(Role::Joints, false);
+        }
+        if (key == "format" || key == "version" || key == "title" || key == "lengths" || key == "joints") {
+          top.lastKnown = key;
+          Scalar(Kind::Other, {});  // the same verdict as any other wrong type
+          return Skip(object);
+        }
+        BeginCapture(KeepIn::Job, key, top.lastKnown);
+        capture_ += object ? '{' : '[';
+        return Push(Role::Capture, object);
+      }
+      case Role::Joint: {
+        if (JointText(job_.joints.back(), top.key)) {
+          Scalar(Kind::Other, {});
+          return Skip(object);
+        }
+        BeginCapture(KeepIn::Joint, top.key, top.lastKnown);
+        capture_ += object ? '{' : '[';
+        return Push(Role::Capture, object);
+      }
+    }
+    return true;
+  }
+
+  // Reads over a value that is not wanted (of a wrong type).
+  bool Skip(bool object) {
+    BeginCapture(KeepIn::Nowhere, {}, {});
+    return Push(Role::Capture, object);
+  }
+
+  bool Push(Role role, bool object) {
+    Frame frame;
+    frame.role = role;
+    frame.object = object;
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool Close() {
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    switch (frame.role) {
+      case Role::Capture:
+        capture_ += frame.object ? '}' : ']';
+        if (!frames_.empty() && frames_.back().role != Role::Capture) {
+          if (keepIn_ == KeepIn::Nowhere)
+            capture_.clear();
+          else
+            EndCapture();
+        }
+        break;
+      case Role::Joint:
+        EndJoint(frame);
+        break;
+      case Role::Root:
+        if (!(frame.knownSeen & (1u << 4))) Problem("\"joints\" is missing.");
+        break;
+      case Role::Joints:
+        break;
+    }
+    return true;
+  }
+
+  void EndJoint(const Frame& frame) {
+    // All but the note are needed.
+    for (std::size_t i = 0; i + 1 < kJointKeys.size(); ++i) {
+      if (!(frame.knownSeen & (1u << i)))
+        return ProblemAt(job_.joints.size(), "\"" + std::string(kJointKeys[i]) + "\" is missing.");
+    }
+    if (!problem_.empty()) return;
+    if (std::string problem = JointProblem(job_.joints.back()); !problem.empty())
+      ProblemAt(job_.joints.size(), std::move(problem));
+  }
+
+  std::string_view bytes_;
+  std::vector<Frame> frames_;
+  Job job_;
+
+  // The value of the event being handled.
+  std::string* string_ = nullptr;
+  std::uint64_t unsigned_ = 0;
+
+  // The unknown value being kept (or skipped) as text.
+  std::string capture_;
+  std::string captureKey_;
+  std::string captureAfter_;
+  KeepIn keepIn_ = KeepIn::Nowhere;
+
+  bool formatRight_ = false;
+  VersionState versionState_ = VersionState::Missing;
+  std::uint64_t version_ = 0;
+  std::string damage_;
+  std::string problem_;
+  std::size_t problemJoint_ = 0;
+};
+
+}  // namespace
+
+JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
+  JobReadResult result;
+  auto refuse = [&](const std::string& reason) {
+    result.message = OpenMessage(path, reason);
+    return result;
+  };
+  if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return refuse("the file is empty.");
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+    return refuse("it holds a NUL byte" + jobtext::Place(bytes, nul) + ": it is not a job file.");
+  if (const std::size_t bad = jobtext::FirstInvalidUtf8(bytes); bad != std::string_view::npos)
+    return refuse("it is not UTF-8 text" + jobtext::Place(bytes, bad) + ".");
+
+  JobBuilder builder(bytes);
+  Json::sax_parse(bytes.begin(), bytes.end(), &builder);
+  if (std::string verdict = builder.Verdict(); !verdict.empty()) return refuse(verdict);
+  result.ok = true;
+  result.job = builder.TakeJob();
+  return result;
+}
+
+JobReadResult ReadJobFile(const std::string& path) {
+  JobReadResult result;
+  auto refuse = [&](const std::string& reason) {
+    result.message = OpenMessage(path, reason);
+    return result;
+  };
+  // Not held up by a pipe or a device: only a regular file is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return refuse(std::string(std::strerror(errno)) + ".");
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
+  if (S_ISDIR(st.st_mode)) return refuse("it is a folder, not a job file.");
+  if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
+
+  // Read to the end, whatever the size said: the file may have grown.
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
+      bytes.resize(std::min(bytes.size() * 2, kMaxJobFileBytes + 1));
+    }
+    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return refuse(std::string(std::strerror(errno)) + ".");
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return ReadJobText(bytes, path);
+}
+
+// ---- Writing --------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kIndent = "  ";
+
+void Indent(std::string& out, int level) {
+  out.append(kIndent.size() * static_cast<std::size_t>(level), ' ');
+}
+
+// One member of an object: indentation, key, value. `first` is cleared.
+void Member(std::string& out, bool& first, int level, std::string_view key) {
+  out += first ? "\n" : ",\n";
+  first = false;
+  Indent(out, level);
+  jobtext::AppendQuoted(out, key);
+  out += ": ";
+}
+
+void TextMember(std::string& out, bool& first, int level, std::string_view key, std::string_view value) {
+  Member(out, first, level, key);
+  jobtext::AppendQuoted(out, value);
+}
+
+void KeptMembers(std::string& out, bool& first, int level, const std::vector<KeptKey>& kept,
+                 std::string_view after) {
+  for (const KeptKey& k : kept) {
+    if (k.after != after) continue;
+    Member(out, first, level, k.key);
+    jobtext::AppendPretty(out, k.value, level, kIndent);
+  }
+}
+
+// Kept keys whose place names no known key: at the end, so none is lost.
+template <std::size_t N>
+void StrayKeptMembers(std::string& out, bool& first, int level, const std::vector<KeptKey>& kept,
+                      const std::array<const char*, N>& known) {
+  for (const KeptKey& k : kept) {
+    if (k.after.empty()) continue;
+    bool placed = false;
+    for (const char* name : known) placed = placed || k.after == name;
+    if (placed) continue;
+    Member(out, first, level, k.key);
+    jobtext::AppendPretty(out, k.value, level, kIndent);
+  }
+}
+
+void AppendJoint(std::string& out, const JobJoint& joint) {
+  static constexpr std::array<const char*, 6> kKeys = {"name", "A", "b", "a1", "a2", "note"};
+  const std::array<const std::string*, 6> values = {&joint.name, &joint.A,  &joint.b,
+                                                    &joint.a1,   &joint.a2, &joint.note};
+  if (joint.kept.empty()) {
+    // The same bytes as below, in fewer steps: most joints have no kept keys.
+    static constexpr std::array<std::string_view, 6> kStarts = {
+        "    {\n      \"name\": ", ",\n      \"A\": ",  ",\n      \"b\": ",
+        ",\n      \"a1\": ",       ",\n      \"a2\": ", ",\n      \"note\": "};
+    for (std::size_t i = 0; i < kStarts.size(); ++i) {
+      out.append(kStarts[i]);
+      jobtext::AppendQuoted(out, *values[i]);
+    }
+    out.append("\n    }");
+    return;
+  }
+  Indent(out, 2);
+  out += '{';
+  bool first = true;
+  KeptMembers(out, first, 3, joint.kept, "");
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    TextMember(out, first, 3, kKeys[i], *values[i]);
+    KeptMembers(out, first, 3, joint.kept, kKeys[i]);
+  }
+  StrayKeptMembers(out, first, 3, joint.kept, kKeys);
+  out += '\n';
+  Indent(out, 2);
+  out += '}';
+}
+
+}  // namespace
+
+std::string JobToText(const Job& job) {
+  static constexpr std::array<const char*, 5> kKeys = {"format", "version", "title", "lengths", "joints"};
+  std::string out;
+  // About what a joint takes, so the text grows once or twice at most.
+  out.reserve(256 + job.joints.size() * 160);
+  out += '{';
+  bool first = true;
+  KeptMembers(out, first, 1, job.kept, "");
+  TextMember(out, first, 1, "format", kJobFileFormat);
+  KeptMembers(out, first, 1, job.kept, "format");
+  Member(out, first, 1, "version");
+  out += std::to_string(kJobFileVersion);
+  KeptMembers(out, first, 1, job.kept, "version");
+  TextMember(out, first, 1, "title", job.title);
+  KeptMembers(out, first, 1, job.kept, "title");
+  TextMember(out, first, 1, "lengths", LengthsName(job.lengths));
+  KeptMembers(out, first, 1, job.kept, "lengths");
+  Member(out, first, 1, "joints");
+  if (job.joints.empty()) {
+    out += "[]";
+  } else {
+    out += "[\n";
+    for (std::size_t i = 0; i < job.joints.size(); ++i) {
+      if (i > 0) out += ",\n";
+      AppendJoint(out, job.joints[i]);
+    }
+    out += '\n';
+    Indent(out, 1);
+    out += ']';
+  }
+  KeptMembers(out, first, 1, job.kept, "joints");
+  StrayKeptMembers(out, first, 1, job.kept, kKeys);
+  out += "\n}\n";
+  return out;
+}
+
+std::string JobProblem(const Job& job) {
+  if (std::string problem = TextProblem(job.title, kTitleRule); !problem.empty()) return problem;
+  if (!KnownLengths(job.lengths)) return "\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".";
+  if (job.joints.size() > kMaxJobJoints)
+    return "it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.";
+  for (std::size_t i = 0; i < job.joints.size(); ++i) {
+    if (std::string problem = JointProblem(job.joints[i]); !problem.empty())
+      return DescribeJoint(i + 1, job.joints[i].name) + ": " + problem;
+  }
+  return {};
+}
+
+JobSaveResult SaveJobFile(const std::string& path, const Job& job) {
+  JobSaveResult result;
+  if (std::string problem = JobProblem(job); !problem.empty()) {
+    result.message = SaveMessage(path, problem);
+    return result;
+  }
+  const FileWriteResult written = WriteFileAtomically(path, JobToText(job));
+  if (!written.ok) {
+    result.message = SaveMessage(path, written.error + ".");
+    return result;
+  }
+  result.ok = true;
+  return result;
+}

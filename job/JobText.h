@@ -1,0 +1,44 @@
+// Small text tools of the job files: UTF-8, JSON strings, and texts for messages.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace jobtext {
+
+// Where the first byte is that does not belong to well-formed UTF-8 (overlong
+// forms, surrogates and code points past U+10FFFF included), or npos.
+std::size_t FirstInvalidUtf8(std::string_view text);
+inline bool ValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == std::string_view::npos; }
+
+// Characters (code points) in UTF-8 text.
+std::size_t CodePoints(std::string_view text);
+
+// "TAB", "line break", "DEL", "U+001B".
+std::string ControlName(unsigned char c);
+
+// 100000 -> "100,000".
+std::string WithThousands(std::size_t n);
+
+// A text for a message: control characters, `"` and `\` escaped as JSON writes
+// them, cut after 40 characters with "...".
+std::string Shown(std::string_view text);
+
+// ` (line 3, column 14)`: the place of a byte, the column counted in characters.
+std::string Place(std::string_view bytes, std::size_t index);
+
+// The text as a JSON string: quotes, `"` and `\` escaped, \b \f \n \r \t, the
+// other characters below U+0020 as \u00xx; everything else as it is.
+void AppendQuoted(std::string& out, std::string_view text);
+
+// The text of a JSON string as AppendQuoted writes it; "" when `quoted` is no
+// string.
+std::string Unquoted(std::string_view quoted);
+
+// Compact JSON text (no blanks outside strings) laid out with `indent` per
+// level, as a value whose member line is at `level`: one member or element a
+// line, `"key": value`, empty objects and arrays as {} and [].
+void AppendPretty(std::string& out, std::string_view compact, int level, std::string_view indent);
+
+}  // namespace jobtext

@@ -1,0 +1,241 @@
+// Saving jobs: whole or not at all. A save that fails (a full file system, a
+// write cut short, a folder that is gone) says why and leaves the old file as it
+// was, with no temporary file left behind; a save that succeeds keeps the old
+// file's permission bits.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "job/JobFile.h"
+#include "tests/job/JobTestFiles.h"
+
+using jobtest::Data;
+using jobtest::Names;
+using jobtest::ReadBytes;
+using jobtest::ScratchFolder;
+using jobtest::WriteBytes;
+
+namespace {
+
+Job SmallJob() {
+  Job job;
+  job.title = "Shed";
+  job.joints.push_back({"Hip NE", "90", "30", "150", "150", "", {}});
+  return job;
+}
+
+// About 1.3 MB.
+Job BigJob() {
+  Job job;
+  job.title = "Barn";
+  for (int i = 0; i < 10'000; ++i)
+    job.joints.push_back(
+        {"Joint " + std::to_string(i + 1), "135", "6 1/2", "12' 6\"", "150.25", "a note", {}});
+  return job;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+TEST(JobSave, SavedFileIsTheLiteralLayout) {
+  ScratchFolder folder;
+  const JobReadResult read = ReadJobFile(Data("garage-roof.vantrel"));
+  ASSERT_TRUE(read.ok) << read.message;
+  const std::string path = folder / "roof.vantrel";
+  const JobSaveResult saved = SaveJobFile(path, read.job);
+  ASSERT_TRUE(saved.ok) << saved.message;
+  EXPECT_EQ(ReadBytes(path), ReadBytes(Data("garage-roof.vantrel")));
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"roof.vantrel"});
+}
+
+// Mounts a 64 KiB tmpfs where the test may (root with CAP_SYS_ADMIN) and fills it.
+TEST(JobSave, FullFileSystemLeavesTheOldFile) {
+  ScratchFolder folder;
+  const std::string small = folder / "small";
+  ASSERT_EQ(mkdir(small.c_str(), 0700), 0);
+  if (mount("tmpfs", small.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k,mode=0700") != 0)
+    GTEST_SKIP() << "cannot mount a 64 KiB tmpfs here (" << std::strerror(errno)
+                 << "); WriteCutShortLeavesTheOldFile covers the failure path on every machine";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{small};
+
+  const std::string path = small + "/roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  const std::string before = ReadBytes(path);
+  const JobSaveResult saved = SaveJobFile(path, BigJob());
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.message, "Cannot save job \"" + path + "\": No space left on device.");
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(Names(small), std::vector<std::string>{"roof.vantrel"});
+  // The space the attempt took is given back: the small job saves again.
+  EXPECT_TRUE(SaveJobFile(path, SmallJob()).ok);
+}
+
+// A write cut short by the file size limit (SIGXFSZ ignored, so write gives
+// EFBIG): the same failure path as a full disk, on every machine.
+TEST(JobSave, WriteCutShortLeavesTheOldFile) {
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  const std::string before = ReadBytes(path);
+  ASSERT_LT(before.size(), 8192u);
+
+  struct sigaction ignore {
+  }, previousAction{};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+  rlimit previousLimit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+  const rlimit limit{8192, previousLimit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const JobSaveResult saved = SaveJobFile(path, BigJob());
+  setrlimit(RLIMIT_FSIZE, &previousLimit);
+  sigaction(SIGXFSZ, &previousAction, nullptr);
+
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.message, "Cannot save job \"" + path + "\": File too large.");
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"roof.vantrel"});
+}
+
+TEST(JobSave, FailingSaveLeavesTheOldFile) {
+  ScratchFolder folder;
+  const std::string gone = folder / "gone";
+  ASSERT_EQ(mkdir(gone.c_str(), 0700), 0);
+  ASSERT_EQ(rmdir(gone.c_str()), 0);
+  const std::string plainFile = folder / "plain";
+  WriteBytes(plainFile, "not a folder");
+  const std::string aFolder = folder / "folder.vantrel";
+  ASSERT_EQ(mkdir(aFolder.c_str(), 0700), 0);
+  const std::string existing = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(existing, SmallJob()).ok);
+  const std::string before = ReadBytes(existing);
+
+  struct Row {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Row> rows = {
+      {gone + "/roof.vantrel", "No such file or directory."},
+      {plainFile + "/roof.vantrel", "Not a directory."},
+      {aFolder, "Is a directory."},
+  };
+  Job unsaveable = BigJob();
+  unsaveable.joints[4'999].name = "Hip\nNE";
+  // A job that would not read back is not written at all.
+  const JobSaveResult refused = SaveJobFile(existing, unsaveable);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.message,
+            "Cannot save job \"" + existing +
+                "\": joint 5000 (\"Hip\\nNE\"): the name holds a control character (line break).");
+  for (const auto& row : rows) {
+    const JobSaveResult saved = SaveJobFile(row.path, BigJob());
+    EXPECT_FALSE(saved.ok) << row.path;
+    EXPECT_EQ(saved.message, "Cannot save job \"" + row.path + "\": " + row.reason);
+  }
+  EXPECT_EQ(ReadBytes(existing), before);
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"folder.vantrel", "plain", "roof.vantrel"}));
+  EXPECT_TRUE(Names(aFolder).empty());
+}
+
+TEST(JobSave, ReadOnlyFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  const std::string before = ReadBytes(path);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
+  const JobSaveResult saved = SaveJobFile(path, BigJob());
+  chmod(folder.path().c_str(), 0700);
+  EXPECT_EQ(saved.message, "Cannot save job \"" + path + "\": Permission denied.");
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(JobSave, PermissionBitsAreKept) {
+  ScratchFolder folder;
+  for (const mode_t mode : {0600, 0640, 0644, 0664, 0604, 0755, 0400}) {
+    const std::string path = folder / ("roof-" + std::to_string(mode) + ".vantrel");
+    ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    Job changed = SmallJob();
+    changed.joints.push_back({"Hip SW", "90", "30", "150", "150", "", {}});
+    const JobSaveResult saved = SaveJobFile(path, changed);
+    ASSERT_TRUE(saved.ok) << saved.message;
+    EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+    EXPECT_EQ(ReadBytes(path), JobToText(changed));
+  }
+}
+
+TEST(JobSave, NewFilesGetTheUmask) {
+  ScratchFolder folder;
+  const mode_t previous = umask(0);
+  const struct {
+    mode_t umask;
+    mode_t mode;
+  } rows[] = {{022, 0644}, {077, 0600}, {002, 0664}, {027, 0640}};
+  for (const auto& row : rows) {
+    umask(row.umask);
+    const std::string path = folder / ("new-" + std::to_string(row.umask) + ".vantrel");
+    const JobSaveResult saved = SaveJobFile(path, SmallJob());
+    EXPECT_TRUE(saved.ok) << saved.message;
+    EXPECT_EQ(ModeOf(path), row.mode) << std::oct << row.umask;
+  }
+  umask(previous);
+}
+
+TEST(JobSave, OwnerIsKept) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  ASSERT_EQ(chown(path.c_str(), 1234, 5678), 0);
+  ASSERT_TRUE(SaveJobFile(path, BigJob()).ok);
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 1234u);
+  EXPECT_EQ(st.st_gid, 5678u);
+}
+
+// Saving through a symbolic link replaces the file it points to; the link stays.
+TEST(JobSave, SymbolicLinkIsFollowed) {
+  ScratchFolder folder;
+  const std::string real = folder / "real.vantrel";
+  const std::string link = folder / "link.vantrel";
+  ASSERT_TRUE(SaveJobFile(real, SmallJob()).ok);
+  ASSERT_EQ(symlink("real.vantrel", link.c_str()), 0);
+  const JobSaveResult saved = SaveJobFile(link, BigJob());
+  ASSERT_TRUE(saved.ok) << saved.message;
+  struct stat st {};
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadBytes(real), JobToText(BigJob()));
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"link.vantrel", "real.vantrel"}));
+}
+
+TEST(JobSave, WhatIsSavedReadsBack) {
+  ScratchFolder folder;
+  const std::string path = folder / "barn.vantrel";
+  Job job = BigJob();
+  job.lengths = LengthFormat::Inch32;
+  job.joints[7].note = "two\nlines\tand a tab";
+  ASSERT_TRUE(SaveJobFile(path, job).ok);
+  const JobReadResult read = ReadJobFile(path);
+  ASSERT_TRUE(read.ok) << read.message;
+  EXPECT_EQ(read.job, job);
+}
+
+}  // namespace
