@@ -18,7 +18,7 @@ cases=(
   GuardProcess.AConnectCloseFloodDropsNoRealStart
   GuardProcess.TenCopiesStartedAtOnceLeaveExactlyOneRunning
 )
-labelled="$(ctest --test-dir "$build" -N -L timing | sed -n 's/^ *Test *#[0-9]*: //p')"
+labelled="$(ctest --test-dir "$build" -N -L timing 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p')"
 [ -n "$labelled" ] || { echo "no test labelled timing in $build" >&2; exit 2; }
 while IFS= read -r name; do cases+=("$name"); done <<<"$labelled"
 log="$(mktemp)"
