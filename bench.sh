@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark; each prints its ratios against a baseline
-# measured in the same run.
+# measured in the same run. The benchmarks are built only here (VANTREL_BENCH).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh" tests
+"$here/scripts/setup.sh" bench
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF \
       -DVANTREL_SANITIZE=OFF -DVANTREL_BENCH=ON >/dev/null
 cmake --build "$here/build" -j2

@@ -8,7 +8,7 @@ target="${2:-field}"
 case "$target" in field|job) ;; *) echo "usage: fuzz.sh [SECONDS] [field|job]" >&2; exit 2 ;; esac
 "$here/scripts/setup.sh" tests
 CXX=clang++-14 cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVANTREL_CORE_ONLY=ON -DVANTREL_BENCH=OFF -DVANTREL_FUZZ=ON >/dev/null
+  -DVANTREL_CORE_ONLY=ON -DBUILD_TESTING=OFF -DVANTREL_BENCH=OFF -DVANTREL_FUZZ=ON >/dev/null
 cmake --build "$here/build-fuzz" -j2 --target "${target}_fuzz"
 if [ "$target" = job ]; then
   mkdir -p "$here/build-fuzz/job-corpus"

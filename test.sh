@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test with ctest: the whole
 # build first, then the core's tests again under AddressSanitizer and UBSan.
+# Cases labelled timing (bound to the machine's speed) are left out: the
+# benchmarks' scripts run them (bench/guard/repeat.sh).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh" tests
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF -DVANTREL_SANITIZE=OFF -DVANTREL_TESTS=ON
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF \
+      -DVANTREL_SANITIZE=OFF -DBUILD_TESTING=ON -DVANTREL_BENCH=OFF
 cmake --build "$here/build" -j2
-(cd "$here/build" && ctest --output-on-failure -j2 --timeout 600)
+(cd "$here/build" && ctest --output-on-failure -j2 -LE timing --timeout 600)
 
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \
-      -DVANTREL_CORE_ONLY=ON -DVANTREL_BENCH=OFF
+      -DVANTREL_CORE_ONLY=ON -DBUILD_TESTING=ON -DVANTREL_BENCH=OFF
 cmake --build "$here/build-asan" -j2
-(cd "$here/build-asan" && ctest --output-on-failure -j2 -L 'core|guard' --timeout 600)
+(cd "$here/build-asan" && ctest --output-on-failure -j2 -L 'core|guard' -LE timing --timeout 600)

@@ -21,8 +21,14 @@ for tool in Xvfb xdotool import openbox; do
 done
 
 work="$(mktemp -d)"
-. "$here/scripts/xdisplay.sh"
-trap end_display_run EXIT
+. "$here/tests/support/display.sh"
+app_pid=""
+end_run() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  stop_display
+  rm -rf "$work"
+}
+trap end_run EXIT
 
 # A window manager draws the title bar, as on a desktop.
 start_display "$work" wm || { echo "screenshot: Xvfb did not start" >&2; exit 1; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing.
 #   setup.sh program   what building and running the program needs
-#   setup.sh tests     that, and what the tests, benchmarks and package checks need
+#   setup.sh tests     that, and what the tests, the package checks and the format script need
+#   setup.sh bench     that, and what the benchmarks need
 set -euo pipefail
 what="${1:-tests}"
 
@@ -13,18 +14,22 @@ PROGRAM=(
   qt6-wayland
 )
 TESTS=(
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  libgtest-dev libgmock-dev googletest
+  clang-14 libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils
   desktop-file-utils appstream util-linux file lintian shared-mime-info
   sway libwayland-dev wayland-protocols libwayland-bin
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
+BENCH=(
+  libbenchmark-dev
+)
 
 case "$what" in
   program) PACKAGES=("${PROGRAM[@]}") ;;
   tests) PACKAGES=("${PROGRAM[@]}" "${TESTS[@]}") ;;
-  *) echo "usage: setup.sh [program|tests]" >&2; exit 2 ;;
+  bench) PACKAGES=("${PROGRAM[@]}" "${TESTS[@]}" "${BENCH[@]}") ;;
+  *) echo "usage: setup.sh [program|tests|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

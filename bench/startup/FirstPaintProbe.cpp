@@ -19,7 +19,8 @@ class FirstPaint : public QObject {
       // A painted child of a shown top-level: its contents are on the screen
       // once this paint returns; end just after it.
       if (widget && widget->window()->isVisible() && !widget->window()->isMinimized()) {
-        QMetaObject::invokeMethod(qApp, [] { ::_exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { ::_exit(0); }, Qt::QueuedConnection);
       }
     }
     return false;

@@ -1,26 +1,31 @@
-"""A private X display for the start-up scripts."""
+"""A private X display for the start-up scripts, served by the shell tests' own
+helper (tests/support/display.sh), so that the display is made one way only."""
 import contextlib
 import os
 import subprocess
+
+HELPER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support",
+                      "display.sh")
 
 
 @contextlib.contextmanager
 def private_display(home):
     """Starts Xvfb on a display number the server picks and yields an
     environment for the programs measured on it: that display, HOME as given,
-    nothing that would send them elsewhere or preload into them."""
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write_fd,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    nothing that would send them elsewhere or preload into them. The display
+    stops when the helper's input closes."""
+    work = os.path.join(home, "display")
+    os.makedirs(work, exist_ok=True)
+    helper = subprocess.Popen(["bash", HELPER, "serve", work], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True)
     try:
-        os.close(write_fd)
-        display = os.read(read_fd, 32).decode().strip()
-        os.close(read_fd)
+        display = helper.stdout.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start (see %s)" % os.path.join(work, "xvfb.log"))
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LD_PRELOAD")}
-        env.update(DISPLAY=":" + display, HOME=home)
+        env.update(DISPLAY=display, HOME=home)
         yield env
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        helper.stdin.close()
+        helper.wait()

@@ -139,9 +139,9 @@ std::vector<HeldMessage>& Held() {
 void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    ReportNoDisplay(platform.isEmpty() ? "no display platform of Qt could start"
-                                       : "the display platform \"" + platform.toStdString() +
-                                             "\" could not start");
+    ReportNoDisplay(platform.isEmpty()
+                        ? "no display platform of Qt could start"
+                        : "the display platform \"" + platform.toStdString() + "\" could not start");
     std::fflush(stderr);
     // Nothing of ours is held yet: Qt starts before the installer lock.
     std::_Exit(2);
@@ -156,7 +156,8 @@ QtStartWatch::QtStartWatch() { previousHandler = qInstallMessageHandler(WatchSta
 QtStartWatch::~QtStartWatch() {
   qInstallMessageHandler(previousHandler);
   for (const HeldMessage& m : Held()) {
-    const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? nullptr : m.category.constData());
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     m.category.isEmpty() ? nullptr : m.category.constData());
     qt_message_output(m.type, context, m.text);
   }
   Held().clear();

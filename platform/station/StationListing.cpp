@@ -78,7 +78,8 @@ std::vector<WindowInfo> Station::Impl::List() {
     } else if (name.rfind(".probe-", 0) == 0) {
       // A runtime folder check's file whose maker died before removing it.
       struct stat st {};
-      if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && now - st.st_ctime > kLeftoverAgeSeconds)
+      if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          now - st.st_ctime > kLeftoverAgeSeconds)
         UnlinkIfSame(name, st);
     } else if (name.rfind("tmp-", 0) == 0) {
       // An entry whose creator died before linking it in place.

@@ -18,13 +18,13 @@
 #include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ModalWatch.h"
+#include "ToolOutput.h"
 #include "WindowFixture.h"
 #include "ui/CutSheet.h"
 #include "platform/qt/HelpEngine.h"
@@ -47,10 +47,7 @@ const JointRow kDefaults = {"the defaults",
                              "45.56", "152.97", "214.24", "164.06", "44.44", "44.44", "7.97"}};
 
 QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(20000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return ToolOutput(program, args, 20000).value_or(QStringLiteral("<%1 failed>").arg(program));
 }
 
 }  // namespace
@@ -385,8 +382,8 @@ TEST(CutSheetHelp, TheTopicHasTheWorkedExampleAndTheContentsLinkToIt) {
     words += b.text + ' ';
     if (b.kind == HelpBlock::Kind::See) EXPECT_EQ(doc.topics.count(b.context), 1u) << b.context;
   }
-  for (const char* part : {"90, height 30 and both depths 150", "44.44", "7.97", "negative miter", "miter saw",
-                           "table saw", "Copy", "Print"})
+  for (const char* part : {"90, height 30 and both depths 150", "44.44", "7.97", "negative miter",
+                           "miter saw", "table saw", "Copy", "Print"})
     EXPECT_TRUE(words.contains(QLatin1String(part))) << part;
 
   bool linked = false;

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<xcb_window_t> windows;
-  for (int i = 2; i < argc; ++i) windows.push_back(static_cast<xcb_window_t>(std::strtoul(argv[i], nullptr, 0)));
+  for (int i = 2; i < argc; ++i)
+    windows.push_back(static_cast<xcb_window_t>(std::strtoul(argv[i], nullptr, 0)));
 
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(x)) {
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   }
   // Every window is there now; otherwise the watch shows nothing.
   for (xcb_window_t w : windows) {
-    xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr);
+    xcb_get_window_attributes_reply_t* r =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr);
     if (!r) {
       std::fprintf(stderr, "end_order_watch: window 0x%x is not there to begin with\n", w);
       return 2;
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
   }
   int left = 0;
   for (xcb_window_t w : windows) {
-    xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr);
+    xcb_get_window_attributes_reply_t* r =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr);
     if (r) {
       std::printf("window 0x%x was still there when the lock was free\n", w);
       ++left;

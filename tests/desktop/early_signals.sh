@@ -5,13 +5,9 @@
 # comes once the program holds it (seen in /proc) and at fixed moments after
 # the start.
 # Usage: early_signals.sh BUILD_DIR
-set -uo pipefail
-build="$1"
-. "$build/identity.sh"
-exe="$build/vantrel"
-work="$(mktemp -d)"
+. "$(dirname "$0")/../support/preamble.sh"
 pid=""
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+at_exit '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null'
 status=0
 fail() { echo "FAIL $*"; status=1; }
 
@@ -49,22 +45,22 @@ for sig in TERM INT HUP; do
         until=$((SECONDS + 3))
         while [ "$SECONDS" -lt "$until" ]; do holds "$pid" "$bit" && { seen=1; break; }; done
         [ -n "$seen" ] && break
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
       done
       [ -n "$seen" ] || { fail "SIG$sig: the start-up never held the signal"; pid=""; continue; }
     else
       start 1
       sleep "$when"
     fi
-    kill "-$sig" "$pid"
+    kill "-$sig" "$pid" 2>/dev/null || true
     for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$pid" 2>/dev/null; then
       fail "SIG$sig at $when: the program did not end"
-      kill -9 "$pid"
+      kill -9 "$pid" 2>/dev/null || true
     fi
-    wait "$pid"
-    rc=$?
+    rc=0
+    wait "$pid" || rc=$?
     pid=""
     [ "$rc" -eq 0 ] || fail "SIG$sig at $when: exit $rc, want 0"
     if [ -e "$dir/$VANTREL_APPLICATION_ID" ] && ! flock --nonblock "$dir/$VANTREL_APPLICATION_ID" true; then

@@ -5,14 +5,12 @@
 # manager; a watcher connected to the display beforehand wakes the moment the
 # lock is free and asks the display for the windows.
 # Usage: end_order.sh BUILD_DIR WATCHER
-set -uo pipefail
-build="$1"
+. "$(dirname "$0")/../support/preamble.sh"
 watcher="$2"
-. "$build/identity.sh"
-exe="$build/vantrel"
-. "$(dirname "$0")/../../scripts/xdisplay.sh"
-work="$(mktemp -d)"
-trap end_display_run EXIT
+. "$support/display.sh"
+app_pid=""
+at_exit stop_display
+at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 status=0
 fail() { echo "FAIL $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; status=1; }
 
@@ -24,7 +22,7 @@ for sig in TERM INT HUP; do
   app_pid=$!
   main="$(wait_main_window)"
   [ -n "$main" ] || { fail "SIG$sig: the window did not appear"; continue; }
-  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
   sleep 0.3
   # Help > About.. from the keyboard.
   xdotool key --clearmodifiers alt+h
@@ -36,20 +34,25 @@ for sig in TERM INT HUP; do
     [ -n "$about" ] && break
     sleep 0.05
   done
-  [ -n "$about" ] || { fail "SIG$sig: the About box did not open"; kill -9 "$app_pid"; wait "$app_pid"; continue; }
+  if [ -z "$about" ]; then
+    fail "SIG$sig: the About box did not open"
+    kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" || true
+    continue
+  fi
 
   coproc WATCH { "$watcher" "$lock" "$main" "$about"; }
   watch_pid=$WATCH_PID
   read -r -t 10 line <&"${WATCH[0]}" || line=""
   [ "$line" = ready ] || fail "SIG$sig: the watcher did not start"
-  kill "-$sig" "$app_pid"
+  kill "-$sig" "$app_pid" 2>/dev/null || true
   verdict="$(cat <&"${WATCH[0]}")"
-  wait "$watch_pid"
-  watch_rc=$?
+  watch_rc=0
+  wait "$watch_pid" || watch_rc=$?
   [ "$watch_rc" -eq 0 ] || fail "SIG$sig with the About box up: $verdict"
   for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  wait "$app_pid"
-  rc=$?
+  rc=0
+  wait "$app_pid" || rc=$?
   app_pid=""
   [ "$rc" -eq 0 ] || fail "SIG$sig with the About box up: exit $rc, want 0"
 done

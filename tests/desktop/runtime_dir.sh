@@ -2,13 +2,9 @@
 # Without XDG_RUNTIME_DIR the program writes nothing of Qt's under the
 # temporary folder (no runtime-<user> folder) and Qt does not warn about it.
 # Usage: runtime_dir.sh BUILD_DIR
-set -uo pipefail
-build="$1"
-. "$build/identity.sh"
-exe="$build/vantrel"
-work="$(mktemp -d)"
+. "$(dirname "$0")/../support/preamble.sh"
 pid=""
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+at_exit '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null'
 status=0
 fail() { echo "FAIL $*"; status=1; }
 
@@ -22,9 +18,9 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$running" ] || fail "the program did not come up: $(cat "$work/log")"
-kill -TERM "$pid"
-wait "$pid"
-rc=$?
+kill -TERM "$pid" 2>/dev/null || true
+rc=0
+wait "$pid" || rc=$?
 pid=""
 [ "$rc" -eq 0 ] || fail "exit $rc, want 0"
 left="$(ls -A "$work/tmp")"

@@ -6,12 +6,9 @@
 # sway does not run as root: as root, everything here runs as nobody.
 # Usage: wayland_raise.sh BUILD_DIR TOKEN_TOOL OTHER_WINDOW
 # Exits 77 (skipped) when sway is not installed.
-set -uo pipefail
-build="$1"
+. "$(dirname "$0")/../support/preamble.sh"
 token_tool="$2"
 other_window="$3"
-. "$build/identity.sh"
-exe="$build/vantrel"
 command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 77; }
 
 # Descriptors handed down by whatever started us (a test runner's log file, a
@@ -20,7 +17,7 @@ for fd in /proc/$$/fd/*; do
   fd="${fd##*/}"
   [ "$fd" -gt 2 ] || continue
   [ "/proc/$$/fd/$fd" -ef "${BASH_SOURCE[0]}" ] && continue  # the script bash reads
-  eval "exec $fd>&-" 2>/dev/null
+  eval "exec $fd>&-" 2>/dev/null || true
 done
 
 # One time limit for the whole run, below the runner's: a runner that gives up
@@ -31,7 +28,6 @@ left() { echo $((deadline - SECONDS)); }
 # The smaller of $1 seconds and the time left, at least 1.
 bound() { local l; l=$(left); [ "$l" -lt "$1" ] && echo $((l > 0 ? l : 1)) || echo "$1"; }
 
-work="$(mktemp -d)"
 pids=()
 cleanup() {
   local p alive
@@ -45,10 +41,8 @@ cleanup() {
     sleep 0.05
   done
   for p in "${pids[@]}"; do kill -KILL -- "-$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 1' TERM INT HUP
+at_exit cleanup
 fail() {
   echo "FAIL: $*"
   for f in "$work"/*.log; do [ -f "$f" ] && { echo "--- $f"; tail -n 20 "$f"; }; done
@@ -84,8 +78,8 @@ start "$work/sway.log" "${as_user[@]}" "${base_env[@]}" \
 socket="" swaysock=""
 until=$((SECONDS + $(bound 15)))
 while [ "$SECONDS" -lt "$until" ]; do
-  socket="$(cd "$work" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n1)"
-  swaysock="$(ls "$work"/sway-ipc.*.sock 2>/dev/null | head -n1)"
+  socket="$(cd "$work" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n1)" || true
+  swaysock="$(ls "$work"/sway-ipc.*.sock 2>/dev/null | head -n1)" || true
   [ -n "$socket" ] && [ -n "$swaysock" ] && break
   sleep 0.05
 done
@@ -118,9 +112,8 @@ wait_focus() {  # wait_focus TITLE: whether TITLE gets the focus within 15 secon
   return 1
 }
 second_start() {  # second_start [VAR=value...]: a second copy, which must end with 0
-  local rc
-  run 20 env "$@" "$exe" >>"$work/second.log" 2>&1
-  rc=$?
+  local rc=0
+  run 20 env "$@" "$exe" >>"$work/second.log" 2>&1 || rc=$?
   [ "$rc" -eq 0 ] || fail "the second start ended with $rc"
 }
 
@@ -140,11 +133,11 @@ token="$(run 10 "$token_tool")" || fail "no activation token from the compositor
 second_start XDG_ACTIVATION_TOKEN="$token"
 wait_focus "$VANTREL_MAIN_CAPTION" || fail "with the launcher's token the window did not come to the front (focus: $(focused))"
 
-kill -TERM "$first"
+kill -TERM "$first" 2>/dev/null || true
 until=$((SECONDS + $(bound 10)))
 while [ "$SECONDS" -lt "$until" ] && kill -0 "$first" 2>/dev/null; do sleep 0.05; done
 kill -0 "$first" 2>/dev/null && fail "the first copy did not end on SIGTERM"
-wait "$first"
-rc=$?
+rc=0
+wait "$first" || rc=$?
 [ "$rc" -eq 0 ] || fail "the first copy ended with $rc"
 echo "wayland_raise: ok"

@@ -813,10 +813,10 @@ TEST_F(GuardProcess, ArrivedRequestsAreAnsweredPastThePendingLimitAndAfterAHalfC
   }
 }
 
-// Timing-based: run by bench/guard/repeat.sh, not in every test run. A start at a random
+// Timing-bound (labelled timing): run by bench/guard/repeat.sh, not by test.sh. A start at a random
 // moment around the running copy's end either raised the copy before it went, or runs
 // with both locks; never a copy without the installer lock, never a start that gives up.
-TEST_F(GuardProcess, DISABLED_StartsOverlappingTheRunningCopysEnd) {
+TEST_F(GuardProcess, StartsOverlappingTheRunningCopysEnd) {
   std::srand(static_cast<unsigned>(getpid()));
   for (int trial = 0; trial < 10; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));

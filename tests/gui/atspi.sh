@@ -6,14 +6,11 @@
 # name and a description.
 # Needs dbus-run-session, at-spi2-core and the AT-SPI introspection data for
 # Python (gir1.2-atspi-2.0, python3-gi).
-# Usage: atspi.sh path/to/vantrel
-set -euo pipefail
-exe="$1"
-. "$(dirname "$exe")/identity.sh"
+# Usage: atspi.sh BUILD_DIR
+. "$(dirname "$0")/../support/preamble.sh"
 export VANTREL_MAIN_CAPTION
-work="$(mktemp -d)"
-. "$(dirname "$0")/../../scripts/xdisplay.sh"
-trap end_display_run EXIT
+. "$support/display.sh"
+at_exit stop_display
 fail() { echo "atspi: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
 
 command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing"

@@ -4,13 +4,12 @@
 # so is a message box's, and so it is when the window manager starts after the
 # window is up; a move by the user stands; it carries the program's icon and
 # the icon name "Tervalo Vantrel", and F10 opens its menu bar.
-# Usage: desktop.sh path/to/vantrel
-set -euo pipefail
-exe="$1"
-. "$(dirname "$exe")/identity.sh"
-work="$(mktemp -d)"
-. "$(dirname "$0")/../../scripts/xdisplay.sh"
-trap end_display_run EXIT
+# Usage: desktop.sh BUILD_DIR
+. "$(dirname "$0")/../support/preamble.sh"
+. "$support/display.sh"
+app_pid=""
+at_exit stop_display
+at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 fail() { echo "desktop: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
 
 start_display "$work" wm || fail "Xvfb did not start"

@@ -3,17 +3,16 @@
 # Types a new angle, presses Tab, and shows from screenshots that the result
 # boxes changed and the drawing did not. The screenshots stay in the artefact
 # folder.
-# Usage: e2e.sh path/to/vantrel artefact-dir
-set -euo pipefail
-exe="$1"
+# Usage: e2e.sh BUILD_DIR ARTEFACT_DIR
+. "$(dirname "$0")/../support/preamble.sh"
 art="$2"
-. "$(dirname "$exe")/identity.sh"
 mkdir -p "$art"
 rm -f "$art"/*.png
 
-work="$(mktemp -d)"
-. "$(dirname "$0")/../../scripts/xdisplay.sh"
-trap end_display_run EXIT
+. "$support/display.sh"
+app_pid=""
+at_exit stop_display
+at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 fail() { echo "e2e: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log" >&2; exit 1; }
 
 start_display "$work" || fail "Xvfb did not start"

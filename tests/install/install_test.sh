@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks the layout a user gets.
 # Usage: install_test.sh BUILD_DIR
-set -euo pipefail
-build=$1
-. "$build/identity.sh"
-root=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-install.XXXXXX")
-trap 'rm -rf "$root"' EXIT
+. "$(dirname "$0")/../support/preamble.sh"
+root="$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null

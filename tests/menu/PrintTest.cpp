@@ -8,7 +8,6 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 
 #include <QApplication>
 
+#include "ToolOutput.h"
 #include "WindowFixture.h"
 #include "ui/MulDiv.h"
 
@@ -29,15 +29,12 @@ struct Rendered {
 // The first page at `dpi` dots per inch, and the page count.
 Rendered Render(const QString& pdf, int dpi, const QString& dir) {
   Rendered r;
-  QProcess info;
-  info.start("pdfinfo", {pdf});
-  if (!info.waitForFinished(30000)) return r;
-  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+  const auto info = ToolOutput("pdfinfo", {pdf}, 30000);
+  if (!info) return r;
+  for (const QString& line : info->split('\n'))
     if (line.startsWith("Pages:")) r.pages = line.mid(6).trimmed().toInt();
   const QString prefix = QDir(dir).filePath("page");
-  QProcess render;
-  render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix});
-  if (!render.waitForFinished(60000) || render.exitCode() != 0) return r;
+  if (!ToolOutput("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", pdf, prefix})) return r;
   QImageReader::setAllocationLimit(512);  // a 600 dpi page is larger than the default
   r.page = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
   return r;

@@ -2,11 +2,8 @@
 # Builds the Debian package into a scratch folder and checks what it holds, and
 # that lintian finds nothing, pedantic and informational notes included.
 # Usage: package_test.sh BUILD_DIR
-set -euo pipefail
-build=$1
-. "$build/identity.sh"
-out=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-deb.XXXXXX")
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/../support/preamble.sh"
+out="$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Packaging builds nothing itself: the two programs it takes are built first.

@@ -9,21 +9,14 @@
 #  - after SIGKILL the next start runs;
 #  - a start while the running copy does not answer (stopped) says so and ends
 #    with 1, leaving one window.
-# Usage: copies.sh path/to/vantrel path/to/build/identity.sh
-set -euo pipefail
-exe="$1"
-. "$2"
+# Usage: copies.sh BUILD_DIR
+. "$(dirname "$0")/../support/preamble.sh"
 id="$VANTREL_APPLICATION_ID"
 
-. "$(dirname "$0")/../../scripts/xdisplay.sh"
-work="$(mktemp -d)"
+. "$support/display.sh"
 pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+at_exit stop_display
+at_exit 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done'
 fail() {
   echo "FAIL: $*" >&2
   for f in "$work"/*.log; do [ -f "$f" ] && { echo "--- $f" >&2; cat "$f" >&2; }; done

@@ -1,11 +1,14 @@
-# Sourced by the scripts that run the real program on a display of their own.
+# A private X display for the runs of the real program: sourced by the shell tests
+# (after preamble.sh) and the screenshot script; run as `display.sh serve WORKDIR` it
+# serves one to another program (the start-up benchmarks): it prints the display's
+# name, and stops it when its input ends.
 #
 #   start_display WORKDIR [wm]
 #
 # Starts Xvfb on a free display number (chosen by the server), optionally with
 # a window manager, points DISPLAY at it and gives the program a private
-# runtime folder. Sets xvfb_pid and wm_pid for the caller's clean-up; returns
-# non-zero when the server does not come up.
+# runtime folder. Sets xvfb_pid and wm_pid for stop_display; returns non-zero
+# when the server does not come up.
 # shellcheck shell=bash
 xvfb_pid="" wm_pid=""
 
@@ -71,15 +74,7 @@ wait_no_message_box() {
   return 1
 }
 
-# The usual clean-up of a script with one program on the display: the
-# program (app_pid), the display, the work folder (work).
-app_pid=""
-end_display_run() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  stop_display
-  rm -rf "$work"
-}
-
+# Stops the window manager and the server.
 stop_display() {
   local p
   for p in $wm_pid $xvfb_pid; do
@@ -87,3 +82,13 @@ stop_display() {
     wait "$p" 2>/dev/null || true
   done
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  [ "${1:-}" = serve ] && [ -d "${2:-}" ] || { echo "usage: display.sh serve WORKDIR" >&2; exit 2; }
+  trap stop_display EXIT
+  trap 'exit 1' TERM INT HUP
+  start_display "$2" || { echo "display.sh: Xvfb did not start" >&2; exit 1; }
+  echo "$DISPLAY"
+  cat >/dev/null
+fi

@@ -1,8 +1,9 @@
-// Starts the guard's test program as a separate process and reads its report lines.
+// One copy of the guard's test program (GuardCopy) run apart, over the shared child-process
+// runner: its report lines, its exit, its standard error.
 #pragma once
 
-#include <chrono>
-#include <map>
+#include "ChildProcess.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -10,18 +11,14 @@
 
 namespace guardtest {
 
-// Environment changes for a child: a value sets the variable, nullopt removes it.
-using EnvChanges = std::map<std::string, std::optional<std::string>>;
+using ::EnvChanges;
 
 class CopyProcess {
  public:
-  // Runs `program` (the test program GuardCopy unless given) with `args`; as `uid` (root
-  // only) when given.
+  // Runs `program` (the test program GuardCopy unless given) with `args` in a process group
+  // of its own; as `uid` (root only) when given.
   CopyProcess(const std::vector<std::string>& args, const EnvChanges& env,
               std::optional<uid_t> uid = std::nullopt, const std::string& program = GUARD_COPY);
-  ~CopyProcess();
-  CopyProcess(const CopyProcess&) = delete;
-  CopyProcess& operator=(const CopyProcess&) = delete;
 
   // The first line starting with `prefix`, waiting up to `ms` for it.
   std::optional<std::string> WaitLine(const std::string& prefix, int ms = 10000);
@@ -33,21 +30,16 @@ class CopyProcess {
   int WaitExit(int ms = 10000);
   void Quit();
   void Tell(const std::string& line);
-  void Signal(int signal);
+  void Signal(int signal) { child_.Signal(signal); }
   // Whether the process is stopped (by a signal) within `ms`.
   bool WaitStopped(int ms = 5000);
-  pid_t pid() const { return pid_; }
+  pid_t pid() const { return child_.pid(); }
   // Everything the process wrote to its standard error so far.
-  std::string ErrorText() const;
+  std::string ErrorText() const { return child_.ErrorText(); }
 
  private:
   void Pump(int ms);
-  pid_t pid_ = -1;
-  int in_ = -1;
-  int out_ = -1;
-  int err_ = -1;
-  bool exited_ = false;
-  int status_ = -1;
+  ChildProcess child_;
   std::string partial_;
   std::vector<std::string> lines_;
 };
