@@ -14,6 +14,9 @@
 #include "VantrelIdentity.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/HelpRender.h"
+#include "calc/CutSheet.h"
+#include "calc/FieldReading.h"
+#include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "calc/TextsToResults.h"
@@ -74,21 +77,30 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   for (int context : kFieldTopics) EXPECT_TRUE(linked.count(context)) << context;
 }
 
+// The list item of the results topic's "Unusual results" that starts with `start`.
+QString UnusualResult(const HelpDocument& doc, const QString& start) {
+  const HelpTopic* topic = doc.Find(110);
+  if (!topic) return {};
+  bool under = false;
+  for (const HelpBlock& b : topic->blocks) {
+    if (b.kind == HelpBlock::Kind::Heading) under = b.text == QLatin1String("Unusual results");
+    if (under && b.kind == HelpBlock::Kind::Item && b.text.startsWith(start)) return b.text;
+  }
+  return {};
+}
+
 // What the help says of the square cut and of the calculation's messages holds
 // for the calculation: the example it gives and every a1 = 2 x a2 at 120 get
-// their figures, with 90.00 for the square cut on either leg, and each message
-// comes from the typed value the help names beside it.
+// their figures, with 90.00 for the square cut on either leg; the one message
+// of the calculation comes from the value the help names, and the texts it
+// names as unread are refused by their field before any calculation.
 TEST(HelpFile, WhatItSaysOfTheSquareCutAndTheMessagesHolds) {
   const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
   ASSERT_TRUE(doc.Ok());
-  QString item;
-  for (const auto& [context, topic] : doc.topics)
-    for (const HelpBlock& b : topic.blocks)
-      if (b.kind == HelpBlock::Kind::Item && b.text.contains("Every set of values that Vantrel accepts"))
-        item = b.text;
-  ASSERT_FALSE(item.isEmpty()) << "no help item on which values get their figures";
-  EXPECT_TRUE(item.contains("a1 = 2 x a2")) << item.toStdString();
-  EXPECT_TRUE(item.contains("corner angle A of 120")) << item.toStdString();
+  const QString square = UnusualResult(doc, QStringLiteral("A cut angle C of exactly 90.00"));
+  ASSERT_FALSE(square.isEmpty()) << "no help item on the square cut";
+  EXPECT_TRUE(square.contains("a1 = 2 x a2")) << square.toStdString();
+  EXPECT_TRUE(square.contains("a corner of 120")) << square.toStdString();
 
   auto cutsOf = [](Extended A, Extended b, Extended a1, Extended a2) -> std::string {
     try {
@@ -101,8 +113,8 @@ TEST(HelpFile, WhatItSaysOfTheSquareCutAndTheMessagesHolds) {
 
   // The example, as the help writes it: "for example A, b, a1, a2".
   const QRegularExpression example(QStringLiteral("for example (\\d+), (\\d+), (\\d+), (\\d+)"));
-  const QRegularExpressionMatch m = example.match(item);
-  ASSERT_TRUE(m.hasMatch()) << item.toStdString();
+  const QRegularExpressionMatch m = example.match(square);
+  ASSERT_TRUE(m.hasMatch()) << square.toStdString();
   EXPECT_EQ(
       cutsOf(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()),
       "C1 90.00, C2 31.87");
@@ -119,25 +131,63 @@ TEST(HelpFile, WhatItSaysOfTheSquareCutAndTheMessagesHolds) {
     EXPECT_EQ(mirror.substr(mirror.size() - 8), "C2 90.00") << "a2 = 2 x a1";
   }
 
-  struct Message {
-    FloatFault::Kind kind;
+  const QString messages = UnusualResult(doc, QStringLiteral("Every set of values that Vantrel accepts"));
+  ASSERT_FALSE(messages.isEmpty()) << "no help item on which values get their figures";
+  const QString overflow = QStringLiteral("\"%1\" from a depth of 1E2500")
+                               .arg(QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::Overflow)));
+  EXPECT_TRUE(messages.contains(overflow)) << messages.toStdString();
+  const CalculationOutcome tooLarge = CalculateFromTexts({"120", "30", "150", "1E2500"});
+  EXPECT_FALSE(tooLarge.computed);
+  EXPECT_EQ(tooLarge.message, WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow)));
+  for (const char* unread : {"1/0", "1E9999"}) {
+    SCOPED_TRACE(unread);
+    EXPECT_TRUE(messages.contains(QStringLiteral("such as 1/0 or 1E9999, is refused")));
+    const CalculationOutcome out = CalculateFromTexts({"120", "30", "150", unread});
+    EXPECT_FALSE(out.computed);
+    EXPECT_EQ(out.message, CannotReadMessage(InputField::Depth2, unread));
+  }
+}
+
+// The obtuse cut as the help explains it: its example, with the figures it
+// states, is what the calculation gives (worked out apart by vector geometry:
+// C1 98.4484, true angle 166.9348); and where the help says a cut turns obtuse
+// (a2 below a1 x -cos A: half of a1 at 120, 0.71 x a1 at 135), it does.
+TEST(HelpFile, TheObtuseCutExampleHolds) {
+  const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+  ASSERT_TRUE(doc.Ok());
+  const QString item = UnusualResult(doc, QStringLiteral("A cut angle C above 90"));
+  ASSERT_FALSE(item.isEmpty()) << "no help item on the obtuse cut";
+  const QRegularExpression example(QStringLiteral(
+      "For example (\\d+), (\\d+), (\\d+), (\\d+) .* cut angle C of ([0-9.]+) and a true connection angle "
+      "of ([0-9.]+); the cut sheet shows leg 1's miter as (-[0-9.]+)"));
+  const QRegularExpressionMatch m = example.match(item);
+  ASSERT_TRUE(m.hasMatch()) << item.toStdString();
+  EXPECT_EQ(m.capturedTexts().mid(1).join(' '), "135 20 100 60 98.45 166.93 -8.45");
+  EXPECT_TRUE(item.contains("less than half of a1")) << item.toStdString();
+  EXPECT_TRUE(item.contains("at 135 when it is less than 0.71 x a1")) << item.toStdString();
+
+  const std::string inputs[4] = {m.captured(1).toStdString(), m.captured(2).toStdString(),
+                                 m.captured(3).toStdString(), m.captured(4).toStdString()};
+  const CalculationOutcome out = CalculateFromTexts({inputs[0], inputs[1], inputs[2], inputs[3]});
+  ASSERT_TRUE(out.computed) << out.message;
+  EXPECT_EQ(out.texts[1], m.captured(5).toStdString()) << "C1";
+  EXPECT_EQ(out.texts[7], m.captured(6).toStdString()) << "TrueAngle";
+  EXPECT_EQ(FormatResult(ComputeSawSettings(out.results).Miter1), m.captured(7).toStdString()) << "Miter 1";
+
+  // Either side of where the help puts the turn (C1 from vector geometry).
+  struct Turn {
     std::array<const char*, 4> fields;
-    const char* named;  // the typed value the help names
+    const char* C1;
   };
-  const Message messages[] = {
-      {FloatFault::Kind::DivisionByZero, {"120", "30", "150", "1/0"}, "1/0"},
-      {FloatFault::Kind::Overflow, {"120", "30", "150", "1E2500"}, "1E2500"},
-      {FloatFault::Kind::InvalidOperation, {"120", "30", "150", "1E9999"}, "1E9999"},
-      {FloatFault::Kind::InvalidOperation, {"120", "0/0", "150", "75"}, "0/0"},
-  };
-  for (const Message& msg : messages) {
-    const QString quoted = QStringLiteral("\"%1\"").arg(QString::fromLatin1(FloatFault::MessageOf(msg.kind)));
-    EXPECT_TRUE(item.contains(quoted)) << quoted.toStdString();
-    EXPECT_TRUE(item.contains(QString::fromLatin1(msg.named))) << msg.named;
-    const CalculationOutcome out =
-        CalculateFromTexts({msg.fields[0], msg.fields[1], msg.fields[2], msg.fields[3]});
-    EXPECT_FALSE(out.computed) << msg.named;
-    EXPECT_EQ(out.message, WithFullStop(FloatFault::MessageOf(msg.kind))) << msg.named;
+  const Turn turns[] = {{{"120", "30", "150", "70"}, "92.16"},
+                        {{"120", "30", "150", "80"}, "87.84"},
+                        {{"135", "20", "100", "70"}, "90.56"},
+                        {{"135", "20", "100", "71"}, "89.77"}};
+  for (const Turn& t : turns) {
+    const CalculationOutcome o = CalculateFromTexts({t.fields[0], t.fields[1], t.fields[2], t.fields[3]});
+    SCOPED_TRACE(std::string(t.fields[0]) + ", a2 " + t.fields[3]);
+    ASSERT_TRUE(o.computed) << o.message;
+    EXPECT_EQ(o.texts[1], t.C1);
   }
 }
 
