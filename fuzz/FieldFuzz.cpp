@@ -12,7 +12,8 @@
 
 #include "calc/FieldRules.h"
 #include "calc/NumberText.h"
-#include "cli/CalcCli.h"
+#include "cli/BatchReader.h"
+#include "cli/Options.h"
 
 namespace {
 

@@ -20,7 +20,8 @@
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
-#include "cli/CalcCli.h"
+#include "cli/Options.h"
+#include "cli/Run.h"
 #include "tests/support/calc/DigitString.h"
 
 namespace {
