@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -33,41 +32,9 @@
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Centring.h"
-#include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
 
 TVantrelCalc* VantrelCalc = nullptr;
-
-// --- TEdit ----------------------------------------------------------------
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  setFrame(false);
-  // Flat: a one-pixel border, no 3-D edge.
-  setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: black;"
-                     " padding: 0px 1px; margin: 0px; }"));
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void TEdit::SetFocus() {
-  setFocus(Qt::OtherFocusReason);
-  // Selected now, so it shows even when the window gets the focus only later.
-  selectAll();
-}
-
-void TEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-      selectAll();
-      break;
-    default:  // a click places the caret; coming back to the window keeps the selection
-      break;
-  }
-}
 
 // --- TVantrelCalc ---------------------------------------------------------
 
@@ -583,10 +550,4 @@ void TVantrelCalc::HelpRequest() {
       if (w == this) return;
     }
   });
-}
-
-void ConnectHelpEngine() {
-  Application->OnHelpContext = [](int context) {
-    HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(), Application->Title);
-  };
 }

@@ -30,9 +30,9 @@
 #include <memory>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 
+#include "ui/Edit.h"
 #include "ui/PrintDialog.h"
 #include "ui/ResultBox.h"
 #include "ui/VantrelDiagram.h"
@@ -45,26 +45,6 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPagedPaintDevice;
-
-// An input field: a flat single-line edit that selects its whole text when the
-// focus comes from the keyboard or from the program, not from a click.
-class TEdit : public QLineEdit {
-  Q_OBJECT
-  Q_PROPERTY(int HelpContext MEMBER HelpContext)
-
- public:
-  explicit TEdit(QWidget* parent = nullptr);
-
-  // Help topic for F1; 0 for none.
-  int HelpContext = 0;
-
-  // Focus from the program: takes the focus (when the window next has it, if not
-  // now) with the whole text selected.
-  void SetFocus();
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-};
 
 class TVantrelCalc : public QMainWindow {
   Q_OBJECT
@@ -213,7 +193,3 @@ class TVantrelCalc : public QMainWindow {
 
 // The main window of the run, or nullptr.
 extern TVantrelCalc* VantrelCalc;
-
-// Sends Application->HelpContext (Contents, F1) to the help engine: the topic of
-// Application->HelpFile, owned by the main form, captioned with the title.
-void ConnectHelpEngine();
