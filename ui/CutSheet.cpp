@@ -195,8 +195,7 @@ void TCutSheet::PrintClick() {
   // The printer comes into being only when someone prints, and lasts for the page.
   TPrintDialog print(this, false);
   if (!print.Loaded()) {
-    Application->ShowErrorBox(
-        QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    Application->ShowErrorBox(print.UnavailableMessage());
     return;
   }
   print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

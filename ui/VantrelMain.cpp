@@ -471,6 +471,10 @@ void TVantrelCalc::Print1Click(QObject*) {
     // The page never shows inputs beside results of other inputs: the field
     // being edited gets its check first, and a refusal prints nothing.
     if (!CheckAndRecalculate(activeField_)) return;
+    if (!PrintDialog->Loaded()) {
+      Application->ShowErrorBox(PrintDialog->UnavailableMessage());
+      return;
+    }
     if (!PrintDialog->PrinterAvailable()) {
       Application->ShowErrorBox(
           QString::fromStdString(WithFullStop("There is no default printer currently selected")));
