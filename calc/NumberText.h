@@ -1,5 +1,5 @@
 // Field texts to numbers and numbers to the two-decimal texts of the result boxes.
-// The decimal separator is always "."; a comma ends the reading of a field.
+// Reading takes "." or "," as the decimal mark; writing always uses ".".
 #pragma once
 
 #include <string>

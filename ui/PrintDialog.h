@@ -14,7 +14,8 @@ class QWidget;
 namespace vantrel::print {
 class TPrintSupport;
 // The print module, loaded from the folder of the code that asks for it on the
-// first call; null, with the reason on stderr, when it cannot be loaded.
+// first call; null when it cannot be loaded, the reason then kept and written
+// to stderr.
 TPrintSupport* Support();
 // Why Support() is null: what the loader said. Empty while it is not.
 const char* LoadFailure();
