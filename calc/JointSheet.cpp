@@ -22,7 +22,7 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
   JointInputs& inputs = figures.inputs;
   try {
     // All four are read before any check: a reading fault comes first. The
-    // one place where a field text becomes a number.
+    // road reads each text here and nowhere else.
     for (std::size_t i = 0; i < kInputCount; ++i) inputs.*kInputMembers[i] = ReadFieldNumber(texts[i]);
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (FieldRefused(kInputFields[i], inputs.*kInputMembers[i])) {
