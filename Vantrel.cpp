@@ -18,6 +18,7 @@
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/QtRuntimeDir.h"
 #include "platform/qt/StationNotifier.h"
+#include "ui/HelpWiring.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelMain.h"
 

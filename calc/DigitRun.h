@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "calc/Extended.h"
-#include "calc/NumberText.h"
+#include "calc/PowersOfTen.h"
 
 namespace digits {
 

@@ -1,7 +1,5 @@
 #include "calc/FieldRules.h"
 
-#include "calc/NumberText.h"
-
 bool FieldRefused(InputField field, Extended value) {
   if (field == InputField::Angle) return value < 1 || value > 179;
   return value < 1;
@@ -18,10 +16,4 @@ const char* FieldMessage(InputField field) {
       return "You must enter a valid depth (>0).";
   }
   return "";
-}
-
-std::array<std::string, 8> FormatResults(const JointResults& results) {
-  return {FormatResult(results.B1), FormatResult(results.C1),       FormatResult(results.d1),
-          FormatResult(results.B2), FormatResult(results.C2),       FormatResult(results.d2),
-          FormatResult(results.c),  FormatResult(results.TrueAngle)};
 }

@@ -1,19 +1,16 @@
-// The rules of the four input fields and the eight result fields, shared by the
-// window and the command line: each input field's own check and its message,
-// and the texts the result fields show.
+// The rules of the four input fields, shared by the window and the command
+// line: each field's own check and its message, and how long its text may be.
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "calc/Extended.h"
-#include "calc/Joint.h"
 
 enum class InputField { Angle, Height, Depth1, Depth2 };
 
 // In the order the fields are read: angle, height, depth of leg 1, depth of leg 2.
-inline constexpr std::array<InputField, 4> kInputFields = {InputField::Angle, InputField::Height,
-                                                           InputField::Depth1, InputField::Depth2};
+inline constexpr auto kInputFields =
+    std::to_array({InputField::Angle, InputField::Height, InputField::Depth1, InputField::Depth2});
 
 // How many characters each field admits: degrees, minutes and seconds
 // ("22° 30' 15"") in the angle, and in the lengths every text the program
@@ -22,6 +19,12 @@ inline constexpr int kAngleFieldLength = 12;
 inline constexpr int kLengthFieldLength = 24;
 constexpr int FieldMaxLength(InputField field) {
   return field == InputField::Angle ? kAngleFieldLength : kLengthFieldLength;
+}
+// All four together.
+constexpr int AllFieldsMaxLength() {
+  int length = 0;
+  for (const InputField field : kInputFields) length += FieldMaxLength(field);
+  return length;
 }
 
 // True when the field's own check refuses the number (bounds inclusive).
@@ -32,10 +35,3 @@ const char* FieldMessage(InputField field);
 
 // Shown when the four values pass their own checks but not together.
 inline constexpr const char* kRefusalMessage = "You must enter valid data in all four fields.";
-
-// The names of the eight results in display order, as the command line writes them.
-inline constexpr std::array<const char*, 8> kResultNames = {"B1", "C1", "d1", "B2",
-                                                            "C2", "d2", "c",  "TrueAngle"};
-
-// The eight result texts in display order: B1 C1 d1 B2 C2 d2 c TrueAngle.
-std::array<std::string, 8> FormatResults(const JointResults& results);

@@ -1,11 +1,12 @@
 // Field texts to numbers and numbers to the two-decimal texts of the result boxes.
-// The decimal separator is always "."; a comma ends the reading of a field.
+// Reading takes "." or "," as the decimal mark; writing always uses ".".
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "calc/Extended.h"
+#include "calc/PowersOfTen.h"
 
 // Field text to number. Never refuses a text: the longest prefix that reads as a
 // number gives the value (0 when none does). Throws FloatFault (Overflow) when the
@@ -20,17 +21,3 @@ std::string FormatResult(Extended value);
 // its length. No terminating zero.
 inline constexpr std::size_t kMaxResultText = 48;
 std::size_t FormatResultTo(Extended value, char* text);
-
-// value x 10^n for a non-negative value; divides for negative n. Exponents of 5120
-// and more give infinity, of -5120 and less give 0, without a fault.
-Extended ScaleByPowerOfTen(Extended value, int n);
-
-// The stored powers of ten: each entry is the Extended nearest to the exact power.
-namespace powers {
-inline constexpr int kUnitCount = 32;    // 10^0 .. 10^31
-inline constexpr int kTenCount = 15;     // 10^32 .. 10^480, step 32
-inline constexpr int kHundredCount = 9;  // 10^512 .. 10^4608, step 512
-extern const Extended kUnits[kUnitCount];
-extern const Extended kTens[kTenCount];
-extern const Extended kHundreds[kHundredCount];
-}  // namespace powers

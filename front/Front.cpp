@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/CalcCli.h"
+#include "cli/Options.h"
+#include "cli/Run.h"
 
 namespace {
 

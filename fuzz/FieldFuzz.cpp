@@ -17,7 +17,8 @@
 #include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
 #include "calc/NumberText.h"
-#include "cli/CalcCli.h"
+#include "cli/BatchReader.h"
+#include "cli/Options.h"
 
 namespace {
 

@@ -22,55 +22,22 @@
 #include "ui/MulDiv.h"
 #include "ui/PrintDialog.h"
 #include "ui/VantrelDiagram.h"
-#include "ui/VantrelMain.h"
 #include "ui/VantrelSettings.h"
-#include "calc/FieldRules.h"
-#include "calc/NumberText.h"
-#include "calc/TextsToResults.h"
 #include "platform/qt/Application.h"
 
 LengthFormat TCutSheet::LengthChoice = LengthFormat::Decimal;
 
 namespace {
 
-enum class Kind { Angle, Length };
-enum class Group { Input, Result, Saw };
-
-// One figure of the sheet.
-struct FigureRow {
-  const char* name;
-  const char* caption;
-  Kind kind;
-  Group group;
-};
-
-// The eight results go by the names the command line writes.
-constexpr std::array<FigureRow, TCutSheet::kFigureCount> kFigures = {{
-    {"A", "Angle A (degrees)", Kind::Angle, Group::Input},
-    {"b", "Height b", Kind::Length, Group::Input},
-    {"a1", "Leg 1: Depth a", Kind::Length, Group::Input},
-    {"a2", "Leg 2: Depth a", Kind::Length, Group::Input},
-    {kResultNames[0], "Leg 1: Angle B", Kind::Angle, Group::Result},
-    {kResultNames[1], "Leg 1: Angle C", Kind::Angle, Group::Result},
-    {kResultNames[2], "Leg 1: Materialwidth d", Kind::Length, Group::Result},
-    {kResultNames[3], "Leg 2: Angle B", Kind::Angle, Group::Result},
-    {kResultNames[4], "Leg 2: Angle C", Kind::Angle, Group::Result},
-    {kResultNames[5], "Leg 2: Materialwidth d", Kind::Length, Group::Result},
-    {kResultNames[6], "Connectionlength c", Kind::Length, Group::Result},
-    {kResultNames[7], "True connectionangle", Kind::Angle, Group::Result},
-    {"Miter1", "Leg 1: Miter", Kind::Angle, Group::Saw},
-    {"Miter2", "Leg 2: Miter", Kind::Angle, Group::Saw},
-    {"Bevel", "Bevel, both legs", Kind::Angle, Group::Saw},
-}};
-
+// The figure groups, each in a box of its own.
 struct GroupRow {
-  Group group;
+  FigureGroup group;
   const char* title;
 };
 constexpr GroupRow kGroups[] = {
-    {Group::Input, "Input data"},
-    {Group::Result, "Result data"},
-    {Group::Saw, "Saw settings for a mitred joint"},
+    {FigureGroup::Input, "Input data"},
+    {FigureGroup::Result, "Result data"},
+    {FigureGroup::Saw, "Saw settings for a mitred joint"},
 };
 
 // The "Lengths" choice, in the order of the list.
@@ -95,13 +62,6 @@ constexpr const char* kNote =
     "Miter: the miter gauge or miter saw table from a square cut; a negative miter turns the saw "
     "the other way. Bevel: the blade tilt from vertical, the same on both legs.";
 
-Extended FigureValue(int index, const JointInputs& in, const JointResults& r, const SawSettings& saw) {
-  const Extended values[TCutSheet::kFigureCount] = {in.A, in.b,        in.a1,      in.a2,      r.B1,
-                                                    r.C1, r.d1,        r.B2,       r.C2,       r.d2,
-                                                    r.c,  r.TrueAngle, saw.Miter1, saw.Miter2, saw.Bevel};
-  return values[index];
-}
-
 // A printer font: the window's face at a size in points.
 QFont PrintFont(double points, int style = Regular) {
   QFont font = Arial(12, style);
@@ -111,8 +71,7 @@ QFont PrintFont(double points, int style = Regular) {
 
 }  // namespace
 
-TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWidget* parent)
-    : QDialog(parent), inputs_(inputs), results_(results), saw_(ComputeSawSettings(results)) {
+TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("CutSheet"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -136,21 +95,20 @@ TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWi
     grid->setColumnStretch(0, 1);
     grid->setHorizontalSpacing(16);
     int row = 0;
-    for (int i = 0; i < kFigureCount; ++i) {
-      if (kFigures[i].group != g.group) continue;
-      auto* caption = new QLabel(QString::fromLatin1(kFigures[i].caption), box);
+    for (const FigureRow& figure : FiguresIn(g.group)) {
+      auto* caption = new QLabel(QString::fromLatin1(figure.caption), box);
       auto* value = new QLabel(box);
-      value->setObjectName(QString::fromLatin1(kFigures[i].name));
+      value->setObjectName(QString::fromLatin1(figure.name));
       value->setTextFormat(Qt::PlainText);
       value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       value->setTextInteractionFlags(Qt::TextSelectableByMouse);
       caption->setBuddy(value);
       grid->addWidget(caption, row, 0);
       grid->addWidget(value, row, 1);
-      Values[i] = value;
+      Values[PlaceOf(figure.figure)] = value;
       ++row;
     }
-    (g.group == Group::Result ? right : left)->addWidget(box);
+    (g.group == FigureGroup::Result ? right : left)->addWidget(box);
   }
   left->addStretch(1);
   right->addStretch(1);
@@ -209,28 +167,25 @@ TCutSheet::TCutSheet(const JointInputs& inputs, const JointResults& results, QWi
 
 TCutSheet::~TCutSheet() = default;
 
-const char* TCutSheet::FigureName(int index) { return kFigures[index].name; }
-
-QString TCutSheet::FigureText(int index) const {
-  const Extended value = FigureValue(index, inputs_, results_, saw_);
-  const std::string text =
-      kFigures[index].kind == Kind::Length ? FormatLength(value, LengthChoice) : FormatResult(value);
-  return QString::fromStdString(text);
+QString TCutSheet::FigureText(Figure figure) const {
+  return QString::fromStdString(::FigureText(sheet_, figure, LengthChoice));
 }
 
 void TCutSheet::ShowFigures() {
-  for (int i = 0; i < kFigureCount; ++i) {
-    const QString text = FigureText(i);
-    Values[i]->setText(text);
+  for (const FigureRow& figure : kFigures) {
+    const QString text = FigureText(figure.figure);
+    QLabel* value = Values[PlaceOf(figure.figure)];
+    value->setText(text);
     // A screen reader reads what the figure is and its value in one.
-    Values[i]->setAccessibleName(QString::fromLatin1(kFigures[i].caption) + QStringLiteral(": ") + text);
+    value->setAccessibleName(QString::fromLatin1(figure.caption) + QStringLiteral(": ") + text);
   }
 }
 
 QString TCutSheet::CopyText() const {
   QString text;
-  for (int i = 0; i < kFigureCount; ++i)
-    text += QString::fromLatin1(kFigures[i].name) + QLatin1Char('\t') + FigureText(i) + QLatin1Char('\n');
+  for (const FigureRow& figure : kFigures)
+    text +=
+        QString::fromLatin1(figure.name) + QLatin1Char('\t') + FigureText(figure.figure) + QLatin1Char('\n');
   return text;
 }
 
@@ -240,8 +195,7 @@ void TCutSheet::PrintClick() {
   // The printer comes into being only when someone prints, and lasts for the page.
   TPrintDialog print(this, false);
   if (!print.Loaded()) {
-    Application->ShowErrorBox(
-        QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    Application->ShowErrorBox(print.UnavailableMessage());
     return;
   }
   print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
@@ -304,11 +258,10 @@ bool TCutSheet::Print(TPrintDialog& print) {
   const double valueWidth = std::max(mm(30), picture.left() - mm(5) - valueX);
   for (const GroupRow& g : kGroups) {
     y += line(headFont, QString::fromLatin1(g.title), 0);
-    for (int i = 0; i < kFigureCount; ++i) {
-      if (kFigures[i].group != g.group) continue;
-      line(bodyFont, QString::fromLatin1(kFigures[i].caption), mm(4));
-      line(bodyFont, QString::fromLatin1(kFigures[i].name), nameX);
-      y += line(bodyFont, FigureText(i), valueX, Qt::AlignRight, valueWidth);
+    for (const FigureRow& figure : FiguresIn(g.group)) {
+      line(bodyFont, QString::fromLatin1(figure.caption), mm(4));
+      line(bodyFont, QString::fromLatin1(figure.name), nameX);
+      y += line(bodyFont, FigureText(figure.figure), valueX, Qt::AlignRight, valueWidth);
     }
     y += mm(3);
   }
@@ -329,24 +282,4 @@ void TCutSheet::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void ShowCutSheet(TVantrelCalc& window) {
-  // As Print does: the field being edited gets the check that leaving it runs,
-  // and the results are made current, or the refusal is shown.
-  if (!window.CheckAndRecalculate(window.ActiveField())) return;
-
-  const auto fields = window.Fields();
-  std::array<std::string, 4> texts;
-  for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text().toStdString();
-  const CalculationOutcome outcome = CalculateFromTexts({texts[0], texts[1], texts[2], texts[3]});
-  if (!outcome.computed) return;  // the window has said why
-
-  JointInputs inputs;
-  inputs.A = ReadFieldNumber(texts[0]);
-  inputs.b = ReadFieldNumber(texts[1]);
-  inputs.a1 = ReadFieldNumber(texts[2]);
-  inputs.a2 = ReadFieldNumber(texts[3]);
-  TCutSheet sheet(inputs, outcome.results, &window);
-  sheet.exec();
 }

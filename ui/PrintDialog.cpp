@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include <QString>
 #include <QtGlobal>
 
 #include "ui/print/PrintSupport.h"
@@ -31,24 +32,26 @@ std::string ModulePath() {
   return self.substr(0, slash + 1) + "vantrel-print.so";
 }
 
+std::string& Failure() {
+  static std::string failure;
+  return failure;
+}
+
+TPrintSupport* Failed(const char* reason) {
+  Failure() = reason ? reason : "no reason given";
+  std::fprintf(stderr, "vantrel: cannot print: %s\n", Failure().c_str());
+  return nullptr;
+}
+
 TPrintSupport* Load() {
   const std::string path = ModulePath();
-  if (path.empty()) {
-    std::fprintf(stderr, "vantrel: cannot print: the program's folder is unknown\n");
-    return nullptr;
-  }
+  if (path.empty()) return Failed("the program's folder is unknown");
   // Local: its symbols stay its own; it stays loaded for the run, as Qt's
   // print plugins expect.
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    std::fprintf(stderr, "vantrel: cannot print: %s\n", ::dlerror());
-    return nullptr;
-  }
+  if (!handle) return Failed(::dlerror());
   auto entry = reinterpret_cast<VantrelPrintSupportEntry>(::dlsym(handle, VANTREL_PRINT_SUPPORT_ENTRY));
-  if (!entry) {
-    std::fprintf(stderr, "vantrel: cannot print: %s\n", ::dlerror());
-    return nullptr;
-  }
+  if (!entry) return Failed(::dlerror());
   return entry();
 }
 
@@ -59,6 +62,8 @@ TPrintSupport* Support() {
   static TPrintSupport* const support = Load();
   return support;
 }
+
+const char* LoadFailure() { return Failure().c_str(); }
 
 }  // namespace vantrel::print
 
@@ -71,6 +76,12 @@ TPrintDialog::~TPrintDialog() {
 bool TPrintDialog::Loaded() {
   if (!support_) support_ = vantrel::print::Support();
   return support_ != nullptr;
+}
+
+QString TPrintDialog::UnavailableMessage() {
+  Loaded();
+  return QStringLiteral("Printing is not available: cannot load vantrel-print.so (%1).")
+      .arg(QString::fromLocal8Bit(vantrel::print::LoadFailure()));
 }
 
 vantrel::print::TPrintSupport& TPrintDialog::Support() {

@@ -14,8 +14,11 @@ class QWidget;
 namespace vantrel::print {
 class TPrintSupport;
 // The print module, loaded from the folder of the code that asks for it on the
-// first call; null, with the reason on stderr, when it cannot be loaded.
+// first call; null when it cannot be loaded, the reason then kept and written
+// to stderr.
 TPrintSupport* Support();
+// Why Support() is null: what the loader said. Empty while it is not.
+const char* LoadFailure();
 }  // namespace vantrel::print
 
 class TPrintDialog {
@@ -29,6 +32,9 @@ class TPrintDialog {
 
   // Whether the print module could be loaded; nothing prints without it.
   bool Loaded();
+  // What to tell the user when it could not: "Printing is not available:
+  // cannot load vantrel-print.so (REASON)."
+  QString UnavailableMessage();
   // The printer, made on first use and kept; only once Loaded().
   QPrinter& Printer();
   bool PrinterMade() const { return printer_ != nullptr; }

@@ -1,5 +1,8 @@
 #include "ui/VantrelMain.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -9,7 +12,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
@@ -27,45 +29,12 @@
 #include "ui/MulDiv.h"
 #include "ui/VantrelSettings.h"
 #include "calc/Extended.h"
-#include "calc/Joint.h"
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Centring.h"
-#include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
 
 TVantrelCalc* VantrelCalc = nullptr;
-
-// --- TEdit ----------------------------------------------------------------
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  setFrame(false);
-  // Flat: a one-pixel border, no 3-D edge.
-  setStyleSheet(
-      QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: black;"
-                     " padding: 0px 1px; margin: 0px; }"));
-  setFocusPolicy(Qt::StrongFocus);
-}
-
-void TEdit::SetFocus() {
-  setFocus(Qt::OtherFocusReason);
-  // Selected now, so it shows even when the window gets the focus only later.
-  selectAll();
-}
-
-void TEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-      selectAll();
-      break;
-    default:  // a click places the caret; coming back to the window keeps the selection
-      break;
-  }
-}
 
 // --- TVantrelCalc ---------------------------------------------------------
 
@@ -95,17 +64,30 @@ struct FieldRow {
 // A row of the result table: one result box, in the order the results are written.
 struct ResultRow {
   TResultBox* TVantrelCalc::*box;
+  Figure figure;  // the result it shows
   const char* name;
   int top;
   const char* spoken;  // what a screen reader says before the value
 };
 
+constexpr ResultRow kResultRows[] = {
+    {&TVantrelCalc::Vinkel_B1, Figure::B1, "Vinkel_B1", 30, "Leg 1, angle B"},
+    {&TVantrelCalc::Vinkel_C1, Figure::C1, "Vinkel_C1", 51, "Leg 1, angle C"},
+    {&TVantrelCalc::Bredde_d1, Figure::d1, "Bredde_d1", 72, "Leg 1, material width d"},
+    {&TVantrelCalc::Vinkel_B2, Figure::B2, "Vinkel_B2", 102, "Leg 2, angle B"},
+    {&TVantrelCalc::Vinkel_C2, Figure::C2, "Vinkel_C2", 123, "Leg 2, angle C"},
+    {&TVantrelCalc::Bredde_d2, Figure::d2, "Bredde_d2", 144, "Leg 2, material width d"},
+    {&TVantrelCalc::Sker_c, Figure::c, "Sker_c", 174, "Connection length c"},
+    {&TVantrelCalc::SandVinkel, Figure::TrueAngle, "SandVinkel", 195, "True connection angle"},
+};
+static_assert(std::size(kResultRows) == kResultCount, "one box for each result");
+
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // A white caption on one of the two panels.
-LabelRow OnPanel(const char* name, int left, int top, int width, int height, const char* text,
-                 int pixels, int style, Qt::Alignment alignment) {
+LabelRow OnPanel(const char* name, int left, int top, int width, int height, const char* text, int pixels,
+                 int style, Qt::Alignment alignment) {
   return {name, QRect(left, top, width, height), text, Arial(pixels, style), alignment, clWhite};
 }
 
@@ -160,7 +142,8 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   Result = MakePanel(ClientArea, "Result", QRect(226, 113, 201, 221), clNavy);
 
   const CaptionRow captions[] = {
-      {&TVantrelCalc::Label1, On::ClientArea,
+      {&TVantrelCalc::Label1,
+       On::ClientArea,
        {"Label1", QRect(3, 337, 423, 20),
         "Tip: To make it recalculate \"result data\" - tab out of the \"input data\" field that has focus.",
         Arial(11), Qt::AlignCenter}},
@@ -231,19 +214,10 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setTabOrder(Hojde_b, Dybde_a1);
   setTabOrder(Dybde_a1, Dybde_a2);
 
-  const ResultRow results[] = {
-      {&TVantrelCalc::Vinkel_B1, "Vinkel_B1", 30, "Leg 1, angle B"},
-      {&TVantrelCalc::Vinkel_C1, "Vinkel_C1", 51, "Leg 1, angle C"},
-      {&TVantrelCalc::Bredde_d1, "Bredde_d1", 72, "Leg 1, material width d"},
-      {&TVantrelCalc::Vinkel_B2, "Vinkel_B2", 102, "Leg 2, angle B"},
-      {&TVantrelCalc::Vinkel_C2, "Vinkel_C2", 123, "Leg 2, angle C"},
-      {&TVantrelCalc::Bredde_d2, "Bredde_d2", 144, "Leg 2, material width d"},
-      {&TVantrelCalc::Sker_c, "Sker_c", 174, "Connection length c"},
-      {&TVantrelCalc::SandVinkel, "SandVinkel", 195, "True connection angle"},
-  };
-  for (const ResultRow& row : results) {
+  for (const ResultRow& row : kResultRows) {
     auto* box = new TResultBox(Result);
-    ShapeLabel(box, {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
+    ShapeLabel(box,
+               {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
     box->SetSpokenName(QString::fromLatin1(row.spoken));
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
@@ -369,44 +343,51 @@ void TVantrelCalc::PutFocusBack(TEdit* field) {
 }
 
 void TVantrelCalc::Recalculate() {
-  JointInputs in;
-  in.A = ReadFieldNumber(Vinkel_A->text().toStdString());
-  in.b = ReadFieldNumber(Hojde_b->text().toStdString());
-  in.a1 = ReadFieldNumber(Dybde_a1->text().toStdString());
-  in.a2 = ReadFieldNumber(Dybde_a2->text().toStdString());
-  if (!InputsAcceptable(in)) {
+  std::array<std::string, kInputCount> texts;
+  std::array<std::string_view, kInputCount> views;
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < kInputCount; ++i) views[i] = texts[i] = fields[i]->text().toStdString();
+  JointSheet sheet = SheetFromTexts(views);
+  // A fault goes on to the handler's edge and the central error box.
+  if (sheet.fault) throw FloatFault(*sheet.fault);
+  if (!sheet.computed) {
+    // The four are refused together here, whichever of them it was.
     ShowMessage(QString::fromLatin1(kRefusalMessage));
     return;
   }
-  const std::array<std::string, 8> texts = FormatResults(ComputeJoint(in));
-  const auto boxes = ResultBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetCaption(QString::fromStdString(texts[i]));
-  resultSource_.clear();
-  for (TEdit* field : Fields()) resultSource_ << field->text();
+  for (const ResultRow& row : kResultRows)
+    (this->*row.box)
+        ->SetCaption(QString::fromStdString(FigureText(sheet, row.figure, LengthFormat::Decimal)));
+  sheet_ = std::move(sheet);
   MarkStaleResults();
 }
 
 bool TVantrelCalc::ResultsCurrent() const {
-  QStringList texts;
-  for (TEdit* field : Fields()) texts << field->text();
-  return texts == resultSource_;
+  if (!sheet_.computed) return false;
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < kInputCount; ++i)
+    if (fields[i]->text().toStdString() != sheet_.texts[i]) return false;
+  return true;
 }
 
 void TVantrelCalc::MarkStaleResults() {
-  const bool stale = !resultSource_.isEmpty() && !ResultsCurrent();
+  const bool stale = sheet_.computed && !ResultsCurrent();
   for (TResultBox* box : ResultBoxes()) box->SetStale(stale);
 }
 
 QString TVantrelCalc::AllResultsText() const {
-  static constexpr const char* kInputNames[] = {"A", "b", "a1", "a2"};
-  QStringList inputs = resultSource_;
-  if (inputs.isEmpty())
-    for (TEdit* field : Fields()) inputs << field->text();
+  const auto fields = Fields();
   QString out;
-  for (int i = 0; i < 4; ++i) out += QLatin1String(kInputNames[i]) + QLatin1Char('\t') + inputs[i] + QLatin1Char('\n');
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const QString text = sheet_.computed ? QString::fromStdString(sheet_.texts[i]) : fields[i]->text();
+    out +=
+        QLatin1String(FiguresIn(FigureGroup::Input)[i].name) + QLatin1Char('\t') + text + QLatin1Char('\n');
+  }
   const auto boxes = ResultBoxes();
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    out += QLatin1String(kResultNames[i]) + QLatin1Char('\t') + boxes[i]->text() + QLatin1Char('\n');
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    out += QLatin1String(FiguresIn(FigureGroup::Result)[i].name) + QLatin1Char('\t') + boxes[i]->text() +
+           QLatin1Char('\n');
+  }
   return out;
 }
 
@@ -490,6 +471,10 @@ void TVantrelCalc::Print1Click(QObject*) {
     // The page never shows inputs beside results of other inputs: the field
     // being edited gets its check first, and a refusal prints nothing.
     if (!CheckAndRecalculate(activeField_)) return;
+    if (!PrintDialog->Loaded()) {
+      Application->ShowErrorBox(PrintDialog->UnavailableMessage());
+      return;
+    }
     if (!PrintDialog->PrinterAvailable()) {
       Application->ShowErrorBox(
           QString::fromStdString(WithFullStop("There is no default printer currently selected")));
@@ -521,7 +506,13 @@ bool TVantrelCalc::Print(QPagedPaintDevice& printer) {
 }
 
 void TVantrelCalc::CutSheet1Click(QObject*) {
-  Application->Handle([&] { ShowCutSheet(*this); });
+  Application->Handle([&] {
+    // As Print does: the field being edited gets the check that leaving it
+    // runs, and the sheet is the one the results now come from.
+    if (!CheckAndRecalculate(activeField_)) return;
+    TCutSheet dialog(sheet_, this);
+    dialog.exec();
+  });
 }
 
 void TVantrelCalc::Exit1Click(QObject*) {
@@ -563,10 +554,4 @@ void TVantrelCalc::HelpRequest() {
       if (w == this) return;
     }
   });
-}
-
-void ConnectHelpEngine() {
-  Application->OnHelpContext = [](int context) {
-    HelpEngine::ShowContext(Application->HelpFile, context, Application->MainForm(), Application->Title);
-  };
 }

@@ -30,40 +30,21 @@
 #include <memory>
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QStringList>
 
+#include "ui/Edit.h"
 #include "ui/PrintDialog.h"
 #include "ui/ResultBox.h"
 #include "ui/VantrelDiagram.h"
 #include "calc/FieldRules.h"
+#include "calc/Figures.h"
+#include "calc/JointSheet.h"
 
 class QAction;
 class QFrame;
 class QMenu;
 class QMenuBar;
 class QPagedPaintDevice;
-
-// An input field: a flat single-line edit that selects its whole text when the
-// focus comes from the keyboard or from the program, not from a click.
-class TEdit : public QLineEdit {
-  Q_OBJECT
-  Q_PROPERTY(int HelpContext MEMBER HelpContext)
-
- public:
-  explicit TEdit(QWidget* parent = nullptr);
-
-  // Help topic for F1; 0 for none.
-  int HelpContext = 0;
-
-  // Focus from the program: takes the focus (when the window next has it, if not
-  // now) with the whole text selected.
-  void SetFocus();
-
- protected:
-  void focusInEvent(QFocusEvent* event) override;
-};
 
 class TVantrelCalc : public QMainWindow {
   Q_OBJECT
@@ -128,9 +109,10 @@ class TVantrelCalc : public QMainWindow {
   TResultBox* Sker_c = nullptr;
   TResultBox* SandVinkel = nullptr;
 
-  // The four fields in tab order, and the eight boxes in the order written.
-  std::array<TEdit*, 4> Fields() const { return {Vinkel_A, Hojde_b, Dybde_a1, Dybde_a2}; }
-  std::array<TResultBox*, 8> ResultBoxes() const {
+  // The four fields in tab order, and the eight boxes in the order written:
+  // the order of the inputs and the results in the figure table.
+  std::array<TEdit*, kInputCount> Fields() const { return {Vinkel_A, Hojde_b, Dybde_a1, Dybde_a2}; }
+  std::array<TResultBox*, kResultCount> ResultBoxes() const {
     return {Vinkel_B1, Vinkel_C1, Bredde_d1, Vinkel_B2, Vinkel_C2, Bredde_d2, Sker_c, SandVinkel};
   }
 
@@ -159,12 +141,13 @@ class TVantrelCalc : public QMainWindow {
   bool Print(QPagedPaintDevice& printer);
 
   // Four field texts to eight result texts, or the refusal message; writes
-  // nothing until all eight results exist.
+  // nothing until all eight results exist. A fault is thrown on.
   void Recalculate();
 
   // The check that leaving the field runs, then the recalculation; true when
-  // the results now belong to the four field texts. Enter in a field and Print
-  // run it. A refusal shows its message and puts the focus back in the field.
+  // the results now belong to the four field texts. Enter in a field, Print
+  // and Cut sheet run it. A refusal shows its message and puts the focus back
+  // in the field.
   bool CheckAndRecalculate(TEdit* field);
   // The field that has the focus in this window, or had it last.
   TEdit* ActiveField() const { return activeField_; }
@@ -203,14 +186,10 @@ class TVantrelCalc : public QMainWindow {
   bool activated_ = false;
   bool centred_ = false;
   bool refused_ = false;  // the last exit check refused its value
-  // The field texts the results were computed from; empty before the first
-  // recalculation.
-  QStringList resultSource_;
+  // The sheet the results were computed from, with their field texts; not
+  // computed before the first recalculation.
+  JointSheet sheet_;
 };
 
 // The main window of the run, or nullptr.
 extern TVantrelCalc* VantrelCalc;
-
-// Sends Application->HelpContext (Contents, F1) to the help engine: the topic of
-// Application->HelpFile, owned by the main form, captioned with the title.
-void ConnectHelpEngine();

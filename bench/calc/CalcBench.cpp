@@ -23,8 +23,9 @@
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
-#include "calc/TextsToResults.h"
-#include "cli/CalcCli.h"
+#include "calc/JointSheet.h"
+#include "cli/Options.h"
+#include "cli/Run.h"
 #include "tests/support/calc/DigitString.h"
 #include "tests/support/calc/JointBefore.h"
 
@@ -211,42 +212,49 @@ void BM_ReadFieldsPrefix(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
-// ResultsFromTexts as it was before the strict reading: all four fields read
-// as far as they make a number, then each field's bounds, the acceptance
-// rule and the computation. The baseline of the strict reading on the road
-// from texts to figures; called out of line, as the library's road is.
-__attribute__((noinline)) const char* ResultsFromTextsPrefix(const std::array<std::string_view, 4>& texts,
-                                                             JointResults& results) {
+// The road from texts to figures as it is: the sheet filled from four texts.
+__attribute__((noinline)) bool SheetRoad(const std::array<std::string_view, 4>& texts, JointSheetView& sheet) {
+  FillSheet(sheet, texts);
+  return sheet.computed;
+}
+
+// The road as it was before the strict reading: all four fields read as far
+// as they make a number, then each field's bounds, the acceptance rule, the
+// computation and the saw settings. The baseline of the strict reading on the
+// road from texts to figures; called out of line, as the library's road is.
+__attribute__((noinline)) bool PrefixRoad(const std::array<std::string_view, 4>& texts, JointSheetView& sheet) {
   try {
     JointInputs inputs;
     Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};
     for (std::size_t i = 0; i < 4; ++i) *values[i] = ReadFieldNumber(texts[i]);
     for (std::size_t i = 0; i < 4; ++i) {
-      if (FieldRefused(kInputFields[i], *values[i])) return FieldMessage(kInputFields[i]);
+      if (FieldRefused(kInputFields[i], *values[i])) return false;
     }
-    if (!InputsAcceptable(inputs)) return kRefusalMessage;
-    results = ComputeJoint(inputs);
-  } catch (const FloatFault& fault) {
-    return fault.what();
+    if (!InputsAcceptable(inputs)) return false;
+    sheet.results = ComputeJoint(inputs);
+    sheet.saw = ComputeSawSettings(sheet.results);
+    sheet.inputs = inputs;
+  } catch (const FloatFault&) {
+    return false;
   }
-  return nullptr;
+  return true;
 }
 
-template <const char* (*Road)(const std::array<std::string_view, 4>&, JointResults&)>
+template <bool (*Road)(const std::array<std::string_view, 4>&, JointSheetView&)>
 void TextsToResults(benchmark::State& state) {
   const auto& texts = FieldTexts();
-  JointResults results;
+  JointSheetView sheet;
   for (auto _ : state) {
     for (std::size_t i = 0; i + 3 < texts.size(); i += 4) {
-      if (Road({texts[i], texts[i + 1], texts[i + 2], texts[i + 3]}, results)) state.SkipWithError("refused");
-      benchmark::DoNotOptimize(results);
+      if (!Road({texts[i], texts[i + 1], texts[i + 2], texts[i + 3]}, sheet)) state.SkipWithError("refused");
+      benchmark::DoNotOptimize(sheet);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
-void BM_ResultsFromTexts(benchmark::State& state) { TextsToResults<ResultsFromTexts>(state); }
-void BM_ResultsFromTextsPrefix(benchmark::State& state) { TextsToResults<ResultsFromTextsPrefix>(state); }
+void BM_ResultsFromTexts(benchmark::State& state) { TextsToResults<SheetRoad>(state); }
+void BM_ResultsFromTextsPrefix(benchmark::State& state) { TextsToResults<PrefixRoad>(state); }
 
 // The reading the batch had before fractions and feet: decimals with "." only,
 // the longest number at the start. The baseline of the new reading's cost.

@@ -10,12 +10,12 @@
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
-#include "calc/TextsToResults.h"
+#include "calc/JointSheet.h"
 #include "tests/support/calc/JointBefore.h"
 
 namespace {
 
-std::string Join(const std::array<std::string, 8>& texts) {
+std::string Join(const std::array<std::string, kResultCount>& texts) {
   std::string s;
   for (const auto& t : texts) s += (s.empty() ? "" : ", ") + t;
   return s;
@@ -133,7 +133,7 @@ struct FaultRow {
   const char* message;  // as shown: with the full stop
 };
 
-TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
+TEST(SheetFromTexts, RefusalsAndFaultsFromFieldTexts) {
   const FaultRow rows[] = {
       {{"90", "30", "9E4931", "150"}, "Floating point overflow."},
       {{"90", "30", "150", "1E2500"}, "Floating point overflow."},
@@ -166,24 +166,92 @@ TEST(CalculateFromTexts, RefusalsAndFaultsFromFieldTexts) {
       {{"90", "2000", "150", "1.5"}, "You must enter valid data in all four fields."},
   };
   for (const auto& row : rows) {
-    const CalculationOutcome out =
-        CalculateFromTexts({row.fields[0], row.fields[1], row.fields[2], row.fields[3]});
+    const JointSheet out = SheetFromTexts({row.fields[0], row.fields[1], row.fields[2], row.fields[3]});
     EXPECT_FALSE(out.computed) << row.fields[0] << " " << row.fields[1] << " " << row.fields[2] << " "
                                << row.fields[3];
     EXPECT_EQ(out.message, row.message);
-    EXPECT_EQ(out.texts[0], "");  // nothing partial
+    // Only a fault says which one it was.
+    EXPECT_EQ(out.fault.has_value(), !std::string(row.message).starts_with("You must"));
+    // Nothing partial.
+    for (const FigureRow& figure : kFigures) {
+      if (figure.group != FigureGroup::Input) {
+        EXPECT_EQ(FigureValue(out, figure.figure), 0) << figure.name;
+      }
+    }
+    // The texts as typed, whatever came of them.
+    for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(out.texts[i], row.fields[i]);
   }
-  const CalculationOutcome defaults = CalculateFromTexts({"90,00", "30,00", "150,00", "150,00"});
+  const JointSheet defaults = SheetFromTexts({"90,00", "30,00", "150,00", "150,00"});
   ASSERT_TRUE(defaults.computed);
-  EXPECT_EQ(Join(defaults.texts), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
+  EXPECT_EQ(defaults.message, "");
+  EXPECT_FALSE(defaults.fault.has_value());
+  EXPECT_EQ(Join(FormatResults(defaults.results)),
+            "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
   // The connection line square to leg 1's lower edge.
-  const CalculationOutcome square = CalculateFromTexts({"120", "30", "150", "75"});
+  const JointSheet square = SheetFromTexts({"120", "30", "150", "75"});
   ASSERT_TRUE(square.computed) << square.message;
-  EXPECT_EQ(Join(square.texts), "11.31, 90.00, 152.97, 21.80, 31.87, 80.78, 152.97, 161.24");
+  EXPECT_EQ(Join(FormatResults(square.results)), "11.31, 90.00, 152.97, 21.80, 31.87, 80.78, 152.97, 161.24");
   // Degrees and feet read whole give the figures of their decimal values.
-  const CalculationOutcome written = CalculateFromTexts({"90° 0' 0\"", "2.5'", "12' 6\"", "12'-6"});
+  const JointSheet written = SheetFromTexts({"90° 0' 0\"", "2.5'", "12' 6\"", "12'-6"});
   ASSERT_TRUE(written.computed) << written.message;
-  EXPECT_EQ(Join(written.texts), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
+  EXPECT_EQ(Join(FormatResults(written.results)), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
+}
+
+// The figures of one sheet through the table: each value at its place, each
+// written for the length choice by its kind. A joint whose figures all differ;
+// the values from an independent vector construction (mpmath), the inches by
+// hand: 8'4 is 100, d1 104.403 is 1670/16 and 3341/32, c 225.610 is 3610/16.
+TEST(SheetFromTexts, EveryFigureInItsPlaceAndWrittenByItsKind) {
+  const JointSheet sheet = SheetFromTexts({"90", "30", "8'4", "200,00"});
+  ASSERT_TRUE(sheet.computed);
+  EXPECT_EQ(sheet.texts, (std::array<std::string, kInputCount>{"90", "30", "8'4", "200,00"}));
+  EXPECT_EQ(sheet.inputs.a1, 100);
+  const struct {
+    LengthFormat lengths;
+    std::array<const char*, kFigureCount> texts;
+  } rows[] = {
+      {LengthFormat::Decimal,
+       {"90.00", "30.00", "100.00", "200.00", "16.70", "27.57", "104.40", "8.53", "63.69", "202.24", "225.61",
+        "161.30", "62.43", "26.31", "9.35"}},
+      {LengthFormat::Inch16,
+       {"90.00", "2' 6\"", "8' 4\"", "16' 8\"", "16.70", "27.57", "8' 8-3/8\"", "8.53", "63.69",
+        "16' 10-1/4\"", "18' 9-5/8\"", "161.30", "62.43", "26.31", "9.35"}},
+      {LengthFormat::Inch32,
+       {"90.00", "2' 6\"", "8' 4\"", "16' 8\"", "16.70", "27.57", "8' 8-13/32\"", "8.53", "63.69",
+        "16' 10-1/4\"", "18' 9-5/8\"", "161.30", "62.43", "26.31", "9.35"}},
+  };
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
+      const Figure figure = kFigures[i].figure;
+      EXPECT_EQ(FigureText(sheet, figure, row.lengths), row.texts[i]) << kFigures[i].name;
+      char text[kMaxFigureText];
+      EXPECT_EQ(
+          std::string(text, FormatFigureTo(FigureValue(sheet, figure), kFigures[i].kind, row.lengths, text)),
+          row.texts[i])
+          << kFigures[i].name;
+    }
+  }
+}
+
+// A sheet filled again holds the new joint only: the batch fills one sheet
+// line after line.
+TEST(FillSheet, NothingOfTheJointBeforeStays) {
+  JointSheetView sheet;
+  FillSheet(sheet, {"90", "30", "150", "150"});
+  ASSERT_TRUE(sheet.computed);
+  FillSheet(sheet, {"60", "2E4932", "150", "150"});  // the height does not read
+  EXPECT_FALSE(sheet.computed);
+  EXPECT_EQ(sheet.message, "You must enter a number in Height b (Vantrel cannot read \"2E4932\").");
+  EXPECT_FALSE(sheet.fault.has_value());
+  EXPECT_EQ(sheet.texts[0], "60");
+  for (const FigureRow& figure : kFigures) {
+    EXPECT_EQ(FigureValue(sheet, figure.figure), figure.figure == Figure::A ? 60 : 0) << figure.name;
+  }
+  FillSheet(sheet, {"90", "30", "100", "200"});
+  EXPECT_TRUE(sheet.computed);
+  EXPECT_EQ(sheet.message, "");
+  EXPECT_FALSE(sheet.fault.has_value());
+  EXPECT_EQ(FormatResult(sheet.saw.Bevel), "9.35");
 }
 
 TEST(AngleOperations, FaultAtTheStepThatFaults) {

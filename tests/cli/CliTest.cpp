@@ -6,7 +6,9 @@
 
 #include "ChildProcess.h"
 #include "VantrelIdentity.h"
-#include "cli/CalcCli.h"
+#include "calc/Figures.h"
+#include "cli/BatchReader.h"
+#include "cli/Options.h"
 
 namespace {
 
@@ -284,6 +286,22 @@ TEST(CommandLine, SawSettingsLengthFormatsAndHeader) {
     const RunResult r = RunWith(c.args, c.input);
     EXPECT_EQ(r.out, c.output) << c.args[1];
   }
+}
+
+// The figure table is what the command line writes: the header's names and
+// their order, and the order the help gives for the results.
+TEST(CommandLine, HeaderAndHelpFollowTheFigureTable) {
+  std::string written, results;
+  for (const FigureRow& row : kFigures) {
+    if (row.group == FigureGroup::Input) continue;
+    written += (written.empty() ? "" : "\t") + std::string(row.name);
+    if (row.group == FigureGroup::Result) results += (results.empty() ? "" : " ") + std::string(row.name);
+  }
+  const RunResult header = RunWith({"--calc", "--header", "--saw"}, "");
+  EXPECT_EQ(header.out, "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tMiter2\tBevel\n");
+  EXPECT_EQ(header.out, written + "\n");
+  EXPECT_NE(RunWith({"--help"}).out.find("NAME in the order " + results + "\n"), std::string::npos)
+      << results;
 }
 
 TEST(CommandLine, OptionMistakesAreUsageErrors) {

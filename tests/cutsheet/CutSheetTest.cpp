@@ -1,6 +1,7 @@
-// File > Cut sheet.. on the real main window: the figures it shows for the
-// fields, the check of the field being edited, Copy, the lengths choice, the
-// keyboard, F1, and the printed page read back from a PDF.
+// The cut sheet: on the real main window, File > Cut sheet.. with the figures
+// it shows for the fields and the check of the field being edited; alone, built
+// from a joint sheet without a main window, its rows, Copy, the lengths choice,
+// the keyboard, F1, and the printed page read back from a PDF.
 //
 // The expected figures are known values: the saw settings and results below
 // come from an independent vector construction of each joint (the planes of the
@@ -26,7 +27,10 @@
 #include "ModalWatch.h"
 #include "ToolOutput.h"
 #include "WindowFixture.h"
+#include "calc/Figures.h"
+#include "calc/JointSheet.h"
 #include "ui/CutSheet.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/HelpEngine.h"
 
 namespace {
@@ -46,13 +50,46 @@ const JointRow kDefaults = {"the defaults",
                             {"90.00", "30.00", "150.00", "150.00", "11.31", "45.56", "152.97", "11.31",
                              "45.56", "152.97", "214.24", "164.06", "44.44", "44.44", "7.97"}};
 
+// How both fixtures read a sheet.
+struct SheetReading {
+  static QStringList Figures(const TCutSheet& sheet) {
+    QStringList texts;
+    for (QLabel* value : sheet.Values) texts << value->text();
+    return texts;
+  }
+
+  static QLabel* FigureLabel(const TCutSheet& sheet, const char* name) {
+    return sheet.Values[kNames.indexOf(QLatin1String(name))];
+  }
+  static QString Figure(const TCutSheet& sheet, const char* name) { return FigureLabel(sheet, name)->text(); }
+};
+
+// Runs `act` on the sheet once it shows modally; closes it afterwards if `act`
+// left it open. `open` shows it.
+void WithModalSheet(const std::function<void()>& open, const std::function<void(TCutSheet&)>& act) {
+  bool shown = false;
+  OnNextModal([&](QWidget* modal) {
+    auto* sheet = qobject_cast<TCutSheet*>(modal);
+    if (!sheet) {
+      ADD_FAILURE() << "the modal window is not the cut sheet: " << modal->metaObject()->className();
+      modal->close();
+      return;
+    }
+    shown = true;
+    act(*sheet);
+    if (sheet->isVisible()) sheet->reject();
+  });
+  open();
+  EXPECT_TRUE(shown);
+}
+
 QString RunTool(const QString& program, const QStringList& args) {
   return ToolOutput(program, args, 20000).value_or(QStringLiteral("<%1 failed>").arg(program));
 }
 
 }  // namespace
 
-class CutSheetTest : public ShownWindowFixture {
+class CutSheetTest : public ShownWindowFixture, public SheetReading {
  protected:
   void SetUp() override {
     TCutSheet::LengthChoice = LengthFormat::Decimal;
@@ -67,32 +104,43 @@ class CutSheetTest : public ShownWindowFixture {
   // Chooses File > Cut sheet.. and runs `act` on the sheet once it shows; the
   // sheet is closed afterwards if `act` left it open.
   void WithSheet(const std::function<void(TCutSheet&)>& act) {
-    bool shown = false;
-    OnNextModal([&](QWidget* modal) {
-      auto* sheet = qobject_cast<TCutSheet*>(modal);
-      if (!sheet) {
-        ADD_FAILURE() << "the modal window is not the cut sheet: " << modal->metaObject()->className();
-        modal->close();
-        return;
-      }
-      shown = true;
-      act(*sheet);
-      if (sheet->isVisible()) sheet->reject();
-    });
-    w->CutSheet1->trigger();
-    EXPECT_TRUE(shown);
+    WithModalSheet([&] { w->CutSheet1->trigger(); }, act);
+  }
+};
+
+// The dialog alone: built from the joint sheet of four texts, with no main
+// window, under an application object whose help requests are recorded.
+class CutSheetAloneTest : public ::testing::Test, public SheetReading {
+ protected:
+  void SetUp() override {
+    TCutSheet::LengthChoice = LengthFormat::Decimal;
+    app_ = std::make_unique<TApplication>();
+    app_->Title = QStringLiteral("Tervalo Vantrel");
+    app_->OnHelpContext = [this](int context) { contexts.push_back(context); };
+  }
+  void TearDown() override { app_.reset(); }
+
+  void SetFields(const QStringList& texts) { texts_ = texts; }
+
+  // The sheet of the texts, shown modally as the window shows it.
+  void OpenSheet() {
+    std::array<std::string, kInputCount> texts;
+    std::array<std::string_view, kInputCount> views;
+    for (std::size_t i = 0; i < kInputCount; ++i) views[i] = texts[i] = texts_[int(i)].toStdString();
+    const JointSheet joint = SheetFromTexts(views);
+    ASSERT_TRUE(joint.computed) << joint.message;
+    TCutSheet sheet(joint);
+    sheet.exec();
   }
 
-  static QStringList Figures(const TCutSheet& sheet) {
-    QStringList texts;
-    for (QLabel* value : sheet.Values) texts << value->text();
-    return texts;
+  // Opens the sheet and runs `act` on it once it shows.
+  void WithSheet(const std::function<void(TCutSheet&)>& act) {
+    WithModalSheet([&] { OpenSheet(); }, act);
   }
 
-  static QLabel* FigureLabel(const TCutSheet& sheet, const char* name) {
-    return sheet.Values[kNames.indexOf(QLatin1String(name))];
-  }
-  static QString Figure(const TCutSheet& sheet, const char* name) { return FigureLabel(sheet, name)->text(); }
+  std::unique_ptr<TApplication> app_;
+  std::vector<int> contexts;  // help topics asked for
+  QStringList texts_ = kDefaults.fields;
 };
 
 TEST_F(CutSheetTest, MenuItemSitsUnderPrintWithItsOwnAccelerator) {
@@ -186,7 +234,30 @@ TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
   }
 }
 
-TEST_F(CutSheetTest, CopyPutsNameTabTextLinesOnTheClipboard) {
+// The rows hold the figure table: each value named by its figure, in the
+// table's order, beside the table's caption.
+TEST_F(CutSheetAloneTest, RowsFollowTheFigureTable) {
+  WithSheet([&](TCutSheet& sheet) {
+    QStringList names, captions;
+    for (QLabel* value : sheet.Values) {
+      names << value->objectName();
+      QStringList beside;
+      for (QLabel* label : sheet.findChildren<QLabel*>())
+        if (label->buddy() == value) beside << label->text();
+      captions << beside.join('|');
+    }
+    QStringList tableNames, tableCaptions;
+    for (const FigureRow& row : kFigures) {
+      tableNames << QLatin1String(row.name);
+      tableCaptions << QLatin1String(row.caption);
+    }
+    EXPECT_EQ(names, kNames);
+    EXPECT_EQ(names, tableNames);
+    EXPECT_EQ(captions, tableCaptions);
+  });
+}
+
+TEST_F(CutSheetAloneTest, CopyPutsNameTabTextLinesOnTheClipboard) {
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   SetFields(kDefaults.fields);
   WithSheet([&](TCutSheet& sheet) { sheet.CopyButton->click(); });
@@ -197,7 +268,7 @@ TEST_F(CutSheetTest, CopyPutsNameTabTextLinesOnTheClipboard) {
       "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n");
 }
 
-TEST_F(CutSheetTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
+TEST_F(CutSheetAloneTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
   SetFields(kDefaults.fields);
   WithSheet([&](TCutSheet& sheet) {
     EXPECT_EQ(sheet.Lengths->currentText(), "As entered");
@@ -223,7 +294,7 @@ TEST_F(CutSheetTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
   WithSheet([&](TCutSheet& sheet) { EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/32"); });
 }
 
-TEST_F(CutSheetTest, WorksFromTheKeyboardAndNamesEveryFigure) {
+TEST_F(CutSheetAloneTest, WorksFromTheKeyboardAndNamesEveryFigure) {
   SetFields(kDefaults.fields);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   OnNextModal([&](QWidget* modal) {
@@ -260,11 +331,11 @@ TEST_F(CutSheetTest, WorksFromTheKeyboardAndNamesEveryFigure) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
-  w->CutSheet1->trigger();
+  OpenSheet();
   EXPECT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
-TEST_F(CutSheetTest, F1OpensTheCutSheetTopic) {
+TEST_F(CutSheetAloneTest, F1OpensTheCutSheetTopic) {
   WithSheet([&](TCutSheet& sheet) {
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet.Lengths; }));
     QTest::keyClick(sheet.Lengths, Qt::Key_F1);
@@ -273,7 +344,7 @@ TEST_F(CutSheetTest, F1OpensTheCutSheetTopic) {
 }
 
 // The page as printed through the Print button, read back from the PDF.
-class CutSheetPrintTest : public CutSheetTest {
+class CutSheetPrintTest : public CutSheetAloneTest {
  protected:
   // Prints the sheet of the fields to a PDF on paper of the size given.
   void PrintToPdf(const QString& file, QPageSize::PageSizeId paper) {

@@ -19,7 +19,7 @@
 #include "calc/FieldRules.h"
 #include "calc/Joint.h"
 #include "calc/NumberText.h"
-#include "calc/TextsToResults.h"
+#include "calc/JointSheet.h"
 
 namespace {
 
@@ -50,6 +50,18 @@ class Help : public ::testing::Test {
 };
 
 // The help file as the build makes it, read the way the program reads it.
+// A joint's sheet with its eight result texts, as the result boxes show them.
+struct SheetTexts {
+  bool computed;
+  std::string message;
+  std::array<std::string, kResultCount> texts;
+  JointResults results;
+};
+SheetTexts TextsOfSheet(const std::array<std::string_view, kInputCount>& texts) {
+  const JointSheet sheet = SheetFromTexts(texts);
+  return {sheet.computed, sheet.message, FormatResults(sheet.results), sheet.results};
+}
+
 TEST(HelpFile, HasEveryTopicTheProgramAsksFor) {
   const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
   ASSERT_TRUE(doc.Ok()) << doc.error.toStdString() << " line " << doc.errorLine;
@@ -136,13 +148,13 @@ TEST(HelpFile, WhatItSaysOfTheSquareCutAndTheMessagesHolds) {
   const QString overflow = QStringLiteral("\"%1\" from a depth of 1E2500")
                                .arg(QString::fromLatin1(FloatFault::MessageOf(FloatFault::Kind::Overflow)));
   EXPECT_TRUE(messages.contains(overflow)) << messages.toStdString();
-  const CalculationOutcome tooLarge = CalculateFromTexts({"120", "30", "150", "1E2500"});
+  const SheetTexts tooLarge = TextsOfSheet({"120", "30", "150", "1E2500"});
   EXPECT_FALSE(tooLarge.computed);
   EXPECT_EQ(tooLarge.message, WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow)));
   for (const char* unread : {"1/0", "1E9999"}) {
     SCOPED_TRACE(unread);
     EXPECT_TRUE(messages.contains(QStringLiteral("such as 1/0 or 1E9999, is refused")));
-    const CalculationOutcome out = CalculateFromTexts({"120", "30", "150", unread});
+    const SheetTexts out = TextsOfSheet({"120", "30", "150", unread});
     EXPECT_FALSE(out.computed);
     EXPECT_EQ(out.message, CannotReadMessage(InputField::Depth2, unread));
   }
@@ -168,7 +180,7 @@ TEST(HelpFile, TheObtuseCutExampleHolds) {
 
   const std::string inputs[4] = {m.captured(1).toStdString(), m.captured(2).toStdString(),
                                  m.captured(3).toStdString(), m.captured(4).toStdString()};
-  const CalculationOutcome out = CalculateFromTexts({inputs[0], inputs[1], inputs[2], inputs[3]});
+  const SheetTexts out = TextsOfSheet({inputs[0], inputs[1], inputs[2], inputs[3]});
   ASSERT_TRUE(out.computed) << out.message;
   EXPECT_EQ(out.texts[1], m.captured(5).toStdString()) << "C1";
   EXPECT_EQ(out.texts[7], m.captured(6).toStdString()) << "TrueAngle";
@@ -184,7 +196,7 @@ TEST(HelpFile, TheObtuseCutExampleHolds) {
                         {{"135", "20", "100", "70"}, "90.56"},
                         {{"135", "20", "100", "71"}, "89.77"}};
   for (const Turn& t : turns) {
-    const CalculationOutcome o = CalculateFromTexts({t.fields[0], t.fields[1], t.fields[2], t.fields[3]});
+    const SheetTexts o = TextsOfSheet({t.fields[0], t.fields[1], t.fields[2], t.fields[3]});
     SCOPED_TRACE(std::string(t.fields[0]) + ", a2 " + t.fields[3]);
     ASSERT_TRUE(o.computed) << o.message;
     EXPECT_EQ(o.texts[1], t.C1);

@@ -15,6 +15,7 @@
 #include "WindowFixture.h"
 #include "platform/qt/HelpEngine.h"
 #include "ui/Accelerators.h"
+#include "ui/HelpWiring.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelSettings.h"
 

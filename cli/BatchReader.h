@@ -1,34 +1,11 @@
-// The command line: the same figures as the window, without one.
+// The batch reader: lines of field texts in, one output line for each.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calc/CutSheet.h"
-
-// What the figures are written with, besides the eight results.
-struct OutputOptions {
-  bool saw = false;                              // --saw: Miter1, Miter2, Bevel after the eight
-  LengthFormat lengths = LengthFormat::Decimal;  // --lengths=: how d1, d2 and c are written
-  bool header = false;                           // --header: a line of column names first (batch)
-};
-
-struct CommandLine {
-  enum class Mode { Gui, Calc, Batch, Help, Version, Usage };
-  Mode mode = Mode::Gui;
-  std::vector<std::string> texts;  // the four field texts of --calc
-  bool minimized = false;          // --minimized: start with the window minimised
-  OutputOptions output;
-  std::string error;  // for Usage: what was wrong
-};
-
-CommandLine ParseCommandLine(int argc, char** argv);
-
-// Runs a command-line mode (anything but Gui) and gives the exit status:
-// 0 every figure computed, 1 a value refused, a calculation failed or the
-// output could not be written, 2 a usage error.
-int RunCommandLine(const CommandLine& commandLine);
+#include "calc/JointSheet.h"
+#include "cli/Options.h"
 
 // Batch mode on a stream of bytes, in pieces as they come: every line of input
 // gives one line of output (the figures, error<TAB>MESSAGE, or an empty line for
@@ -37,7 +14,6 @@ int RunCommandLine(const CommandLine& commandLine);
 class BatchReader {
  public:
   explicit BatchReader(const OutputOptions& options) : options_(options) { line_.reserve(kMaxStored); }
-  void AppendHeader(std::string& out) const;
   // Appends the output of every line that `bytes` finishes.
   void Feed(std::string_view bytes, std::string& out);
   // The input has ended: the output of a last line without its line end.
@@ -58,7 +34,8 @@ class BatchReader {
   void EndLine(std::string& out);
 
   OutputOptions options_;
-  std::string line_;  // blank runs kept as one blank, which reads the same
+  JointSheetView sheet_;  // each line's, filled anew for the next
+  std::string line_;      // blank runs kept as one blank, which reads the same
   int textCharacters_ = 0;
   int tabs_ = 0;
   bool lineStarted_ = false;
@@ -72,9 +49,3 @@ class BatchReader {
 // One line of batch input (without its line end) to its output line, appended
 // with its newline. False when the line gave an error line.
 bool AppendBatchLine(std::string_view line, const OutputOptions& options, std::string& out);
-
-// Reads standard input from `inFd` and writes to `outFd` until the input ends or
-// a write fails; gives the exit status.
-int RunBatch(int inFd, int outFd, const OutputOptions& options);
-
-extern const char* const kUsageText;

@@ -1,0 +1,109 @@
+// The figures of a joint, named once: the four inputs, the eight results and
+// the three saw settings, in the order every layer shows, copies, prints and
+// writes them. Names, counts and places elsewhere come from this table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "calc/CutSheet.h"
+#include "calc/Extended.h"
+#include "calc/NumberText.h"
+
+// Every figure, in table order; the enumerator is the figure's place.
+enum class Figure { A, b, a1, a2, B1, C1, d1, B2, C2, d2, c, TrueAngle, Miter1, Miter2, Bevel };
+
+// What a figure belongs to: what is typed, what is computed, and the saw
+// settings for a mitred joint computed from the results.
+enum class FigureGroup { Input, Result, Saw };
+
+// What a figure measures: angles in degrees, lengths in the unit of the inputs.
+enum class FigureKind { Angle, Length };
+
+struct FigureRow {
+  Figure figure;
+  const char* name;  // as the command line writes it
+  FigureGroup group;
+  FigureKind kind;
+  const char* caption;  // as the cut sheet shows it
+};
+
+inline constexpr auto kFigures = std::to_array<FigureRow>({
+    {Figure::A, "A", FigureGroup::Input, FigureKind::Angle, "Angle A (degrees)"},
+    {Figure::b, "b", FigureGroup::Input, FigureKind::Length, "Height b"},
+    {Figure::a1, "a1", FigureGroup::Input, FigureKind::Length, "Leg 1: Depth a"},
+    {Figure::a2, "a2", FigureGroup::Input, FigureKind::Length, "Leg 2: Depth a"},
+    {Figure::B1, "B1", FigureGroup::Result, FigureKind::Angle, "Leg 1: Angle B"},
+    {Figure::C1, "C1", FigureGroup::Result, FigureKind::Angle, "Leg 1: Angle C"},
+    {Figure::d1, "d1", FigureGroup::Result, FigureKind::Length, "Leg 1: Materialwidth d"},
+    {Figure::B2, "B2", FigureGroup::Result, FigureKind::Angle, "Leg 2: Angle B"},
+    {Figure::C2, "C2", FigureGroup::Result, FigureKind::Angle, "Leg 2: Angle C"},
+    {Figure::d2, "d2", FigureGroup::Result, FigureKind::Length, "Leg 2: Materialwidth d"},
+    {Figure::c, "c", FigureGroup::Result, FigureKind::Length, "Connectionlength c"},
+    {Figure::TrueAngle, "TrueAngle", FigureGroup::Result, FigureKind::Angle, "True connectionangle"},
+    {Figure::Miter1, "Miter1", FigureGroup::Saw, FigureKind::Angle, "Leg 1: Miter"},
+    {Figure::Miter2, "Miter2", FigureGroup::Saw, FigureKind::Angle, "Leg 2: Miter"},
+    {Figure::Bevel, "Bevel", FigureGroup::Saw, FigureKind::Angle, "Bevel, both legs"},
+});
+
+inline constexpr std::size_t kFigureCount = kFigures.size();
+
+constexpr std::size_t PlaceOf(Figure figure) { return static_cast<std::size_t>(figure); }
+constexpr const FigureRow& RowOf(Figure figure) { return kFigures[PlaceOf(figure)]; }
+
+constexpr std::size_t FirstOf(FigureGroup group) {
+  for (std::size_t i = 0; i < kFigureCount; ++i)
+    if (kFigures[i].group == group) return i;
+  return kFigureCount;
+}
+
+constexpr std::size_t CountOf(FigureGroup group) {
+  std::size_t count = 0;
+  for (const FigureRow& row : kFigures) count += row.group == group;
+  return count;
+}
+
+// The rows of one group, in table order.
+constexpr std::span<const FigureRow> FiguresIn(FigureGroup group) {
+  return std::span<const FigureRow>(kFigures).subspan(FirstOf(group), CountOf(group));
+}
+
+inline constexpr std::size_t kInputCount = CountOf(FigureGroup::Input);
+inline constexpr std::size_t kResultCount = CountOf(FigureGroup::Result);
+inline constexpr std::size_t kSawCount = CountOf(FigureGroup::Saw);
+
+namespace figures_detail {
+constexpr bool InPlace() {
+  for (std::size_t i = 0; i < kFigureCount; ++i)
+    if (PlaceOf(kFigures[i].figure) != i) return false;
+  return true;
+}
+// Each group's rows stand together, so that FiguresIn holds all of them.
+constexpr bool GroupsTogether() {
+  for (const FigureGroup group : {FigureGroup::Input, FigureGroup::Result, FigureGroup::Saw}) {
+    for (std::size_t i = FirstOf(group) + CountOf(group); i < kFigureCount; ++i)
+      if (kFigures[i].group == group) return false;
+  }
+  return true;
+}
+}  // namespace figures_detail
+static_assert(figures_detail::InPlace(), "each row of kFigures stands at its figure's place");
+static_assert(figures_detail::GroupsTogether(), "the rows of a group stand together");
+// The command line writes the results and then the saw settings as one run.
+static_assert(FirstOf(FigureGroup::Saw) == FirstOf(FigureGroup::Result) + kResultCount);
+
+// A figure's text for a length choice: a length in FormatLength, an angle in
+// FormatResult. With LengthFormat::Decimal every figure is FormatResult's.
+std::string FormatFigure(Extended value, FigureKind kind, LengthFormat lengths);
+
+// The same text written to `text`, which holds kMaxFigureText characters;
+// gives its length. No terminating zero. Inline: the batch writes every figure
+// of every line through it.
+inline constexpr std::size_t kMaxFigureText = kMaxResultText;
+std::size_t FormatLengthFigureTo(Extended value, LengthFormat lengths, char* text);
+inline std::size_t FormatFigureTo(const Extended& value, FigureKind kind, LengthFormat lengths, char* text) {
+  if (kind != FigureKind::Length || lengths == LengthFormat::Decimal) return FormatResultTo(value, text);
+  return FormatLengthFigureTo(value, lengths, text);
+}

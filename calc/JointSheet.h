@@ -1,0 +1,96 @@
+// One joint as a value: the four texts as typed, their values, the eight
+// results and the saw settings, or the message that stopped the road. Made
+// from four texts by one road, FillSheet (SheetFromTexts for a new sheet),
+// which the window, the cut sheet and the command line all take.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/CutSheet.h"
+#include "calc/Extended.h"
+#include "calc/Figures.h"
+#include "calc/Joint.h"
+
+// What the road gives besides the texts.
+struct JointFigures {
+  JointInputs inputs;    // the values of the texts, as far as they were read
+  JointResults results;  // when computed
+  SawSettings saw;       // when computed
+
+  bool computed = false;
+  // Why it did not compute: a field's own check (a text that does not read,
+  // quoted, or its bounds), the four together or a fault, with its full stop;
+  // empty when computed.
+  std::string message;
+  // Set when a fault stopped it.
+  std::optional<FloatFault::Kind> fault;
+};
+
+namespace sheet_detail {
+// Which member of each record holds which figure, in the order of the figure table.
+inline constexpr Extended JointInputs::*kInputMembers[] = {&JointInputs::A, &JointInputs::b, &JointInputs::a1,
+                                                           &JointInputs::a2};
+inline constexpr Extended JointResults::*kResultMembers[] = {
+    &JointResults::B1, &JointResults::C1, &JointResults::d1, &JointResults::B2,
+    &JointResults::C2, &JointResults::d2, &JointResults::c,  &JointResults::TrueAngle};
+inline constexpr Extended SawSettings::*kSawMembers[] = {&SawSettings::Miter1, &SawSettings::Miter2,
+                                                         &SawSettings::Bevel};
+static_assert(std::size(kInputMembers) == kInputCount && FirstOf(FigureGroup::Input) == 0);
+static_assert(std::size(kResultMembers) == kResultCount && FirstOf(FigureGroup::Result) == kInputCount);
+static_assert(std::size(kSawMembers) == kSawCount && FirstOf(FigureGroup::Saw) == kInputCount + kResultCount);
+}  // namespace sheet_detail
+
+// Where a figure's value stands in the sheet.
+inline const Extended& FigureValue(const JointFigures& sheet, Figure figure) {
+  using namespace sheet_detail;
+  const std::size_t place = PlaceOf(figure);
+  if (place < kInputCount) return sheet.inputs.*kInputMembers[place];
+  if (place < kInputCount + kResultCount) return sheet.results.*kResultMembers[place - kInputCount];
+  return sheet.saw.*kSawMembers[place - kInputCount - kResultCount];
+}
+
+template <class Text>
+struct BasicJointSheet : JointFigures {
+  std::array<Text, kInputCount> texts;  // A b a1 a2 as typed
+};
+
+// The sheet to hold, show, copy and print.
+using JointSheet = BasicJointSheet<std::string>;
+// The same with the texts left where the caller holds them: for the batch,
+// which fills one sheet line after line and is done with each line's figures
+// before it reads the next.
+using JointSheetView = BasicJointSheet<std::string_view>;
+
+namespace sheet_detail {
+// The road itself: all four read, each field's own check in order, the
+// acceptance rule, the results, the saw settings. Sets all of `figures`.
+void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures);
+}  // namespace sheet_detail
+
+// The road from four texts, into a sheet that may hold an earlier joint:
+// all of it is set anew. Nothing is thrown: a refusal or a fault ends in the
+// sheet's message, and nothing after it is set.
+template <class Text>
+void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts) {
+  for (std::size_t i = 0; i < kInputCount; ++i) sheet.texts[i] = texts[i];
+  sheet_detail::FiguresFromTexts(texts, sheet);
+}
+
+// The same into a new sheet.
+template <class Sheet = JointSheet>
+Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts) {
+  Sheet sheet;
+  FillSheet(sheet, texts);
+  return sheet;
+}
+
+// A figure's text for a length choice (FormatFigure).
+std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths);
+
+// The eight result texts in table order, as the window's result boxes show them.
+std::array<std::string, kResultCount> FormatResults(const JointResults& results);

@@ -1,0 +1,23 @@
+// How the command line writes the figures of a sheet: which figures, by the
+// names and in the order of the figure table, each in the chosen length format.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "calc/Figures.h"
+#include "calc/JointSheet.h"
+#include "cli/Options.h"
+
+// The eight results, then the saw settings when asked for.
+std::span<const FigureRow> OutputFigures(const OutputOptions& options);
+
+// --header: the names of the figures, separated by tabs, and a line end.
+void AppendHeader(const OutputOptions& options, std::string& out);
+
+// A batch line: the texts of the figures of a computed sheet, separated by
+// tabs, and a line end.
+void AppendFigureRow(const JointFigures& sheet, const OutputOptions& options, std::string& out);
+
+// --calc A b a1 a2: one NAME<TAB>TEXT line for each figure of a computed sheet.
+void AppendFigureLines(const JointFigures& sheet, const OutputOptions& options, std::string& out);

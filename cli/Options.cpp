@@ -1,0 +1,139 @@
+#include "cli/Options.h"
+
+#include <string_view>
+
+#include "calc/Figures.h"
+
+const char* const kUsageText =
+    "Usage: vantrel [--minimized]\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] A b a1 a2\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] < FILE\n"
+    "       vantrel --help | --version\n"
+    "\n"
+    "Cutting data for a joint of two sloping legs: angle A between the legs in\n"
+    "degrees, common height b, and the horizontal depths a1 and a2 of the legs.\n"
+    "Without options the window opens.\n"
+    "\n"
+    "  --calc A b a1 a2  print the eight results, one per line: NAME<TAB>TEXT,\n"
+    "                    NAME in the order B1 C1 d1 B2 C2 d2 c TrueAngle\n"
+    "  --calc            batch: every line of standard input gives one line of\n"
+    "                    output: the eight results separated by tabs,\n"
+    "                    error<TAB>MESSAGE, or an empty line for a blank one.\n"
+    "                    A line with a tab holds its four texts between tabs;\n"
+    "                    other lines separate them by blanks. A line may hold\n"
+    "                    84 characters of field text (12 for A, 24 for each\n"
+    "                    length) besides the blanks and tabs around them\n"
+    "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
+    "                    leg and the blade tilt, in degrees, for a mitred joint\n"
+    "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
+    "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
+    "  --header          batch: a first line with the column names\n"
+    "  --minimized       start with the window minimised\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "What may be typed for a value, in the window and here alike. A text is read\n"
+    "whole: blanks around it are skipped, and the rest must be one of these forms;\n"
+    "anything else is refused with a message that names the field.\n"
+    "  decimals with \".\" or \",\"    12.5  12,5  150,75  90,00  1,5e2  .5\n"
+    "  fractions                   1/2  6 1/2  6-1/2\n"
+    "  inches (lengths)            6\"  6 1/2 in  6.5\"\n"
+    "  feet and inches (lengths)   5'  2.5'  1 1/2'  5' 6\"  5ft 6in  5'-6 1/2\"\n"
+    "  degrees (the angle only)    22°  22,5°  22°30'  22° 30' 36\"\n"
+    "Lengths carry no unit: 150mm and 1.2m are refused. Use one unit for all three\n"
+    "lengths and type numbers only, or type feet and inches (worked in inches).\n"
+    "The angle field takes 12 characters, each length field 24.\n"
+    "\n"
+    "Exit status: 0 when every figure was computed, --help or --version was shown,\n"
+    "or the window was closed; 1 when a value was refused, a calculation failed or\n"
+    "the output could not be written, or when an installer holds the lock, the\n"
+    "running copy does not answer or the window met an error while it started;\n"
+    "2 for a usage error, or when no display can be opened or the window cannot be\n"
+    "loaded.\n";
+
+namespace {
+
+bool IsSawOption(std::string_view arg) { return arg == "--saw"; }
+bool IsHeaderOption(std::string_view arg) { return arg == "--header"; }
+bool IsLengthsOption(std::string_view arg) { return arg.substr(0, 10) == "--lengths="; }
+
+// --saw, --header and --lengths=FORMAT; false when `arg` is none of them.
+bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
+  if (IsSawOption(arg)) {
+    commandLine.output.saw = true;
+  } else if (IsHeaderOption(arg)) {
+    commandLine.output.header = true;
+  } else if (IsLengthsOption(arg)) {
+    const std::string_view format = arg.substr(10);
+    if (format == "decimal") {
+      commandLine.output.lengths = LengthFormat::Decimal;
+    } else if (format == "inch16") {
+      commandLine.output.lengths = LengthFormat::Inch16;
+    } else if (format == "inch32") {
+      commandLine.output.lengths = LengthFormat::Inch32;
+    } else {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--lengths takes decimal, inch16 or inch32, not '" + std::string(format) + "'";
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine commandLine;
+  bool outputOptionSeen = false;
+  bool calc = false;
+  for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
+    const std::string_view arg = argv[i];
+    if (TakeOutputOption(arg, commandLine)) {
+      outputOptionSeen = true;
+      continue;
+    }
+    if (calc) {
+      // After --calc every other argument is a field text, even one that
+      // starts with "-".
+      commandLine.texts.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--calc") {
+      calc = true;
+    } else if (arg == "--help" || arg == "-h") {
+      commandLine.mode = CommandLine::Mode::Help;
+      return commandLine;
+    } else if (arg == "--version") {
+      commandLine.mode = CommandLine::Mode::Version;
+      return commandLine;
+    } else if (arg == "--minimized") {
+      commandLine.minimized = true;
+    } else {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = (!arg.empty() && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
+                                                          : "unexpected argument '" + std::string(arg) + "'";
+    }
+  }
+  if (commandLine.mode == CommandLine::Mode::Usage) return commandLine;
+  if (!calc) {
+    if (outputOptionSeen) {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--saw, --lengths and --header go with --calc";
+    }
+    return commandLine;
+  }
+  if (commandLine.texts.empty()) {
+    commandLine.mode = CommandLine::Mode::Batch;
+  } else if (commandLine.texts.size() != kInputCount) {
+    commandLine.mode = CommandLine::Mode::Usage;
+    commandLine.error =
+        "--calc takes four field texts (A b a1 a2), or none to read lines from standard input";
+  } else if (commandLine.output.header) {
+    commandLine.mode = CommandLine::Mode::Usage;
+    commandLine.error = "--header goes with batch mode (--calc without field texts)";
+  } else {
+    commandLine.mode = CommandLine::Mode::Calc;
+  }
+  return commandLine;
+}

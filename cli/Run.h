@@ -1,0 +1,14 @@
+// The run of a command-line mode: the dispatcher, and the batch over file
+// descriptors.
+#pragma once
+
+#include "cli/Options.h"
+
+// Runs a command-line mode (anything but Gui) and gives the exit status:
+// 0 every figure computed, 1 a value refused, a calculation failed or the
+// output could not be written, 2 a usage error.
+int RunCommandLine(const CommandLine& commandLine);
+
+// Reads standard input from `inFd` and writes to `outFd` until the input ends or
+// a write fails; gives the exit status.
+int RunBatch(int inFd, int outFd, const OutputOptions& options);
