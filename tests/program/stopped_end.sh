@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A start while the running copy is stopped in its shut-down, as a loaded
-# machine stops it: the running copy gets SIGTERM, is stopped (SIGSTOP) a random
-# moment later, a new start begins, and the running copy goes on (SIGCONT) after
-# a random pause of up to 3 s. The new start either hands over to the running
-# copy before that copy's end begins, or runs itself once it has gone; it never
-# ends leaving no copy running. Repeated, on a private Xvfb display with a
-# window manager.
+# machine stops it: a new start begins, the running copy gets SIGTERM a random
+# moment later and is stopped (SIGSTOP) a few milliseconds after that, wherever
+# it then is, and goes on (SIGCONT) after a random pause of up to 3 s. The new
+# start either hands over to the running copy before that copy's end begins, or
+# runs itself once it has gone; it never ends leaving no copy running. Repeated,
+# on a private Xvfb display with a window manager.
 # Usage: stopped_end.sh path/to/vantrel path/to/build/identity.sh [TIMES]
 set -euo pipefail
 exe="$1"
