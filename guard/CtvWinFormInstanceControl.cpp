@@ -144,10 +144,8 @@ void TtvWinFormInstanceControl::SetCaption(std::string_view Caption) {
   if (window_) window_->SetText(Caption);
 }
 
-TtvWinFormInstanceControl::Reach TtvWinFormInstanceControl::HolderReach(bool found) const {
-  if (peerSilent_) return Reach::Silent;
-  if (!found || peerGone_ || mainMissing_) return Reach::Retry;
-  return Reach::Answered;
+bool TtvWinFormInstanceControl::HolderAnswered(bool found) const {
+  return found && !peerSilent_ && !peerGone_ && !mainMissing_;
 }
 
 void TtvWinFormInstanceControl::CheckInstances() {
@@ -158,6 +156,7 @@ void TtvWinFormInstanceControl::CheckInstances() {
   } else {
     // A try that did not reach the holder leaves no verdict behind.
     const bool allowedBefore = Allowed;
+    bool lastLook = false;
     for (;;) {
       Allowed = allowedBefore;
       TakeRunLock();
@@ -174,11 +173,19 @@ void TtvWinFormInstanceControl::CheckInstances() {
       FoundHandles.SetLength(0);
       // The event's verdict stands; without run locks the listing alone decides.
       if (byEvent || !runLocksUsable_ || HoldsRunLock()) break;
-      const Reach reach = HolderReach(found);
-      if (reach == Reach::Answered) break;
-      if (reach == Reach::Silent || Clock::now() >= deadline) {
-        gaveUp = true;
-        break;
+      if (HolderAnswered(found)) break;
+      // A holder that does not answer may be one that is ending: it was stopped in its
+      // shut-down and lets go of the run lock once it goes on. So the run lock is tried
+      // again until the bound, and once more at it, before the start gives up. A silent
+      // window costs no further wait: the station answers for it at once while it counts
+      // as hung.
+      if (Clock::now() >= deadline) {
+        if (lastLook) {
+          gaveUp = true;
+          break;
+        }
+        lastLook = true;
+        continue;
       }
       AnswerFor(kRetryPauseMs);
     }

@@ -21,10 +21,11 @@
 // copy that takes one runs; the kernel drops it with its holder however that ends. A copy
 // that takes none finds the holder's control window and has its main window raised, as the
 // listing describes; it is then not allowed. A copy that is not allowed leaves the listing
-// at once. While a holder has no window to answer (it is starting or ending), or its window
-// went away during the check, the check tries again, for at most kHolderWaitMs; a holder
-// that never answers makes the start end with StartExitCode 1 and a message on standard
-// error, never a second copy.
+// at once. While a holder has no window to answer (it is starting or ending), its window
+// went away during the check, or it does not answer (it may be stopped in its shut-down,
+// about to let go), the check tries the run lock again, for at most kHolderWaitMs from its
+// start and once more at that bound; a start whose holder then still lives and never
+// answered ends with StartExitCode 1 and a message on standard error, never a second copy.
 //
 // Starting together: a start-up turn per identifier (station::BeginTurn) is held from before
 // this copy's control is listed until its main window is set, the check finds that this copy
@@ -129,8 +130,7 @@ class TtvWinFormInstanceControl {
   void TakeRunLock();
   void ReleaseRunLock();
   // After a check without a run lock: whether the holder was reached and answered.
-  enum class Reach { Answered, Retry, Silent };
-  Reach HolderReach(bool found) const;
+  bool HolderAnswered(bool found) const;
   // Leaves the listing and gives up the locks of a copy that is not to run.
   void Withdraw();
 

@@ -192,3 +192,5 @@ void TApplication::HelpContext(int context) {
 }
 
 void ShowMessage(const QString& text) { RunBox(QMessageBox::NoIcon, text); }
+
+void ShowWarning(const QString& text) { RunBox(QMessageBox::Warning, text); }

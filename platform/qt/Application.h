@@ -127,3 +127,5 @@ extern TApplication* Application;
 // The simple message box: the text, one OK button, no icon, the application's
 // title as caption, centred on the screen. Modal; returns when closed.
 void ShowMessage(const QString& text);
+// The same with the warning icon: something the user asked for could not be done.
+void ShowWarning(const QString& text);

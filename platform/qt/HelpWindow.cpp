@@ -1,5 +1,6 @@
 #include "platform/qt/HelpWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
@@ -73,10 +74,40 @@ void HelpWindow::SetDocument(const QString& path, HelpDocument doc, const QStrin
 
 void HelpWindow::ShowTopic(int context) {
   Navigate(context, true);
+  // A modal window blocks every window but its own; the help window becomes one of
+  // its own so that it can be read and used while the dialog is open.
+  QWidget* modal = QApplication::activeModalWidget();
+  BelongTo(modal == this ? parentWidget() : modal);
   if (isMinimized()) showNormal();
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::BelongTo(QWidget* owner) {
+  if (owner == parentWidget()) return;
+  if (parentWidget()) parentWidget()->removeEventFilter(this);
+  // A change of parent hides the window and may forget where it was.
+  const QPoint at = pos();
+  setParent(owner, Qt::Window);
+  if (centred_) move(at);
+  if (owner) owner->installEventFilter(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The dialog goes (closed, or destroyed with the help window as its child): the
+  // help window leaves it first and stays as it was, without taking the focus
+  // from the window the dialog hands it back to.
+  if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+    const bool shown = isVisible();
+    BelongTo(nullptr);
+    if (shown) {
+      setAttribute(Qt::WA_ShowWithoutActivating, true);
+      show();
+      setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

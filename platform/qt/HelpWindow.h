@@ -20,14 +20,20 @@ class HelpWindow : public QWidget {
   void SetDocument(const QString& path, HelpDocument doc, const QString& caption);
   const QString& Path() const { return path_; }
 
-  // Shows the topic and brings the window to the front.
+  // Shows the topic and brings the window to the front. While a modal window is
+  // open (a dialog asked for help), the help window is that window's own: it comes
+  // up in front of it and takes input while the dialog stays open. Once the
+  // dialog goes, the help window stays, on its own again.
   void ShowTopic(int context);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Navigate(int context, bool remember);
+  // Makes the window a window of `owner` (a modal window), or of no one.
+  void BelongTo(QWidget* owner);
 
   QTextBrowser* browser_ = nullptr;
   QPushButton* contents_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/qt/StationNotifier.h"
 
+#include "platform/qt/Application.h"
+
 #include <QSocketNotifier>
 
 using namespace vantrel;
@@ -43,6 +45,9 @@ const station::Window* StationNotifier::RegisterTopLevel(QWidget* widget, const 
 }
 
 station::LRESULT StationNotifier::Answer(QWidget* widget, const station::Message& message) {
+  // A copy whose end has begun hands over to no one: its window is not brought back, and
+  // the starting copy, told so, waits for this one to go and runs itself.
+  if (Application && Application->Terminated()) return 0;
   switch (message.message) {
     case station::WM_STATION_SHOWWINDOW:
       if (message.wParam != static_cast<station::WPARAM>(station::SW_RESTORE)) return 0;

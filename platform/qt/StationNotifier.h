@@ -14,6 +14,9 @@
 // activated (with the activation token or startup id of the copy that asked, where it had
 // one), and raised.
 //
+// Once the application was asked to end (TApplication::Terminate), requests are refused:
+// the window of a copy that is going is not brought back for another one.
+//
 // Everything here runs on the thread of the Qt event loop. Without a usable runtime
 // directory there is no station: the notifier then does nothing and RegisterTopLevel
 // returns nullptr, which the guard takes as "no main window".

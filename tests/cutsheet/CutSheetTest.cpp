@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "ModalWatch.h"
 #include "ToolOutput.h"
@@ -341,6 +342,40 @@ TEST_F(CutSheetAloneTest, F1OpensTheCutSheetTopic) {
     QTest::keyClick(sheet.Lengths, Qt::Key_F1);
   });
   EXPECT_EQ(contexts, std::vector<int>({113}));
+}
+
+// With the real help engine: the help comes up in front of the sheet and is used
+// while the sheet stays open.
+TEST_F(CutSheetTest, F1GivesAHelpWindowUsableWhileTheSheetIsOpen) {
+  app_->OnHelpContext = [](int context) {
+    HelpEngine::ShowContext(QStringLiteral(VANTREL_HELP_PATH), context, Application->MainForm(),
+                            Application->Title);
+  };
+  WithSheet([&](TCutSheet& sheet) {
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet.Lengths; }));
+    QTest::keyClick(sheet.Lengths, Qt::Key_F1);
+    QWidget* help = HelpEngine::Window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == help; }));
+    ASSERT_NE(help->windowHandle(), nullptr);
+    EXPECT_EQ(help->windowHandle()->transientParent(), sheet.windowHandle());  // kept above the sheet
+    // A click on its Contents button, as the window system delivers it, is taken.
+    QPushButton* contents = nullptr;
+    for (QPushButton* b : help->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("&Contents")) contents = b;
+    ASSERT_NE(contents, nullptr);
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                      contents->mapTo(help, contents->rect().center()));
+    EXPECT_TRUE(help->windowTitle().endsWith(QStringLiteral("Contents")))
+        << help->windowTitle().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), &sheet);
+  });
+  // The sheet closed, the help stays open on its own.
+  QWidget* help = HelpEngine::Window();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->parentWidget(), nullptr);
+  delete help;
 }
 
 // The page as printed through the Print button, read back from the PDF.

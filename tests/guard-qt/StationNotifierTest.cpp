@@ -1,5 +1,6 @@
 // Another copy restores, activates and raises this copy's main window through the station.
 #include "CopyProcess.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/StationNotifier.h"
 
 #include "VantrelIdentity.h"
@@ -61,6 +62,22 @@ TEST(StationNotifier, AWidgetThatIsGoneAnswersNothing) {
   auto copy = RaiseFromAnotherProcess(handle, "");
   ASSERT_EQ(copy->WaitExit(), 0);
   EXPECT_TRUE(copy->Saw("raised 0 0 0"));
+}
+
+TEST(StationNotifier, ACopyWhoseEndHasBegunBringsNothingBack) {
+  TApplication app;
+  QWidget widget;
+  widget.setWindowTitle(vantrel::ApplicationTitle);
+  widget.showMinimized();
+  StationNotifier notifier;
+  const station::Window* window = notifier.RegisterTopLevel(&widget, "TVantrelCalc");
+  ASSERT_NE(window, nullptr);
+  app.Terminate();
+  auto copy = RaiseFromAnotherProcess(window->handle(), "tok-8");
+  ASSERT_EQ(copy->WaitExit(), 0);
+  EXPECT_TRUE(copy->Saw("raised 0 0 0"));
+  EXPECT_TRUE(widget.isMinimized());
+  EXPECT_NE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("tok-8"));
 }
 
 TEST(StationNotifier, APeersTokenIsTakenOnlyAsABoundedRunOfPrintableAscii) {

@@ -365,20 +365,24 @@ TEST_F(GuardProcess, AStoppedCopyMakesANewStartEndWithAMessageNeverASecondCopy) 
     EnvChanges secondEnv;
     long long boundMs;
   };
-  const EnvChanges shortWaits{{"VANTREL_TEST_START_WAIT_MS", "400"}, {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"}};
+  const EnvChanges shortWaits{{"VANTREL_TEST_START_WAIT_MS", "400"},
+                              {"VANTREL_TEST_SEND_TIMEOUT_MS", "400"},
+                              {"VANTREL_TEST_HOLDER_WAIT_MS", "600"}};
   const std::vector<Row> rows = {
-      // Default waits: one send of 3 s, then the stopped copy counts as hung.
-      {"stopped in its loop", {}, "ready", {}, 3000 + 1500},
+      // Default waits: one send of 3 s, after which the stopped copy counts as hung, and the
+      // run lock tried until the holder's bound.
+      {"stopped in its loop", {}, "ready", {}, vantrel::guard::kHolderWaitMs + 1500},
+      // Short waits: the turn, then the holder's bound, which holds the send.
       {"stopped while it holds the start-up turn",
        {"--hang-in-start"},
        "check allowed=1",
        shortWaits,
-       800 + 1500},
+       1000 + 1500},
       {"stopped mid start-up, holding its run lock before it can answer",
        {"--stop-at", "run-lock"},
        "stop run-lock",
        shortWaits,
-       800 + 1500},
+       1000 + 1500},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -678,17 +682,34 @@ TEST_F(GuardProcess, StartsAtTheRunningCopysEdgesRunWithBothLocks) {
     std::vector<std::string> runningArgs;
     std::vector<std::string> startArgs;
     const char* startStopsAt;  // the start's own pause point, or nullptr
+    EnvChanges startEnv;
+    int stoppedMs;  // how long the running copy stays stopped in its end
   };
   const std::vector<Row> rows = {
       // The running copy's windows go while the start waits for its answer.
-      {"a start during the running copy's end", {"--stop-at", "exit"}, {}, nullptr},
+      {"a start during the running copy's end", {"--stop-at", "exit"}, {}, nullptr, {}, 300},
+      // Stopped there for longer than the start waits for an answer: the start does not give
+      // up on a copy that is going; it takes the run lock once the copy has let go of it.
+      {"a start whose message to the ending copy times out",
+       {"--stop-at", "exit"},
+       {},
+       nullptr,
+       {{"VANTREL_TEST_SEND_TIMEOUT_MS", "200"}, {"VANTREL_TEST_HOLDER_WAIT_MS", "3000"}},
+       1200},
       // The running copy dies between the start's try for the run lock and its listing.
-      {"the running copy killed during the start's check", {}, {"--stop-at", "run-lock"}, "stop run-lock"},
+      {"the running copy killed during the start's check",
+       {},
+       {"--stop-at", "run-lock"},
+       "stop run-lock",
+       {},
+       0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempDir runtime;
     const EnvChanges env = Env({{"XDG_RUNTIME_DIR", runtime.path()}});
+    EnvChanges startEnv = env;
+    for (const auto& [k, v] : row.startEnv) startEnv[k] = v;
     const std::string lock = runtime.path() + "/" + vantrel::guard::kApplicationIdentifier;
     CopyProcess running(row.runningArgs, env);
     ASSERT_TRUE(running.WaitLine("ready"));
@@ -697,7 +718,7 @@ TEST_F(GuardProcess, StartsAtTheRunningCopysEdgesRunWithBothLocks) {
       ASSERT_TRUE(running.WaitLine("stop exit"));
       ASSERT_TRUE(running.WaitStopped());
     }
-    CopyProcess start(row.startArgs, env);
+    CopyProcess start(row.startArgs, startEnv);
     if (row.startStopsAt) {
       ASSERT_TRUE(start.WaitLine(row.startStopsAt));
       ASSERT_TRUE(start.WaitStopped());
@@ -706,11 +727,11 @@ TEST_F(GuardProcess, StartsAtTheRunningCopysEdgesRunWithBothLocks) {
       start.Signal(SIGCONT);
     } else {
       ASSERT_TRUE(start.WaitLine("mutex held"));
-      usleep(300000);
+      usleep(static_cast<useconds_t>(row.stoppedMs) * 1000);
       running.Signal(SIGCONT);
       EXPECT_EQ(running.WaitExit(), 0);
     }
-    ASSERT_TRUE(start.WaitLine("ready", 6000));
+    ASSERT_TRUE(start.WaitLine("ready", 6000)) << start.ErrorText();
     EXPECT_TRUE(start.Saw("check allowed=1"));
     EXPECT_TRUE(start.Saw("runlock held"));
     EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);

@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <random>
 #include <set>
 #include <vector>
@@ -370,6 +374,68 @@ TEST_F(Help, QuitClosesTheWindowOfThatFileOnly) {
   HelpEngine::Window()->close();
   ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpDepthA1, nullptr, kTitle));
   EXPECT_TRUE(HelpEngine::Window()->isVisible());
+}
+
+QPushButton* Button(QWidget* window, const QString& text) {
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+// Help asked for from a dialog (F1 in the cut sheet) while the dialog runs its own
+// loop: the help window is the active window, a window of the dialog's own (so the
+// window manager keeps it above the dialog), and takes clicks and keys as they come
+// from the window system, which a modal dialog would hold back from any other window.
+// The dialog gone, closed or destroyed, the help window stays on its own.
+TEST_F(Help, HelpAskedFromAModalDialogComesUpInFrontAndTakesInput) {
+  for (const bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "the dialog destroyed" : "the dialog closed");
+    auto* dialog = new QDialog;
+    dialog->setWindowTitle(QStringLiteral("Cut sheet"));
+    dialog->resize(300, 200);
+    bool checked = false;
+    QTimer::singleShot(0, dialog, [&] {
+      ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+      ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpAngleA, dialog, kTitle));
+      QWidget* help = HelpEngine::Window();
+      ASSERT_NE(help, nullptr);
+      EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == help; }));
+      EXPECT_TRUE(help->isVisible());
+      ASSERT_NE(help->windowHandle(), nullptr);
+      EXPECT_EQ(help->windowHandle()->transientParent(), dialog->windowHandle());
+      // A click on Contents and Alt+B (Back), through the window system.
+      QPushButton* contents = Button(help, QStringLiteral("&Contents"));
+      ASSERT_NE(contents, nullptr);
+      QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                        contents->mapTo(help, contents->rect().center()));
+      EXPECT_TRUE(help->windowTitle().endsWith("Contents")) << help->windowTitle().toStdString();
+      QTest::keyClick(help->windowHandle(), Qt::Key_B, Qt::AltModifier);
+      // A mnemonic clicks its button a moment later.
+      EXPECT_TRUE(WaitFor([&] { return help->windowTitle().endsWith("Angle A (degrees)"); }))
+          << help->windowTitle().toStdString();
+      // The dialog is not blocked by it either.
+      EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+      checked = true;
+      dialog->accept();
+    });
+    dialog->exec();
+    EXPECT_TRUE(checked);
+    if (destroyed) {
+      delete dialog;
+    } else {
+      dialog->deleteLater();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QWidget* help = HelpEngine::Window();
+    ASSERT_NE(help, nullptr) << "the help window went with the dialog";
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(help->windowTitle().endsWith("Angle A (degrees)"));
+    // Asked for again without a dialog, it is the same window, on its own.
+    ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpHeightB, nullptr, kTitle));
+    EXPECT_EQ(HelpEngine::Window(), help);
+    EXPECT_EQ(help->parentWidget(), nullptr);
+  }
 }
 
 }  // namespace
