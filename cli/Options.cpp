@@ -1,18 +1,23 @@
 #include "cli/Options.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/Figures.h"
 
 const char* const kUsageText =
-    "Usage: vantrel [--minimized]\n"
+    "Usage: vantrel [--minimized] [JOB]\n"
     "       vantrel --calc [--saw] [--lengths=FORMAT] A b a1 a2\n"
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] < FILE\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] --job JOB\n"
     "       vantrel --help | --version\n"
     "\n"
     "Cutting data for a joint of two sloping legs: angle A between the legs in\n"
     "degrees, common height b, and the horizontal depths a1 and a2 of the legs.\n"
-    "Without options the window opens.\n"
+    "Without options the window opens; given a job file (JOB, a .vantrel file),\n"
+    "the window opens it. With a copy running, that copy opens it and comes to\n"
+    "the front.\n"
     "\n"
     "  --calc A b a1 a2  print the eight results, one per line: NAME<TAB>TEXT,\n"
     "                    NAME in the order B1 C1 d1 B2 C2 d2 c TrueAngle\n"
@@ -23,11 +28,20 @@ const char* const kUsageText =
     "                    other lines separate them by blanks. A line may hold\n"
     "                    84 characters of field text (12 for A, 24 for each\n"
     "                    length) besides the blanks and tabs around them\n"
+    "  --calc --job JOB  one line for each joint of the job JOB: its name, a tab,\n"
+    "                    then the figures as batch mode writes them, or\n"
+    "                    NAME<TAB>error<TAB>MESSAGE; lengths as the job says\n"
+    "                    unless --lengths is given. --job=JOB works too\n"
+    "  --calc --job JOB  one line for each joint of the job JOB: its name, a tab,\n"
+    "                    then the figures as batch mode writes them, or\n"
+    "                    NAME<TAB>error<TAB>MESSAGE; lengths as the job says\n"
+    "                    unless --lengths is given. --job=JOB works too\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
     "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
-    "  --header          batch: a first line with the column names\n"
+    "  --header          batch and --job: a first line with the column names\n"
+    "                    (with --job it starts with Name)\n"
     "  --minimized       start with the window minimised\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
@@ -45,11 +59,11 @@ const char* const kUsageText =
     "The angle field takes 12 characters, each length field 24.\n"
     "\n"
     "Exit status: 0 when every figure was computed, --help or --version was shown,\n"
-    "or the window was closed; 1 when a value was refused, a calculation failed or\n"
-    "the output could not be written, or when an installer holds the lock, the\n"
-    "running copy does not answer or the window met an error while it started;\n"
-    "2 for a usage error, or when no display can be opened or the window cannot be\n"
-    "loaded.\n";
+    "or the window was closed; 1 when a value was refused, a calculation failed,\n"
+    "a job file could not be read or the output could not be written, or when an\n"
+    "installer holds the lock, the running copy does not answer or does not take\n"
+    "the job, or the window met an error while it started; 2 for a usage error,\n"
+    "or when no display can be opened or the window cannot be loaded.\n";
 
 namespace {
 
@@ -85,12 +99,34 @@ bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine commandLine;
+  auto usage = [&commandLine](std::string error) {
+    commandLine.mode = CommandLine::Mode::Usage;
+    commandLine.error = std::move(error);
+  };
   bool outputOptionSeen = false;
   bool calc = false;
+  bool jobOption = false;  // --job FILE, as against a window's FILE argument
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
     const std::string_view arg = argv[i];
     if (TakeOutputOption(arg, commandLine)) {
       outputOptionSeen = true;
+      if (IsLengthsOption(arg)) commandLine.lengthsGiven = true;
+      continue;
+    }
+    if (arg == "--job" || arg.substr(0, 6) == "--job=") {
+      std::string_view file;
+      if (arg.size() > 5)
+        file = arg.substr(6);
+      else if (i + 1 < argc)
+        file = argv[++i];
+      if (!commandLine.jobFile.empty()) {
+        usage(jobOption ? "--job is given once" : "a job file goes either as --job FILE or alone");
+      } else if (file.empty()) {
+        usage("--job takes a job file: --job FILE");
+      } else {
+        commandLine.jobFile = file;
+        jobOption = true;
+      }
       continue;
     }
     if (calc) {
@@ -109,29 +145,37 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       return commandLine;
     } else if (arg == "--minimized") {
       commandLine.minimized = true;
+    } else if (!arg.empty() && arg[0] != '-' && commandLine.jobFile.empty()) {
+      commandLine.jobFile = arg;  // the job the window opens
     } else {
-      commandLine.mode = CommandLine::Mode::Usage;
-      commandLine.error = (!arg.empty() && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
-                                                          : "unexpected argument '" + std::string(arg) + "'";
+      usage((!arg.empty() && arg[0] == '-') ? "unknown option '" + std::string(arg) + "'"
+                                            : "unexpected argument '" + std::string(arg) + "'");
     }
   }
   if (commandLine.mode == CommandLine::Mode::Usage) return commandLine;
   if (!calc) {
     if (outputOptionSeen) {
-      commandLine.mode = CommandLine::Mode::Usage;
-      commandLine.error = "--saw, --lengths and --header go with --calc";
+      usage("--saw, --lengths and --header go with --calc");
+    } else if (jobOption) {
+      usage("--job goes with --calc; to open a job in the window, give the file alone");
     }
     return commandLine;
   }
-  if (commandLine.texts.empty()) {
+  if (!commandLine.jobFile.empty() && !jobOption) {
+    // A file before --calc: the window's job, which --calc does not open.
+    usage("--calc reads a job with --job FILE");
+  } else if (jobOption) {
+    if (!commandLine.texts.empty()) {
+      usage("--job takes no field texts: the job holds them");
+    } else {
+      commandLine.mode = CommandLine::Mode::Job;
+    }
+  } else if (commandLine.texts.empty()) {
     commandLine.mode = CommandLine::Mode::Batch;
   } else if (commandLine.texts.size() != kInputCount) {
-    commandLine.mode = CommandLine::Mode::Usage;
-    commandLine.error =
-        "--calc takes four field texts (A b a1 a2), or none to read lines from standard input";
+    usage("--calc takes four field texts (A b a1 a2), or none to read lines from standard input");
   } else if (commandLine.output.header) {
-    commandLine.mode = CommandLine::Mode::Usage;
-    commandLine.error = "--header goes with batch mode (--calc without field texts)";
+    usage("--header goes with batch mode (--calc without field texts)");
   } else {
     commandLine.mode = CommandLine::Mode::Calc;
   }

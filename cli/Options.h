@@ -14,11 +14,15 @@ struct OutputOptions {
 };
 
 struct CommandLine {
-  enum class Mode { Gui, Calc, Batch, Help, Version, Usage };
+  enum class Mode { Gui, Calc, Batch, Job, Help, Version, Usage };
   Mode mode = Mode::Gui;
   std::vector<std::string> texts;  // the four field texts of --calc
   bool minimized = false;          // --minimized: start with the window minimised
   OutputOptions output;
+  bool lengthsGiven = false;  // --lengths= was given (a job's own choice gives way to it)
+  // --calc --job FILE: the job whose joints are written; in window mode, the
+  // one FILE argument: the job the window opens. Empty when none.
+  std::string jobFile;
   std::string error;  // for Usage: what was wrong
 };
 

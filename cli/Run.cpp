@@ -15,6 +15,7 @@
 #include "calc/JointSheet.h"
 #include "cli/BatchReader.h"
 #include "cli/FigureOutput.h"
+#include "job/JobFile.h"
 
 namespace {
 
@@ -84,6 +85,43 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   return reader.AnyFailed() ? 1 : 0;
 }
 
+int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
+  const JobReadResult read = ReadJobFile(path);
+  if (!read.ok) {
+    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
+    return 1;
+  }
+  if (!lengthsGiven) options.lengths = read.job.lengths;
+  constexpr std::size_t kFlushAt = 32768;
+  std::string out;
+  if (options.header) {
+    out += "Name\t";
+    AppendHeader(options, out);
+  }
+  bool anyFailed = false;
+  JointSheetView sheet;
+  for (const JobJoint& joint : read.job.joints) {
+    out += joint.name;
+    out += '\t';
+    // The joint's line after its name is the batch line of its texts.
+    FillSheet(sheet, joint.Texts());
+    if (sheet.computed) {
+      AppendFigureRow(sheet, options, out);
+    } else {
+      out += "error\t";
+      out += sheet.message;
+      out += '\n';
+      anyFailed = true;
+    }
+    if (out.size() >= kFlushAt) {
+      if (!WriteAll(outFd, out, "the results")) return 1;
+      out.clear();
+    }
+  }
+  if (!WriteAll(outFd, out, "the results")) return 1;
+  return anyFailed ? 1 : 0;
+}
+
 int RunCommandLine(const CommandLine& commandLine) {
   switch (commandLine.mode) {
     case CommandLine::Mode::Help:
@@ -98,6 +136,8 @@ int RunCommandLine(const CommandLine& commandLine) {
       return 2;
     case CommandLine::Mode::Batch:
       return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
+    case CommandLine::Mode::Job:
+      return RunJob(commandLine.jobFile, commandLine.output, commandLine.lengthsGiven, STDOUT_FILENO);
     case CommandLine::Mode::Calc: {
       std::array<std::string_view, kInputCount> texts;
       for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = commandLine.texts[i];

@@ -1,6 +1,12 @@
 // The command line, run as a real process.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,7 +85,7 @@ TEST(CommandLine, OptionsAndUsage) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--calc A b a1 a2"), std::string::npos);
   for (std::vector<std::string> bad :
-       {std::vector<std::string>{"--bogus"}, {"--calc", "1", "2"}, {"stray"}}) {
+       {std::vector<std::string>{"--bogus"}, {"--calc", "1", "2"}, {"stray", "second"}}) {
     const RunResult r = RunWith(bad);
     EXPECT_EQ(r.status, 2) << bad[0];
     EXPECT_EQ(r.out, "");
@@ -333,6 +339,215 @@ TEST(CommandLine, BatchLineInProcess) {
   EXPECT_EQ(
       out,
       "45.00\t0.71\t1.41\t45.00\t0.71\t1.41\t114.60\t90.00\nerror\tYou must enter a valid depth (>0).\n");
+}
+
+// --calc --job: job files in a scratch folder of the test's own.
+class JobCommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char folder[] = "/tmp/vantrel-cli-job-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    folder_ = folder;
+  }
+  void TearDown() override {
+    for (const std::string& file : files_) unlink(file.c_str());
+    rmdir(folder_.c_str());
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    files_.push_back(path);
+    return path;
+  }
+
+  std::string folder_;
+  std::vector<std::string> files_;
+};
+
+struct JobJointTexts {
+  const char* name;
+  std::vector<std::string> texts;  // A b a1 a2
+};
+
+// Four texts as a JSON string array member list: "A": "...", ...
+std::string JointJson(const JobJointTexts& joint) {
+  auto quoted = [](const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+      if (c == '"' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out + "\"";
+  };
+  return "{\"name\": " + quoted(joint.name) + ", \"A\": " + quoted(joint.texts[0]) +
+         ", \"b\": " + quoted(joint.texts[1]) + ", \"a1\": " + quoted(joint.texts[2]) +
+         ", \"a2\": " + quoted(joint.texts[3]) + "}";
+}
+
+std::string JobJson(const char* lengths, const std::vector<JobJointTexts>& joints) {
+  std::string out = "{\"format\": \"vantrel-job\", \"version\": 1, \"title\": \"Roof\"";
+  if (lengths) out += std::string(", \"lengths\": \"") + lengths + "\"";
+  out += ", \"joints\": [";
+  for (std::size_t i = 0; i < joints.size(); ++i) out += (i ? ", " : "") + JointJson(joints[i]);
+  return out + "]}\n";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The joints that compute: blanks inside texts, commas, fractions, feet and
+// inches, an obtuse joint and one of very different legs.
+const std::vector<JobJointTexts> kComputedJoints = {
+    {"Hip NE", {"90", "30", "12' 6\"", "150"}},
+    {"Valley", {"135", "20", "100", "60"}},
+    {"Bay 2", {"120,5", "6 1/2", "5' 6\"", "75.25"}},
+    {"", {"22°30'", "1", "1000", "3"}},
+};
+
+// Every joint's line is its name, a tab, and exactly the line batch mode
+// writes for its four texts joined by tabs, in each output choice.
+TEST_F(JobCommandLine, EachJointIsItsNameAndTheBatchLineOfItsTexts) {
+  std::string batchInput;
+  for (const auto& joint : kComputedJoints)
+    batchInput +=
+        joint.texts[0] + "\t" + joint.texts[1] + "\t" + joint.texts[2] + "\t" + joint.texts[3] + "\n";
+  for (const char* lengths : {"decimal", "inch16", "inch32"}) {
+    const std::string job =
+        Write(std::string("roof-") + lengths + ".vantrel", JobJson(lengths, kComputedJoints));
+    for (bool saw : {false, true}) {
+      std::vector<std::string> batchArgs = {"--calc", std::string("--lengths=") + lengths};
+      std::vector<std::string> jobArgs = {"--calc", "--job", job};
+      if (saw) {
+        batchArgs.push_back("--saw");
+        jobArgs.push_back("--saw");
+      }
+      const RunResult batch = RunWith(batchArgs, batchInput);
+      const RunResult fromJob = RunWith(jobArgs);
+      ASSERT_EQ(batch.status, 0) << batch.err;
+      EXPECT_EQ(fromJob.status, 0) << fromJob.err;
+      EXPECT_EQ(fromJob.err, "");
+      const auto batchLines = Lines(batch.out);
+      const auto jobLines = Lines(fromJob.out);
+      ASSERT_EQ(batchLines.size(), kComputedJoints.size());
+      ASSERT_EQ(jobLines.size(), kComputedJoints.size()) << fromJob.out;
+      for (std::size_t i = 0; i < jobLines.size(); ++i)
+        EXPECT_EQ(jobLines[i], std::string(kComputedJoints[i].name) + "\t" + batchLines[i]) << lengths;
+    }
+  }
+  // Worked by hand: 90, 30, 150, 150 is the window's example.
+  const std::string one =
+      Write("one.vantrel", JobJson(nullptr, {{"Hip NE", {"90,00", "30,00", "150,00", "150,00"}}}));
+  EXPECT_EQ(RunWith({"--calc", "--job=" + one}).out,
+            "Hip NE\t11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n");
+}
+
+TEST_F(JobCommandLine, HeaderStartsWithName) {
+  const std::string job = Write("roof.vantrel", JobJson("decimal", kComputedJoints));
+  const RunResult r = RunWith({"--calc", "--header", "--saw", "--job", job});
+  EXPECT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), kComputedJoints.size() + 1);
+  EXPECT_EQ(lines[0], "Name\tB1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tMiter2\tBevel");
+  // An empty job: the header alone, or nothing.
+  const std::string empty = Write("empty.vantrel", JobJson(nullptr, {}));
+  EXPECT_EQ(RunWith({"--calc", "--header", "--job", empty}).out,
+            "Name\tB1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\n");
+  const RunResult none = RunWith({"--calc", "--job", empty});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+}
+
+// The job's own choice of lengths stands unless --lengths is given.
+TEST_F(JobCommandLine, LengthsOptionOverridesTheJobsChoice) {
+  const std::string job = Write("inch.vantrel", JobJson("inch16", {{"Hip", {"90", "30", "150", "150"}}}));
+  const std::string decimalJob =
+      Write("plain.vantrel", JobJson(nullptr, {{"Hip", {"90", "30", "150", "150"}}}));
+  const std::string inch16 = "Hip\t11.31\t45.56\t12' 9\"\t11.31\t45.56\t12' 9\"\t17' 10-1/4\"\t164.06\n";
+  const std::string decimal = "Hip\t11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n";
+  EXPECT_EQ(RunWith({"--calc", "--job", job}).out, inch16);
+  EXPECT_EQ(RunWith({"--calc", "--lengths=decimal", "--job", job}).out, decimal);
+  EXPECT_EQ(RunWith({"--calc", "--job", decimalJob}).out, decimal);
+  EXPECT_EQ(RunWith({"--calc", "--job", decimalJob, "--lengths=inch16"}).out, inch16);
+}
+
+// A joint that is refused or faults gives its message in its line; the others
+// are written all the same, and the run ends with 1.
+TEST_F(JobCommandLine, RefusedAndFaultingJointsGiveTheirMessage) {
+  const std::string job =
+      Write("bad.vantrel", JobJson(nullptr, {
+                                                {"Good", {"1", "1", "1", "1"}},
+                                                {"Flat", {"180", "30", "150", "150"}},
+                                                {"Huge", {"90", "1E4000", "1E4000", "1E4000"}},
+                                                {"Unit", {"90", "30", "150", "150mm"}},
+                                            }));
+  const RunResult r = RunWith({"--calc", "--job", job});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Good\t45.00\t0.71\t1.41\t45.00\t0.71\t1.41\t114.60\t90.00\n"
+            "Flat\terror\tYou must enter a valid angle (1-179 degrees).\n"
+            "Huge\terror\tFloating point overflow.\n"
+            "Unit\terror\tYou must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\").\n");
+  EXPECT_EQ(r.err, "");
+}
+
+// A file that cannot be read: one line on standard error naming the file (and
+// the place in it), nothing written, exit 1.
+TEST_F(JobCommandLine, UnreadableFilesSayWhichAndWhere) {
+  const std::string missing = folder_ + "/missing.vantrel";
+  const std::string damaged = Write("damaged.vantrel", "{\"format\": \"vantrel-job\",\n \"version\": 1,\n x");
+  const std::string badJoint = Write("joint.vantrel",
+                                     "{\"format\": \"vantrel-job\", \"version\": 1, \"joints\": "
+                                     "[{\"name\": \"Hip NE\", \"A\": 90, \"b\": \"1\", \"a1\": \"1\", "
+                                     "\"a2\": \"1\"}]}");
+  struct Case {
+    std::string path;
+    const char* place;  // what the message must also hold
+  };
+  for (const Case& c : {Case{missing, "No such file"}, Case{damaged, "line 3"}, Case{badJoint, "\"Hip NE\""},
+                        Case{folder_, ""}}) {
+    const RunResult r = RunWith({"--calc", "--job", c.path});
+    EXPECT_EQ(r.status, 1) << c.path;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("vantrel: Cannot open job \"" + c.path + "\": ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.place), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(CommandLine, JobOptionMistakesAreUsageErrors) {
+  const FullCase cases[] = {
+      {{"--job", "a.vantrel"},
+       "vantrel: --job goes with --calc; to open a job in the window, give the file alone\n"},
+      {{"--calc", "--job"}, "vantrel: --job takes a job file: --job FILE\n"},
+      {{"--calc", "--job="}, "vantrel: --job takes a job file: --job FILE\n"},
+      {{"--calc", "--job", "a.vantrel", "90", "30", "150", "150"},
+       "vantrel: --job takes no field texts: the job holds them\n"},
+      {{"--calc", "--job", "a.vantrel", "--job=b.vantrel"}, "vantrel: --job is given once\n"},
+      {{"a.vantrel", "--calc", "--job", "b.vantrel"},
+       "vantrel: a job file goes either as --job FILE or alone\n"},
+      {{"a.vantrel", "--calc"}, "vantrel: --calc reads a job with --job FILE\n"},
+      {{"a.vantrel", "b.vantrel"}, "vantrel: unexpected argument 'b.vantrel'\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.message) + "Try 'vantrel --help' for more information.\n");
+  }
+}
+
+TEST(CommandLine, WindowTakesOneJobFile) {
+  const char* argv[] = {"vantrel", "--minimized", "roof.vantrel"};
+  const CommandLine cl = ParseCommandLine(3, const_cast<char**>(argv));
+  EXPECT_EQ(cl.mode, CommandLine::Mode::Gui);
+  EXPECT_TRUE(cl.minimized);
+  EXPECT_EQ(cl.jobFile, "roof.vantrel");
+  const char* plain[] = {"vantrel"};
+  EXPECT_EQ(ParseCommandLine(1, const_cast<char**>(plain)).jobFile, "");
 }
 
 }  // namespace
