@@ -1,16 +1,23 @@
 // The program block of the window program, loaded by the command-line front
 // (front/Front.cpp) when a start asks for the window, so that the command line
-// never loads Qt. It holds the order of start-up and shut-down, nothing else.
+// never loads Qt. It holds the order of start-up and shut-down, and where a job
+// named on the command line goes: into this copy's window or to the running copy.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "VantrelIdentity.h"
 #include "guard/CtvWinFormInstanceControl.h"
+#include "guard/FileHandOver.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/DisplayProbe.h"
@@ -19,15 +26,44 @@
 #include "platform/qt/QtRuntimeDir.h"
 #include "platform/qt/StationNotifier.h"
 #include "ui/HelpWiring.h"
+#include "ui/JobOpening.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelMain.h"
 
 namespace {
 
+// Opens the job once the loop runs, after the main window is shown.
+void QueueJobOpening(const QString& absolutePath) {
+  QTimer::singleShot(0, qApp, [absolutePath] { OpenJobFile(absolutePath); });
+}
+
+// A later start's job: taken unless this copy is ending.
+vantrel::station::LRESULT TakeJobHandedOver(std::uint64_t length, std::string_view path) {
+  return vantrel::guard::TakeHandedFile(length, path, [](const std::string& checked) {
+    if (!Application || Application->Terminated()) return false;
+    QueueJobOpening(QFile::decodeName(QByteArray::fromStdString(checked)));
+    return true;
+  });
+}
+
+// Gives the job to the running copy that this start's check brought to the front. A
+// job that is no file to open, or that no copy takes, ends the start with 1.
+void HandJobToRunningCopy(const QString& absolutePath) {
+  using namespace vantrel::guard;
+  const std::string path = QFile::encodeName(absolutePath).toStdString();
+  if (const std::string problem = HandedFileProblem(path); !problem.empty()) {
+    std::fprintf(stderr, "vantrel: cannot open job \"%s\": %s\n", path.c_str(), problem.c_str());
+    StartExitCode = 1;
+  } else if (HandFileToRunningCopy(kApplicationIdentifier, path) != HandOverResult::Taken) {
+    std::fprintf(stderr, "vantrel: the running copy did not take the job \"%s\"\n", path.c_str());
+    StartExitCode = 1;
+  }
+}
+
 // The program block: the fixed start-up order, the loop, the fixed shut-down
 // order. A copy that finds another one running still goes through every step;
 // its loop then takes the quit request at once.
-int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
+int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayProbe& probe) {
   using namespace vantrel::guard;
 
   ProvideRuntimeDirectory();
@@ -51,6 +87,14 @@ int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
   CreateAppInstallMutex(kApplicationIdentifier);
   auto* control = app.Own(std::make_unique<TtvWinFormInstanceControl>(
       TApplicationHooks{[] { Application->Terminate(); }}, nullptr, kApplicationIdentifier, true));
+  // A job named on the command line: opened here once the window is shown, or
+  // handed to the copy that runs.
+  if (control->Allowed) {
+    control->OnFileHandedOver = &TakeJobHandedOver;
+    if (jobFile) QueueJobOpening(QFileInfo(QFile::decodeName(jobFile)).absoluteFilePath());
+  } else if (jobFile && StartExitCode == 0) {
+    HandJobToRunningCopy(QFileInfo(QFile::decodeName(jobFile)).absoluteFilePath());
+  }
   app.Title = QString::fromLatin1(vantrel::ApplicationTitle);
   app.CreateForm(VantrelCalc);
   app.CreateForm(DodOrBox);
@@ -80,9 +124,11 @@ int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
 
 }  // namespace
 
-// The front's way in: the arguments as given, with --minimized already read.
+// The front's way in: the arguments as given, with --minimized and the job file
+// (nullptr when none) already read.
 extern "C" __attribute__((visibility("default"))) int VantrelWindowMain(int argc, char** argv,
-                                                                        int minimized) {
+                                                                        int minimized,
+                                                                        const char* jobFile) {
   // Before anything else: an end signal during start-up waits for the loop.
   HoldEndSignals();
   DisplayProbe probe;
@@ -91,7 +137,7 @@ extern "C" __attribute__((visibility("default"))) int VantrelWindowMain(int argc
     return 2;
   }
   try {
-    return Vantrel(argc, argv, minimized != 0, probe);
+    return Vantrel(argc, argv, minimized != 0, jobFile, probe);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "vantrel: cannot start: %s\n", e.what());
     return 1;

@@ -23,7 +23,8 @@ std::string ExecutableFolder() {
   return path.substr(0, path.rfind('/') + 1);
 }
 
-using WindowMain = int (*)(int argc, char** argv, int minimized);
+// The window's way in; jobFile: the job to open as given, or nullptr.
+using WindowMain = int (*)(int argc, char** argv, int minimized, const char* jobFile);
 
 }  // namespace
 
@@ -55,5 +56,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The window's libraries stay loaded to the end: their clean-up runs at exit.
-  return entry(argc, argv, cl.minimized ? 1 : 0);
+  return entry(argc, argv, cl.minimized ? 1 : 0, cl.jobFile.empty() ? nullptr : cl.jobFile.c_str());
 }

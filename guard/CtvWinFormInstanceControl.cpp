@@ -273,6 +273,8 @@ station::LRESULT TtvWinFormInstanceControl::WndProc(const station::Message& Mess
       if (station::GlobalGetAtomName(Message, name, kWindowTextBuffer) == 0) return 0;
       return HandshakeText == name ? 1 : 0;
     }
+    case WM_INSTANCE_OPENFILE:
+      return OnFileHandedOver ? OnFileHandedOver(Message.wParam, Message.data) : 0;
     default:
       return 0;
   }

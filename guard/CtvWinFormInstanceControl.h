@@ -53,6 +53,8 @@ namespace vantrel::guard {
 inline constexpr std::uint32_t WM_USER = 0x0400;
 inline constexpr std::uint32_t WM_INSTANCE_GETMAINWINDOW = WM_USER + 1;
 inline constexpr std::uint32_t WM_INSTANCE_HANDSHAKE = WM_USER + 2;
+// A later start hands over a file to open (guard/FileHandOver.h).
+inline constexpr std::uint32_t WM_INSTANCE_OPENFILE = WM_USER + 3;
 
 // How long a check waits for the run lock's holder to answer.
 inline constexpr int kHolderWaitMs = 4000;
@@ -110,6 +112,10 @@ class TtvWinFormInstanceControl {
   std::string HandshakeText;      // at most 254 characters take part in a handshake
   std::int32_t MaxInstances = 1;  // below 1 counts as 1
   bool ActivateFound = true;
+
+  // Answers WM_INSTANCE_OPENFILE (wParam: the path's length, data: the path); unset, the
+  // message is answered with 0. Set by the program once it can open files.
+  std::function<station::LRESULT(std::uint64_t length, std::string_view path)> OnFileHandedOver;
 
   // The form's placement, which the constructor sets off-screen and empty.
   int Top = 0, Left = 0, Width = 0, Height = 0;

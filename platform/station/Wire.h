@@ -2,7 +2,8 @@
 //
 // A frame is a version byte, a kind byte, a 32-bit little-endian payload length and the
 // payload. Requests carry the target handle, the message number, wParam, lParam and up to
-// kMaxMessageData bytes of data (the handshake's text); replies carry the 64-bit result.
+// kMaxMessageData bytes of data (the handshake's text, a handed-over file's path); replies
+// carry the 64-bit result.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,8 @@ inline constexpr std::uint8_t kKindRequest = 1;
 inline constexpr std::uint8_t kKindReply = 2;
 inline constexpr std::size_t kFrameHeaderSize = 6;
 inline constexpr std::size_t kRequestFixedSize = 24;
-inline constexpr std::size_t kMaxMessageData = 1024;
+// Room for a path of PATH_MAX bytes.
+inline constexpr std::size_t kMaxMessageData = 4096;
 inline constexpr std::size_t kMaxPayload = kRequestFixedSize + kMaxMessageData;
 inline constexpr std::size_t kReplyPayload = 8;
 
