@@ -82,7 +82,7 @@ kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 [ "$(main_windows | wc -l)" -eq 1 ] || fail "more than one main window"
 pass "a start with a missing job says so and ends with 1"
 
-xdotool key --window "$w1" alt+F4 2>/dev/null || kill -TERM "$first"
+kill -TERM "$first"
 wait_exit "$first" 20
 [ "$rc" -eq 0 ] || fail "the first copy ended with $rc"
 pass "the running copy ends with 0"
