@@ -5,7 +5,8 @@
 #    it and comes back from minimised; the second start ends with exit 0 and one copy
 #    runs;
 #  - a second start with a file that is not there says so and ends with 1; the running
-#    copy is left as it was.
+#    copy is left as it was;
+#  - a first start with a file that is not there shows the window and a message box.
 # The running copy tells what it shows through VANTREL_TEST_TRACE: one line per job
 # shown, with the main window's four field texts.
 # Usage: job_handover.sh BUILD_DIR
@@ -86,3 +87,18 @@ kill -TERM "$first"
 wait_exit "$first" 20
 [ "$rc" -eq 0 ] || fail "the first copy ended with $rc"
 pass "the running copy ends with 0"
+
+# A first start with a file that is not there: the window, and the message in a box.
+"$exe" "$work/jobs/gone.vantrel" >"$work/fourth.log" 2>&1 &
+fourth=$!; pids+=($fourth)
+w4="$(wait_main_window)"
+[ -n "$w4" ] || fail "the window did not appear for a missing job"
+box="$(wait_message_box)"
+[ -n "$box" ] || fail "no message box for a missing job"
+grep -q 'job shown' "$work/fourth.log" && fail "a missing job was shown"
+xdotool key --window "$box" Return
+wait_no_message_box || fail "the message box did not close"
+kill -TERM "$fourth"
+wait_exit "$fourth" 20
+[ "$rc" -eq 0 ] || fail "the copy ended with $rc"
+pass "a first start with a missing job shows the window and a message box"
