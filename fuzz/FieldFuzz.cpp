@@ -347,5 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandLine commandLine = ParseCommandLine(static_cast<int>(words.size()), argv.data());
   Require((commandLine.mode == CommandLine::Mode::Usage) == !commandLine.error.empty());
   if (commandLine.mode == CommandLine::Mode::Calc) Require(commandLine.texts.size() == 4);
+  if (commandLine.mode == CommandLine::Mode::Job)
+    Require(!commandLine.jobFile.empty() && commandLine.texts.empty());
   return 0;
 }

@@ -57,6 +57,8 @@ expect "every figure was computed" "$rc" "--calc with four values"
 printf '90 30 150 150\n135 20 100 60\n' >"$work/good"
 run "$exe" --calc <"$work/good"
 expect "every figure was computed" "$rc" "a batch that computes every line"
+run "$exe" --calc --job "$work/no-such.vantrel"
+expect "a job file could not be read" "$rc" "--calc --job with a missing file"
 run "$exe" --help
 expect "--help or --version" "$rc" "--help"
 run "$exe" --version
