@@ -126,8 +126,7 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
 
 // The front's way in: the arguments as given, with --minimized and the job file
 // (nullptr when none) already read.
-extern "C" __attribute__((visibility("default"))) int VantrelWindowMain(int argc, char** argv,
-                                                                        int minimized,
+extern "C" __attribute__((visibility("default"))) int VantrelWindowMain(int argc, char** argv, int minimized,
                                                                         const char* jobFile) {
   // Before anything else: an end signal during start-up waits for the loop.
   HoldEndSignals();
