@@ -3,12 +3,16 @@
 // the focus rules and the layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -406,10 +410,46 @@ TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
   }
 }
 
-// A result wider than its box is drawn whole in a smaller size of the face,
-// and the box's tooltip holds it; a result that fits keeps the window's size.
-TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
+// The smallest pixel size among the window's own texts: its captions, the tip
+// line and the fields, the result boxes left out.
+int SmallestTextSize(TVantrelCalc* w) {
+  int smallest = 1000;
+  const auto results = w->ResultBoxes();
+  for (QWidget* widget : w->ClientArea->findChildren<QWidget*>()) {
+    if (std::find(results.begin(), results.end(), widget) != results.end()) continue;
+    if (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty())
+      smallest = std::min(smallest, QFontInfo(widget->font()).pixelSize());
+    if (qobject_cast<QLineEdit*>(widget))
+      smallest = std::min(smallest, QFontInfo(widget->font()).pixelSize());
+  }
+  return smallest;
+}
+
+// What the result menu's Copy puts on the clipboard for the box.
+QString CopyOf(TResultBox* box) {
+  QGuiApplication::clipboard()->clear();
+  QTimer pick;
+  pick.setInterval(10);
+  QObject::connect(&pick, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    pick.stop();
+    menu->actions().value(0)->trigger();
+    menu->close();
+  });
+  pick.start();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &event);
+  return QGuiApplication::clipboard()->text();
+}
+
+// A result wider than its box is never drawn smaller than the window's other
+// texts: it shows its leading digits and an ellipsis, and the tooltip, the
+// box's text and Copy keep it whole. A result that fits is drawn as it is.
+TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
   ShowAndActivate();
+  const int legible = SmallestTextSize(w);
+  ASSERT_GT(legible, 5) << "the tip line and the fields are found";
   const std::pair<TEdit*, const char*> inputs[] = {
       {w->Vinkel_A, "1"}, {w->Hojde_b, "30"}, {w->Dybde_a1, "1500"}, {w->Dybde_a2, "1500"}};
   for (const auto& [field, text] : inputs) {
@@ -417,18 +457,33 @@ TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
     TypeAndTab(field, text);
   }
   ASSERT_EQ(Results(), kLong);
-  EXPECT_EQ(w->Sker_c->toolTip(), "171889.52");
   EXPECT_EQ(w->Bredde_d1->toolTip(), "") << "1500.30 fits";
-  EXPECT_LT(w->Sker_c->DrawnPixelSize(), 11);
+  EXPECT_EQ(w->Bredde_d1->Displayed().text, "1500.30");
   EXPECT_EQ(w->Bredde_d1->DrawnPixelSize(), 11);
-  // The whole text on the screen: its ink is as wide as the text's own at the
-  // size drawn, and ends inside the box.
-  for (TResultBox* box : {w->Sker_c, w->Bredde_d1}) {
-    SCOPED_TRACE(box->text().toStdString());
+
+  // A computed result too wide for the box, and one of 17 characters.
+  w->SandVinkel->SetCaption("12345678901234.56");
+  for (TResultBox* box : {w->Sker_c, w->SandVinkel}) {
+    const QString whole = box->text();
+    SCOPED_TRACE(whole.toStdString());
+    const TResultBox::Shown shown = box->Displayed();
+    EXPECT_GE(QFontInfo(shown.font).pixelSize(), legible);
+    EXPECT_GE(box->DrawnPixelSize(), legible);
+    ASSERT_TRUE(shown.text.endsWith(QChar(0x2026))) << shown.text.toStdString();
+    const QString lead = shown.text.chopped(1);
+    EXPECT_GE(lead.size(), 4) << "some leading digits show";
+    EXPECT_TRUE(whole.startsWith(lead)) << shown.text.toStdString();
+    EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.text), box->contentsRect().width());
+    EXPECT_EQ(box->toolTip(), whole);
+    // On the screen: the ink of the short text at the size drawn, inside the box.
     const QRect ink = InkBox(box->grab().toImage());
-    EXPECT_EQ(ink.width(), InkBox(Written(box->text(), box->font(), box->DrawnPixelSize())).width());
+    EXPECT_EQ(ink.width(), InkBox(Written(shown.text, box->font(), box->DrawnPixelSize())).width());
+    EXPECT_GE(ink.height(), InkBox(Written("123", box->font(), legible)).height());
     EXPECT_LT(ink.right(), box->width() - 1);
+    EXPECT_EQ(CopyOf(box), whole);
   }
+  EXPECT_EQ(w->Sker_c->text(), "171889.52");
+  EXPECT_EQ(w->SandVinkel->text(), "12345678901234.56");
 }
 
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
