@@ -47,5 +47,6 @@ class TResultBox : public QLabel {
 // the smallest texts of the main window, are written at 11 pixels.
 inline constexpr int kLegiblePixels = 11;
 
-// The colour of results that no longer belong to the field texts.
-inline constexpr QColor clStale(128, 128, 128);
+// The colour of results that no longer belong to the field texts: dark enough
+// to read on the white box (5.1:1), light enough to tell from black at a glance.
+inline constexpr QColor clStale(110, 110, 110);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAccessible>
@@ -43,7 +44,16 @@ std::vector<QColor> TextColours(TVantrelCalc* w) {
   return colours;
 }
 const std::vector<QColor> kBlackTexts(8, QColor(0, 0, 0));
-const std::vector<QColor> kGreyTexts(8, QColor(128, 128, 128));
+const std::vector<QColor> kGreyTexts(8, QColor(110, 110, 110));
+
+// The darkest pixel of an image.
+QColor DarkestInk(const QImage& image) {
+  QColor darkest = Qt::white;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixelColor(x, y);
+  return darkest;
+}
 
 // The box around the pixels darker than mid grey.
 QRect InkBox(const QImage& image) {
@@ -355,12 +365,11 @@ TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
   TypeInto(w->Vinkel_A, "45");
   EXPECT_EQ(TextColours(w), kGreyTexts);
   EXPECT_EQ(Results(), kDefaults);
-  // The colour shows on the screen, not only in the palette.
-  const QImage grey = w->Vinkel_B1->grab().toImage();
-  bool greyInk = false;
-  for (int y = 0; y < grey.height(); ++y)
-    for (int x = 0; x < grey.width(); ++x) greyInk = greyInk || grey.pixelColor(x, y) == QColor(128, 128, 128);
-  EXPECT_TRUE(greyInk);
+  // The colour shows on the screen, not only in the palette: the darkest ink
+  // is the grey, give or take the smoothing's rounding.
+  const QColor ink = DarkestInk(w->Vinkel_B1->grab().toImage());
+  EXPECT_LE(std::abs(ink.red() - 110), 2) << ink.name().toStdString();
+  EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue()) << ink.name().toStdString();
 
   TypeInto(w->Vinkel_A, "90,00");
   EXPECT_EQ(TextColours(w), kBlackTexts) << "the texts match again";
@@ -378,6 +387,41 @@ TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
   TypeAndTab(w->Hojde_b, "2000");
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(TextColours(w), kGreyTexts);
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the
+// accessibility guidelines define them.
+double Luminance(const QColor& c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Grey results are still read easily on their box (at least 4.5:1) and plainly
+// differ from current ones (at least 3:1 between the two text colours).
+TEST_F(WindowTest, GreyResultsAreReadableAndPlainlyNotBlack) {
+  ShowAndActivate();
+  const QColor current = w->Vinkel_B1->palette().color(QPalette::WindowText);
+  TypeInto(w->Vinkel_A, "45");
+  for (TResultBox* box : w->ResultBoxes()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    ASSERT_TRUE(box->Stale());
+    const QImage shot = box->grab().toImage();
+    const QColor background = shot.pixelColor(box->width() - 2, 1);
+    EXPECT_EQ(background, box->palette().color(QPalette::Window));
+    // The colour set, and the darkest ink it gives on the screen.
+    for (const QColor& stale : {box->palette().color(QPalette::WindowText), DarkestInk(shot)}) {
+      EXPECT_GE(Contrast(stale, background), 4.5) << stale.name().toStdString();
+      EXPECT_GE(Contrast(stale, current), 3.0) << stale.name().toStdString();
+    }
+    EXPECT_GE(Contrast(current, background), 4.5);
+  }
 }
 
 // Enter and the keypad's Enter run the field's check and recalculate; the
