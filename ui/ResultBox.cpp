@@ -28,14 +28,23 @@ void TResultBox::SetSpokenName(const QString& name) {
   UpdateAccessibleName();
 }
 
+// Each new name is a name-change event: screen readers hear the results that
+// changed, and only those, so the name is set only when it differs.
 void TResultBox::UpdateAccessibleName() {
-  if (!spokenName_.isEmpty()) setAccessibleName(spokenName_ + QStringLiteral(": ") + text());
+  if (spokenName_.isEmpty()) return;
+  const QString name = spokenName_ + QStringLiteral(": ") + text();
+  if (name != accessibleName()) setAccessibleName(name);
 }
 
 void TResultBox::SetStale(bool stale) {
   if (stale == stale_) return;
   stale_ = stale;
   SetTextColour(this, stale ? clStale : clBlack);
+  // The grey is said in words too.
+  setAccessibleDescription(stale
+                               ? QStringLiteral("Out of date: the fields have changed since this result was "
+                                                "computed. Press Enter or Tab to recalculate.")
+                               : QString());
 }
 
 TResultBox::Shown TResultBox::Displayed() const {

@@ -640,6 +640,28 @@ TEST_F(WindowTest, AccessibleNamesForFieldsResultsAndDrawing) {
   EXPECT_EQ(name(w->Sker_c), "Connection length c: 393.12");
 }
 
+// Grey results say in their description, for screen readers, that they are
+// out of date; current ones say nothing more. (Which results a recalculation
+// announces is heard through AT-SPI in atspi.sh: the offscreen platform sends
+// no accessibility events.)
+TEST_F(WindowTest, GreyResultsSayTheyAreOutOfDate) {
+  ShowAndActivate();
+  auto description = [](QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QString("(none)");
+  };
+  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
+  TypeInto(w->Vinkel_A, "45");
+  for (TResultBox* box : w->ResultBoxes())
+    EXPECT_EQ(description(box),
+              "Out of date: the fields have changed since this result was computed. Press "
+              "Enter or Tab to recalculate.")
+        << box->objectName().toStdString();
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  ASSERT_EQ(Results(), kAngle45);
+  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
+}
+
 // A grab of the client area at pixels that move with any misplaced panel,
 // box or picture.
 TEST_F(WindowTest, LayoutPixels) {
