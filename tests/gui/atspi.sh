@@ -4,7 +4,7 @@
 # their captions (and labelled by them), each result says what it is with its
 # value, the value it says follows a new calculation (the reader hears the
 # results that changed, and no others; grey ones say they are out of date),
-# and the drawing has a name and a description.
+# the drawing has a name and a description, and the help text is a document.
 # Needs dbus-run-session, at-spi2-core and the AT-SPI introspection data for
 # Python (gir1.2-atspi-2.0, python3-gi).
 # Usage: atspi.sh BUILD_DIR
@@ -143,8 +143,24 @@ try:
     heard = sorted(set(n.get_name() for n in renamed))
     if heard != sorted(changed):
         fail("the reader heard %r, not %r" % (heard, sorted(changed)))
+
+    # F1: the help text is a document to read.
+    subprocess.run(["xdotool", "key", "F1"], check=True, timeout=10)
+    documents = (Atspi.Role.DOCUMENT_FRAME, Atspi.Role.DOCUMENT_TEXT)
+    def help_document():
+        for i in range(program.get_child_count()):
+            other = program.get_child_at_index(i)
+            if other is not None and " Help - " in (other.get_name() or ""):
+                return next((n for n in walk(other) if n.get_role() in documents), None)
+    document = poll("the help window holds no document (roles: %r)"
+                    % sorted({n.get_role_name() for i in range(program.get_child_count())
+                              for n in walk(program.get_child_at_index(i))}),
+                    10, help_document)
+    if document.get_text_iface() is None or document.get_character_count() < 20:
+        fail("the help document has no text to read")
     print("atspi: fields named and labelled by their captions, results with their values, "
-          "the changed ones heard, grey ones out of date, the drawing named and described")
+          "the changed ones heard, grey ones out of date, the drawing named and described, "
+          "the help a document")
 finally:
     app.send_signal(signal.SIGTERM)
     try:
