@@ -1,8 +1,11 @@
-// A result box: a fixed-size label whose text is never cut off. A text wider
-// than the box is drawn in a smaller size of the same face, down to what fits,
-// and the whole text is then the box's tooltip.
+// A result box: a fixed-size label. A text wider than the box is drawn in a
+// smaller size of the same face, but never below the smallest size the main
+// window writes its texts in; what still does not fit shows its leading digits
+// and an ellipsis. The box's text stays whole: the tooltip, Copy and screen
+// readers have all of it.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 
 class TResultBox : public QLabel {
@@ -20,6 +23,13 @@ class TResultBox : public QLabel {
   void SetStale(bool stale);
   bool Stale() const { return stale_; }
 
+  // What the box draws: the text, whole or cut short with an ellipsis, and the
+  // font it is drawn in.
+  struct Shown {
+    QString text;
+    QFont font;
+  };
+  Shown Displayed() const;
   // The pixel size the caption is drawn in.
   int DrawnPixelSize() const;
 
@@ -33,5 +43,10 @@ class TResultBox : public QLabel {
   QString spokenName_;
 };
 
-// The colour of results that no longer belong to the field texts.
-inline constexpr QColor clStale(128, 128, 128);
+// The smallest size a result is drawn in: the tip line and the field texts,
+// the smallest texts of the main window, are written at 11 pixels.
+inline constexpr int kLegiblePixels = 11;
+
+// The colour of results that no longer belong to the field texts: dark enough
+// to read on the white box (5.1:1), light enough to tell from black at a glance.
+inline constexpr QColor clStale(110, 110, 110);

@@ -1,10 +1,16 @@
 #include "platform/qt/HelpWindow.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -20,6 +26,90 @@ class SealedBrowser : public QTextBrowser {
   QVariant loadResource(int, const QUrl&) override { return QVariant(); }
 };
 
+// What screen readers are told of the help text: a document to be read, not a
+// field to edit, with its text for reading by character, word and line.
+class DocumentAccess : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DocumentAccess(QTextEdit* edit) : QAccessibleWidget(edit, QAccessible::Document) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    return s;
+  }
+  QString text(QAccessible::Text what) const override {
+    if (what == QAccessible::Value) return Edit()->toPlainText();
+    return QAccessibleWidget::text(what);
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    const QTextCursor cursor = Edit()->textCursor();
+    *start = *end = 0;
+    if (index == 0 && cursor.hasSelection()) {
+      *start = cursor.selectionStart();
+      *end = cursor.selectionEnd();
+    }
+  }
+  int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor cursor = Edit()->textCursor();
+    cursor.clearSelection();
+    Edit()->setTextCursor(cursor);
+  }
+  void setSelection(int, int start, int end) override { Edit()->setTextCursor(Span(start, end)); }
+  int cursorPosition() const override { return Edit()->textCursor().position(); }
+  void setCursorPosition(int position) override { Edit()->setTextCursor(Span(position, position)); }
+  QString text(int start, int end) const override {
+    return Span(start, end)
+        .selectedText()
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+  }
+  int characterCount() const override { return Edit()->document()->characterCount() - 1; }
+  QRect characterRect(int offset) const override {
+    QRect r = Edit()->cursorRect(Span(offset, offset));
+    const QString character = text(offset, offset + 1);
+    r.setWidth(
+        Edit()->fontMetrics().horizontalAdvance(character.isEmpty() ? QStringLiteral(" ") : character));
+    return QRect(Edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = Edit()->viewport()->mapFromGlobal(point);
+    if (!Edit()->viewport()->rect().contains(local)) return -1;
+    return Edit()->cursorForPosition(local).position();
+  }
+  void scrollToSubstring(int start, int) override {
+    Edit()->setTextCursor(Span(start, start));
+    Edit()->ensureCursorVisible();
+  }
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ private:
+  QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget()); }
+  QTextCursor Span(int start, int end) const {
+    QTextCursor cursor(Edit()->document());
+    cursor.setPosition(std::clamp(start, 0, characterCount()));
+    cursor.setPosition(std::clamp(end, 0, characterCount()), QTextCursor::KeepAnchor);
+    return cursor;
+  }
+};
+
+QAccessibleInterface* HelpTextAccess(const QString& className, QObject* object) {
+  if (className != QLatin1String("QTextBrowser")) return nullptr;
+  auto* browser = dynamic_cast<SealedBrowser*>(object);
+  return browser ? new DocumentAccess(browser) : nullptr;
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -28,6 +118,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(520, 560);
 
+  static bool accessInstalled = false;
+  if (!accessInstalled) QAccessible::installFactory(HelpTextAccess);
+  accessInstalled = true;
   browser_ = new SealedBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenLinks(false);

@@ -3,12 +3,17 @@
 // the focus rules and the layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -39,7 +44,16 @@ std::vector<QColor> TextColours(TVantrelCalc* w) {
   return colours;
 }
 const std::vector<QColor> kBlackTexts(8, QColor(0, 0, 0));
-const std::vector<QColor> kGreyTexts(8, QColor(128, 128, 128));
+const std::vector<QColor> kGreyTexts(8, QColor(110, 110, 110));
+
+// The darkest pixel of an image.
+QColor DarkestInk(const QImage& image) {
+  QColor darkest = Qt::white;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixelColor(x, y);
+  return darkest;
+}
 
 // The box around the pixels darker than mid grey.
 QRect InkBox(const QImage& image) {
@@ -351,12 +365,11 @@ TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
   TypeInto(w->Vinkel_A, "45");
   EXPECT_EQ(TextColours(w), kGreyTexts);
   EXPECT_EQ(Results(), kDefaults);
-  // The colour shows on the screen, not only in the palette.
-  const QImage grey = w->Vinkel_B1->grab().toImage();
-  bool greyInk = false;
-  for (int y = 0; y < grey.height(); ++y)
-    for (int x = 0; x < grey.width(); ++x) greyInk = greyInk || grey.pixelColor(x, y) == QColor(128, 128, 128);
-  EXPECT_TRUE(greyInk);
+  // The colour shows on the screen, not only in the palette: the darkest ink
+  // is the grey, give or take the smoothing's rounding.
+  const QColor ink = DarkestInk(w->Vinkel_B1->grab().toImage());
+  EXPECT_LE(std::abs(ink.red() - 110), 2) << ink.name().toStdString();
+  EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue()) << ink.name().toStdString();
 
   TypeInto(w->Vinkel_A, "90,00");
   EXPECT_EQ(TextColours(w), kBlackTexts) << "the texts match again";
@@ -374,6 +387,41 @@ TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
   TypeAndTab(w->Hojde_b, "2000");
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(TextColours(w), kGreyTexts);
+}
+
+// The relative luminance of a colour and the contrast ratio of two, as the
+// accessibility guidelines define them.
+double Luminance(const QColor& c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Grey results are still read easily on their box (at least 4.5:1) and plainly
+// differ from current ones (at least 3:1 between the two text colours).
+TEST_F(WindowTest, GreyResultsAreReadableAndPlainlyNotBlack) {
+  ShowAndActivate();
+  const QColor current = w->Vinkel_B1->palette().color(QPalette::WindowText);
+  TypeInto(w->Vinkel_A, "45");
+  for (TResultBox* box : w->ResultBoxes()) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    ASSERT_TRUE(box->Stale());
+    const QImage shot = box->grab().toImage();
+    const QColor background = shot.pixelColor(box->width() - 2, 1);
+    EXPECT_EQ(background, box->palette().color(QPalette::Window));
+    // The colour set, and the darkest ink it gives on the screen.
+    for (const QColor& stale : {box->palette().color(QPalette::WindowText), DarkestInk(shot)}) {
+      EXPECT_GE(Contrast(stale, background), 4.5) << stale.name().toStdString();
+      EXPECT_GE(Contrast(stale, current), 3.0) << stale.name().toStdString();
+    }
+    EXPECT_GE(Contrast(current, background), 4.5);
+  }
 }
 
 // Enter and the keypad's Enter run the field's check and recalculate; the
@@ -406,10 +454,46 @@ TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
   }
 }
 
-// A result wider than its box is drawn whole in a smaller size of the face,
-// and the box's tooltip holds it; a result that fits keeps the window's size.
-TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
+// The smallest pixel size among the window's own texts: its captions, the tip
+// line and the fields, the result boxes left out.
+int SmallestTextSize(TVantrelCalc* w) {
+  int smallest = 1000;
+  const auto results = w->ResultBoxes();
+  for (QWidget* widget : w->ClientArea->findChildren<QWidget*>()) {
+    if (std::find(results.begin(), results.end(), widget) != results.end()) continue;
+    if (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty())
+      smallest = std::min(smallest, QFontInfo(widget->font()).pixelSize());
+    if (qobject_cast<QLineEdit*>(widget))
+      smallest = std::min(smallest, QFontInfo(widget->font()).pixelSize());
+  }
+  return smallest;
+}
+
+// What the result menu's Copy puts on the clipboard for the box.
+QString CopyOf(TResultBox* box) {
+  QGuiApplication::clipboard()->clear();
+  QTimer pick;
+  pick.setInterval(10);
+  QObject::connect(&pick, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    pick.stop();
+    menu->actions().value(0)->trigger();
+    menu->close();
+  });
+  pick.start();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &event);
+  return QGuiApplication::clipboard()->text();
+}
+
+// A result wider than its box is never drawn smaller than the window's other
+// texts: it shows its leading digits and an ellipsis, and the tooltip, the
+// box's text and Copy keep it whole. A result that fits is drawn as it is.
+TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
   ShowAndActivate();
+  const int legible = SmallestTextSize(w);
+  ASSERT_GT(legible, 5) << "the tip line and the fields are found";
   const std::pair<TEdit*, const char*> inputs[] = {
       {w->Vinkel_A, "1"}, {w->Hojde_b, "30"}, {w->Dybde_a1, "1500"}, {w->Dybde_a2, "1500"}};
   for (const auto& [field, text] : inputs) {
@@ -417,18 +501,33 @@ TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
     TypeAndTab(field, text);
   }
   ASSERT_EQ(Results(), kLong);
-  EXPECT_EQ(w->Sker_c->toolTip(), "171889.52");
   EXPECT_EQ(w->Bredde_d1->toolTip(), "") << "1500.30 fits";
-  EXPECT_LT(w->Sker_c->DrawnPixelSize(), 11);
+  EXPECT_EQ(w->Bredde_d1->Displayed().text, "1500.30");
   EXPECT_EQ(w->Bredde_d1->DrawnPixelSize(), 11);
-  // The whole text on the screen: its ink is as wide as the text's own at the
-  // size drawn, and ends inside the box.
-  for (TResultBox* box : {w->Sker_c, w->Bredde_d1}) {
-    SCOPED_TRACE(box->text().toStdString());
+
+  // A computed result too wide for the box, and one of 17 characters.
+  w->SandVinkel->SetCaption("12345678901234.56");
+  for (TResultBox* box : {w->Sker_c, w->SandVinkel}) {
+    const QString whole = box->text();
+    SCOPED_TRACE(whole.toStdString());
+    const TResultBox::Shown shown = box->Displayed();
+    EXPECT_GE(QFontInfo(shown.font).pixelSize(), legible);
+    EXPECT_GE(box->DrawnPixelSize(), legible);
+    ASSERT_TRUE(shown.text.endsWith(QChar(0x2026))) << shown.text.toStdString();
+    const QString lead = shown.text.chopped(1);
+    EXPECT_GE(lead.size(), 4) << "some leading digits show";
+    EXPECT_TRUE(whole.startsWith(lead)) << shown.text.toStdString();
+    EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(shown.text), box->contentsRect().width());
+    EXPECT_EQ(box->toolTip(), whole);
+    // On the screen: the ink of the short text at the size drawn, inside the box.
     const QRect ink = InkBox(box->grab().toImage());
-    EXPECT_EQ(ink.width(), InkBox(Written(box->text(), box->font(), box->DrawnPixelSize())).width());
+    EXPECT_EQ(ink.width(), InkBox(Written(shown.text, box->font(), box->DrawnPixelSize())).width());
+    EXPECT_GE(ink.height(), InkBox(Written("123", box->font(), legible)).height());
     EXPECT_LT(ink.right(), box->width() - 1);
+    EXPECT_EQ(CopyOf(box), whole);
   }
+  EXPECT_EQ(w->Sker_c->text(), "171889.52");
+  EXPECT_EQ(w->SandVinkel->text(), "12345678901234.56");
 }
 
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
@@ -539,6 +638,28 @@ TEST_F(WindowTest, AccessibleNamesForFieldsResultsAndDrawing) {
   TypeInto(w->Vinkel_A, "45");
   QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
   EXPECT_EQ(name(w->Sker_c), "Connection length c: 393.12");
+}
+
+// Grey results say in their description, for screen readers, that they are
+// out of date; current ones say nothing more. (Which results a recalculation
+// announces is heard through AT-SPI in atspi.sh: the offscreen platform sends
+// no accessibility events.)
+TEST_F(WindowTest, GreyResultsSayTheyAreOutOfDate) {
+  ShowAndActivate();
+  auto description = [](QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QString("(none)");
+  };
+  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
+  TypeInto(w->Vinkel_A, "45");
+  for (TResultBox* box : w->ResultBoxes())
+    EXPECT_EQ(description(box),
+              "Out of date: the fields have changed since this result was computed. Press "
+              "Enter or Tab to recalculate.")
+        << box->objectName().toStdString();
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  ASSERT_EQ(Results(), kAngle45);
+  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
 }
 
 // A grab of the client area at pixels that move with any misplaced panel,

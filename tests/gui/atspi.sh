@@ -2,8 +2,9 @@
 # What a screen reader hears: the real program on a private Xvfb display with a
 # session bus of its own, read through AT-SPI. The four fields are named by
 # their captions (and labelled by them), each result says what it is with its
-# value, the value it says follows a new calculation, and the drawing has a
-# name and a description.
+# value, the value it says follows a new calculation (the reader hears the
+# results that changed, and no others; grey ones say they are out of date),
+# the drawing has a name and a description, and the help text is a document.
 # Needs dbus-run-session, at-spi2-core and the AT-SPI introspection data for
 # Python (gir1.2-atspi-2.0, python3-gi).
 # Usage: atspi.sh BUILD_DIR
@@ -29,7 +30,7 @@ if ! timeout 90 dbus-run-session -- "$py" - 2>"$work/bus.log" <<'EOF'; then
 import os, signal, subprocess, sys, time
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 caption = os.environ["VANTREL_MAIN_CAPTION"]
 Atspi.set_timeout(2000, 10000)  # no single call waits long on a stuck peer
@@ -48,6 +49,8 @@ def walk(node, depth=0):
 def poll(what, seconds, probe):
     deadline = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass  # events reach their listeners here
         try:
             found = probe()
         except gi.repository.GLib.Error:
@@ -105,6 +108,14 @@ try:
     if "seen from above" not in drawing.get_description():
         fail("the drawing's description: %r" % drawing.get_description())
 
+    # The result boxes whose names change, as the reader hears them.
+    renamed = []
+    def on_rename(event):
+        if event.source is not None and event.source.get_role() == Atspi.Role.LABEL:
+            renamed.append(event.source)
+    listener = Atspi.EventListener.new(on_rename)
+    listener.register("object:property-change:accessible-name")
+
     # A new angle A, confirmed with Enter: the reader hears the new length.
     wid = subprocess.run(["xdotool", "search", "--name", "^%s$" % caption],
                          capture_output=True, text=True, timeout=10).stdout.split()
@@ -112,11 +123,44 @@ try:
         fail("no X window for the main window")
     subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], check=True, timeout=10)
     subprocess.run(["xdotool", "type", "--delay", "20", "45"], check=True, timeout=10)
+    # Out of date until recalculated, and said so.
+    stale = poll("the grey results do not say they are out of date", 10,
+                 lambda: [n for n in walk(window)
+                          if (n.get_name() or "").startswith("Leg 1, angle B:")
+                          and (n.get_description() or "").startswith("Out of date")])
+    del renamed[:]
     subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
     poll("no result named 'Connection length c: 393.12' after A = 45", 10,
          lambda: by_name("Connection length c: 393.12"))
+    # Angle C, the connection's length and its angle changed; B and d did not:
+    # the reader hears the four new values and nothing of the others.
+    changed = ["Leg 1, angle C: 22.90", "Leg 2, angle C: 22.90",
+               "Connection length c: 393.12", "True connection angle: 159.12"]
+    poll("the changed results were not all heard", 10,
+         lambda: set(changed) <= {n.get_name() for n in renamed})
+    poll("a result never read as current", 10,
+         lambda: stale[0].get_description() == "")
+    heard = sorted(set(n.get_name() for n in renamed))
+    if heard != sorted(changed):
+        fail("the reader heard %r, not %r" % (heard, sorted(changed)))
+
+    # F1: the help text is a document to read.
+    subprocess.run(["xdotool", "key", "F1"], check=True, timeout=10)
+    documents = (Atspi.Role.DOCUMENT_FRAME, Atspi.Role.DOCUMENT_TEXT)
+    def help_document():
+        for i in range(program.get_child_count()):
+            other = program.get_child_at_index(i)
+            if other is not None and " Help - " in (other.get_name() or ""):
+                return next((n for n in walk(other) if n.get_role() in documents), None)
+    document = poll("the help window holds no document (roles: %r)"
+                    % sorted({n.get_role_name() for i in range(program.get_child_count())
+                              for n in walk(program.get_child_at_index(i))}),
+                    10, help_document)
+    if document.get_text_iface() is None or document.get_character_count() < 20:
+        fail("the help document has no text to read")
     print("atspi: fields named and labelled by their captions, results with their values, "
-          "the drawing named and described")
+          "the changed ones heard, grey ones out of date, the drawing named and described, "
+          "the help a document")
 finally:
     app.send_signal(signal.SIGTERM)
     try:

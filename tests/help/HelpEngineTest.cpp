@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -267,6 +268,27 @@ TEST_F(Help, ShowsEachTopicInOneReusedWindow) {
     EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.Find(context)->title));
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Screen readers meet the help text as a document to read, its text whole.
+TEST_F(Help, TheHelpTextIsADocumentForScreenReaders) {
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpHeightB, nullptr, kTitle));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Browser());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Document);
+  EXPECT_TRUE(face->state().readOnly);
+  QAccessibleTextInterface* text = face->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString shown = Browser()->toPlainText();
+  EXPECT_EQ(text->characterCount(), shown.size());
+  EXPECT_EQ(text->text(0, text->characterCount()), shown);
+  const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+  const QString title = doc.Find(vantrel::HelpHeightB)->title;
+  EXPECT_EQ(text->text(0, title.size()), title);
+  // Another topic: the same document, read anew.
+  emit Browser()->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(vantrel::HelpAngleA)));
+  EXPECT_EQ(text->text(0, text->characterCount()), Browser()->toPlainText());
+  EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.Find(vantrel::HelpAngleA)->title));
 }
 
 TEST_F(Help, LinksAndTheBackButtonMoveBetweenTopics) {
