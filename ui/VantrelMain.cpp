@@ -29,6 +29,7 @@
 #include "ui/MulDiv.h"
 #include "ui/VantrelSettings.h"
 #include "calc/Extended.h"
+#include "calc/FieldReading.h"
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Centring.h"
@@ -327,10 +328,12 @@ void TVantrelCalc::Dybde_a1Exit(QObject*) { FieldExit(Dybde_a1, InputField::Dept
 void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Depth2); }
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
-  const Extended value = ReadFieldNumber(field->text().toStdString());
-  if (FieldRefused(which, value)) {
+  // A text read whole or refused, then the bounds; a reading never faults.
+  const std::string text = field->text().toStdString();
+  const FieldReading reading = ReadField(which, text);
+  if (!reading.read || FieldRefused(which, reading.value)) {
     refused_ = true;
-    ShowMessage(QString::fromLatin1(FieldMessage(which)));
+    ShowMessage(QString::fromStdString(reading.read ? FieldMessage(which) : CannotReadMessage(which, text)));
     PutFocusBack(field);
     return;
   }
@@ -351,8 +354,8 @@ void TVantrelCalc::Recalculate() {
   // A fault goes on to the handler's edge and the central error box.
   if (sheet.fault) throw FloatFault(*sheet.fault);
   if (!sheet.computed) {
-    // The four are refused together here, whichever of them it was.
-    ShowMessage(QString::fromLatin1(kRefusalMessage));
+    // The sheet's own message: a field's check or the four together.
+    ShowMessage(QString::fromStdString(sheet.message));
     return;
   }
   for (const ResultRow& row : kResultRows)

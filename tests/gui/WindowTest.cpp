@@ -154,9 +154,18 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
       {0, "180", "You must enter a valid angle (1-179 degrees)."},
       {0, "", "You must enter a valid angle (1-179 degrees)."},
       {1, "0.5", "You must enter a valid height (>0)."},
-      {1, "abc", "You must enter a valid height (>0)."},
       {2, "0", "You must enter a valid depth (>0)."},
       {3, "-5", "You must enter a valid depth (>0)."},
+      // A text that does not read whole is refused before its bounds, by the
+      // field's caption; so is one whose reading faults, once, as a reading.
+      {1, "abc", "You must enter a number in Height b (Vantrel cannot read \"abc\")."},
+      {1, "2.5x", "You must enter a number in Height b (Vantrel cannot read \"2.5x\")."},
+      {2, "1/0", "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"1/0\")."},
+      {1, "2E4932", "You must enter a number in Height b (Vantrel cannot read \"2E4932\")."},
+      {0, "1E5000", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1E5000\")."},
+      {0, "1'30", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1'30\")."},
+      {3, "150mm", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\")."},
+      {3, "5°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°\")."},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -169,17 +178,20 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_TRUE(FocusBackWithSelection(field));
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, r.message);
+    EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(r.message));
     EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes.seen[0].buttons, QMessageBox::Ok);
-    EXPECT_EQ(field->text(), r.text);
+    EXPECT_EQ(field->text(), QString::fromUtf8(r.text));
     EXPECT_EQ(Results(), Marked());
+    // One box for one Tab: no error box after it.
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.seen.size(), 1u);
 
     // Tab again: the same check and message.
     QTest::keyClick(field, Qt::Key_Tab);
     ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 2; }));
-    EXPECT_EQ(boxes.seen[1].text, r.message);
+    EXPECT_EQ(boxes.seen[1].text, QString::fromUtf8(r.message));
     EXPECT_TRUE(FocusBackWithSelection(field));
 
     // Put a valid value back for the next row.
@@ -203,6 +215,52 @@ TEST_F(WindowTest, BoundsOfTheAngleAreInclusive) {
     EXPECT_EQ(Results(), expected);
     EXPECT_EQ(QApplication::focusWidget(), w->Hojde_b);
   }
+}
+
+// Feet, inches and degree texts read whole: each gives the results of the
+// plain number it stands for.
+TEST_F(WindowTest, FeetInchesAndDegreesReadWhole) {
+  struct Row {
+    int field;
+    const char* text;
+    const char* plain;  // the same value as a plain number
+  } rows[] = {
+      {2, "2.5'", "30"},          {1, "5' 6\"", "66"},   {3, "6 1/2 in", "6.5"},
+      {0, "22\u00b030'", "22.5"}, {0, "60\u00b0", "60"},
+  };
+  ShowAndActivate();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    TEdit* field = w->Fields()[r.field];
+    TabTo(field);
+    TypeAndTab(field, r.plain);
+    const QStringList plain = Results();
+    ASSERT_NE(plain, kDefaults);
+    TabTo(field);
+    MarkResults();
+    MessageBoxWatch boxes;
+    TypeAndTab(field, QString::fromUtf8(r.text));
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(Results(), plain);
+    EXPECT_EQ(field->text(), QString::fromUtf8(r.text));
+    // Back to the defaults for the next row.
+    TabTo(field);
+    TypeAndTab(field, r.field == 0 ? "90" : r.field == 1 ? "30" : "150");
+  }
+  EXPECT_EQ(Results(), kDefaults);
+}
+
+// Recalculate shows the message the sheet stopped with, whichever check it was.
+TEST_F(WindowTest, RecalculateShowsTheSheetsOwnMessage) {
+  ShowAndActivate();
+  w->Hojde_b->setText("2.5x");  // set by the program, never left
+  MessageBoxWatch boxes;
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text, "You must enter a number in Height b (Vantrel cannot read \"2.5x\").");
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(Results(), kDefaults);
 }
 
 TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
@@ -230,7 +288,7 @@ TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   EXPECT_EQ(Results(), kHeight500);
 }
 
-// A fault while reading or computing: the central error box, the results as
+// A fault while computing: the central error box, the results as
 // they were, no field message, and the focus where the user sent it.
 TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
   struct Row {
@@ -242,9 +300,7 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     const char* valid;  // typed afterwards
   } rows[] = {
       {-1, "", 3, "1E2500", "Floating point overflow.", "75"},  // while computing: d2 squares a2
-      {-1, "", 2, "1/0", "Floating point division by zero.", "100"},
-      {-1, "", 1, "2E4932", "Floating point overflow.", "40"},
-      {-1, "", 0, "1E5000", "Floating point overflow.", "70"},
+      {-1, "", 2, "1E2500", "Floating point overflow.", "100"},
   };
   ShowAndActivate();
   const QImage picture = w->Image1->Picture();
