@@ -196,6 +196,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     edit->setMaxLength(FieldMaxLength(row.rules));
     edit->setText(QString::fromLatin1(row.text));
     edit->HelpContext = row.helpContext;
+    edit->Caption = QString::fromLatin1(FieldCaption(row.rules));
     edit->setToolTip(QString::fromLatin1(row.tip));
     this->*row.field = edit;
     connect(edit, &QLineEdit::textChanged, this, &TVantrelCalc::MarkStaleResults);

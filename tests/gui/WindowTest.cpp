@@ -487,6 +487,106 @@ TEST_F(WindowTest, LongResultIsDrawnWholeInASmallerSize) {
   }
 }
 
+// A paste goes in whole: the length fields take the longest lengths the
+// program writes, and such a paste computes as typed.
+TEST_F(WindowTest, PasteOfAFeetInchLengthIsTakenWhole) {
+  ShowAndActivate();
+  const QString feet = QStringLiteral("112' 10-15/32\"");  // 1354.46875, as the cut sheet writes it
+  struct Row {
+    TEdit* field;
+    const char* restore;
+    QStringList widths;  // d1, d2: the root of a squared plus b squared
+  } rows[] = {
+      {w->Hojde_b, "30", {"1362.75", "1362.75"}},
+      {w->Dybde_a1, "150", {"1354.80", "152.97"}},
+      {w->Dybde_a2, "150", {"152.97", "1354.80"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.field->objectName().toStdString());
+    TabTo(r.field);
+    QGuiApplication::clipboard()->setText(feet);
+    r.field->selectAll();
+    MessageBoxWatch boxes;
+    QTest::keyClick(r.field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(r.field->text(), feet);
+    QTest::keyClick(r.field, Qt::Key_Return);
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(QStringList({Results()[2], Results()[5]}), r.widths);
+    TypeInto(r.field, r.restore);
+    QTest::keyClick(r.field, Qt::Key_Return);
+  }
+  EXPECT_EQ(Results(), kDefaults);
+}
+
+// A paste that would take a field past its length is refused whole, by key or
+// by the field's menu, with a message naming the field and its length; the
+// field keeps its text.
+TEST_F(WindowTest, PasteTooLongForTheFieldIsRefusedWhole) {
+  ShowAndActivate();
+  const QString forty = QStringLiteral("1234567890").repeated(4);
+  struct Row {
+    TEdit* field;
+    QString pasted;
+    bool replaceAll;  // false: the caret at the end, the text kept
+    const char* message;
+  } rows[] = {
+      {w->Dybde_a1, forty, true, "Leg 1: Depth a takes at most 24 characters; the text pasted has 40."},
+      {w->Hojde_b, QStringLiteral("1").repeated(25), true,
+       "Height b takes at most 24 characters; the text pasted has 25."},
+      {w->Dybde_a2, QStringLiteral("1").repeated(19), false,
+       "Leg 2: Depth a takes at most 24 characters; the text pasted has 19."},
+      {w->Vinkel_A, QStringLiteral("22\u00b0 30' 15,5\""), true,
+       "Angle A (degrees) takes at most 12 characters; the text pasted has 13."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.message);
+    TabTo(r.field);
+    const QString before = r.field->text();
+    QGuiApplication::clipboard()->setText(r.pasted);
+    for (const bool byMenu : {false, true}) {
+      SCOPED_TRACE(byMenu ? "menu" : "key");
+      if (r.replaceAll)
+        r.field->selectAll();
+      else
+        r.field->end(false);
+      MessageBoxWatch boxes;
+      if (byMenu) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                r.field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(r.field, &event);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(
+            WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        menu->close();
+        paste->trigger();
+      } else {
+        QTest::keyClick(r.field, Qt::Key_V, Qt::ControlModifier);
+      }
+      ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+      EXPECT_EQ(boxes.seen[0].text, r.message);
+      EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
+      EXPECT_EQ(r.field->text(), before);
+      EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == r.field; }));
+    }
+  }
+  EXPECT_EQ(Results(), kDefaults);
+  // A paste that fits goes in whole by the menu as well.
+  TabTo(w->Dybde_a1);
+  w->Dybde_a1->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("-83333' 11-31/32\""));
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w->Dybde_a1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(w->Dybde_a1, &event);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  ASSERT_NE(paste, nullptr);
+  menu->close();
+  paste->trigger();
+  EXPECT_TRUE(WaitFor([&] { return w->Dybde_a1->text() == "-83333' 11-31/32\""; }));
+}
+
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
 // the results came from and the eight results, a NAME<TAB>TEXT line each).
 TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
