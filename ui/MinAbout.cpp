@@ -165,9 +165,10 @@ void TDodOrBox::changeEvent(QEvent* event) {
 }
 
 void TDodOrBox::keyPressEvent(QKeyEvent* event) {
-  // No cancel button: Escape does nothing.
+  // Escape closes the box as OK does, with the same result.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    OKButton->click();
     return;
   }
   QDialog::keyPressEvent(event);

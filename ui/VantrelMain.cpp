@@ -28,6 +28,7 @@
 #include "ui/MinAbout.h"
 #include "ui/MulDiv.h"
 #include "ui/VantrelSettings.h"
+#include "ui/WindowKeys.h"
 #include "calc/Extended.h"
 #include "calc/FieldReading.h"
 #include "calc/NumberText.h"
@@ -230,6 +231,10 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
 
   BuildMenu();
+  // The result boxes take no focus: the menu keys open the menu of the first.
+  AddWindowKeys(
+      *this, {Print1, Exit1, [this] { QGuiApplication::clipboard()->setText(AllResultsText()); },
+              [this] { ShowResultMenu(Vinkel_B1, Vinkel_B1->mapToGlobal(QPoint(0, Vinkel_B1->height()))); }});
   PrintDialog = std::make_unique<TPrintDialog>(this);
 
   // F1 anywhere in this window; the About box and other windows have their own.
