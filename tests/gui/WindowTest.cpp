@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
 #include <QTest>
@@ -585,6 +586,41 @@ TEST_F(WindowTest, PasteTooLongForTheFieldIsRefusedWhole) {
   menu->close();
   paste->trigger();
   EXPECT_TRUE(WaitFor([&] { return w->Dybde_a1->text() == "-83333' 11-31/32\""; }));
+}
+
+// A text dropped on a field goes in whole at the drop point, or is refused
+// whole as a paste is. The drop reaches the field directly: the offscreen
+// platform has no drag and drop to send it.
+TEST(FieldDrop, TooLongForTheFieldIsRefusedWhole) {
+  struct DropField : TEdit {
+    using TEdit::dropEvent;
+  };
+  TApplication app;
+  app.Title = QStringLiteral("Tervalo Vantrel");
+  DropField field;
+  field.Caption = QStringLiteral("Leg 1: Depth a");
+  field.setMaxLength(24);
+  field.setText(QStringLiteral("150,00"));
+  field.show();
+  const auto drop = [&](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(QPointF(2, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    field.dropEvent(&event);
+  };
+  {
+    MessageBoxWatch boxes;
+    drop(QStringLiteral("9").repeated(19));  // 150,00 and 19 more: 25
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].text, "Leg 1: Depth a takes at most 24 characters; the text pasted has 19.");
+    EXPECT_EQ(field.text(), "150,00");
+  }
+  MessageBoxWatch boxes;
+  drop(QStringLiteral("1").repeated(18));  // 24: fits
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(field.text().size(), 24);
+  EXPECT_TRUE(field.text().contains("150,00"));
 }
 
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
