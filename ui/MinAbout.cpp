@@ -147,7 +147,7 @@ void TDodOrBox::done(int result) {
 }
 
 void TDodOrBox::closeEvent(QCloseEvent* event) {
-  // Only OK and Enter close the box: window managers that draw a close button
+  // Only OK, Enter and Esc close the box: window managers that draw a close button
   // anyway, and Alt+F4, ask in vain.
   event->ignore();
 }

@@ -240,7 +240,7 @@ TEST_F(AboutBox, EachCommandShowsANewBox) {
   EXPECT_TRUE(second.isNull());
 }
 
-// Only OK and Enter close the box: a window manager's close request (its close
+// Only OK, Enter and Esc close the box: a window manager's close request (its close
 // button, Alt+F4) is ignored, and a minimise is undone at once, so the blocked
 // main window is never left without the box that blocks it.
 TEST_F(AboutBox, CloseRequestsAndMinimiseLeaveTheBoxOpen) {
