@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-std::string FormatFigure(Extended value, FigureKind kind, LengthFormat lengths) {
-  return kind == FigureKind::Length ? FormatLength(value, lengths) : FormatResult(value);
+std::string FormatFigure(Extended value, const FigureRow& row, LengthFormat lengths) {
+  if (row.kind == FigureKind::Length) return FormatLength(value, lengths);
+  std::string text = FormatResult(value);
+  if (row.group == FigureGroup::Saw) text.resize(figures_detail::WithoutSignOfZero(text.data(), text.size()));
+  return text;
 }
 
 std::size_t FormatLengthFigureTo(Extended value, LengthFormat lengths, char* text) {

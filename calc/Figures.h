@@ -3,6 +3,7 @@
 // writes them. Names, counts and places elsewhere come from this table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -95,15 +96,30 @@ static_assert(figures_detail::GroupsTogether(), "the rows of a group stand toget
 static_assert(FirstOf(FigureGroup::Saw) == FirstOf(FigureGroup::Result) + kResultCount);
 
 // A figure's text for a length choice: a length in FormatLength, an angle in
-// FormatResult. With LengthFormat::Decimal every figure is FormatResult's.
-std::string FormatFigure(Extended value, FigureKind kind, LengthFormat lengths);
+// FormatResult. With LengthFormat::Decimal every figure is FormatResult's,
+// except that a saw setting that shows as zero is "0.00", never "-0.00": a
+// saw has no side of zero to set.
+std::string FormatFigure(Extended value, const FigureRow& row, LengthFormat lengths);
 
 // The same text written to `text`, which holds kMaxFigureText characters;
 // gives its length. No terminating zero. Inline: the batch writes every figure
 // of every line through it.
 inline constexpr std::size_t kMaxFigureText = kMaxResultText;
 std::size_t FormatLengthFigureTo(Extended value, LengthFormat lengths, char* text);
-inline std::size_t FormatFigureTo(const Extended& value, FigureKind kind, LengthFormat lengths, char* text) {
-  if (kind != FigureKind::Length || lengths == LengthFormat::Decimal) return FormatResultTo(value, text);
-  return FormatLengthFigureTo(value, lengths, text);
+namespace figures_detail {
+// Drops the sign of a text that shows zero ("-0.00"); gives the new length.
+inline std::size_t WithoutSignOfZero(char* text, std::size_t size) {
+  if (size == 0 || text[0] != '-') return size;
+  for (std::size_t i = 1; i < size; ++i)
+    if (text[i] != '0' && text[i] != '.' && text[i] != ',') return size;
+  std::copy(text + 1, text + size, text);
+  return size - 1;
+}
+}  // namespace figures_detail
+inline std::size_t FormatFigureTo(const Extended& value, const FigureRow& row, LengthFormat lengths,
+                                  char* text) {
+  if (row.kind == FigureKind::Length && lengths != LengthFormat::Decimal)
+    return FormatLengthFigureTo(value, lengths, text);
+  const std::size_t size = FormatResultTo(value, text);
+  return row.group == FigureGroup::Saw ? figures_detail::WithoutSignOfZero(text, size) : size;
 }

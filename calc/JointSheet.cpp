@@ -69,7 +69,7 @@ void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCou
 }
 
 std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths) {
-  return FormatFigure(FigureValue(sheet, figure), RowOf(figure).kind, lengths);
+  return FormatFigure(FigureValue(sheet, figure), RowOf(figure), lengths);
 }
 
 std::array<std::string, kResultCount> FormatResults(const JointResults& results) {

@@ -21,7 +21,7 @@ void AppendFigureRow(const JointFigures& sheet, const OutputOptions& options, st
   char* end = figures;
   for (const FigureRow& row : OutputFigures(options)) {
     if (end != figures) *end++ = '\t';
-    end += FormatFigureTo(FigureValue(sheet, row.figure), row.kind, options.lengths, end);
+    end += FormatFigureTo(FigureValue(sheet, row.figure), row, options.lengths, end);
   }
   *end++ = '\n';
   out.append(figures, static_cast<std::size_t>(end - figures));
@@ -32,7 +32,7 @@ void AppendFigureLines(const JointFigures& sheet, const OutputOptions& options, 
   for (const FigureRow& row : OutputFigures(options)) {
     out += row.name;
     out += '\t';
-    out.append(text, FormatFigureTo(FigureValue(sheet, row.figure), row.kind, options.lengths, text));
+    out.append(text, FormatFigureTo(FigureValue(sheet, row.figure), row, options.lengths, text));
     out += '\n';
   }
 }

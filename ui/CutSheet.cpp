@@ -46,7 +46,7 @@ struct LengthRow {
   const char* caption;
 };
 constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, "As entered"},
+    {LengthFormat::Decimal, "Decimal"},
     {LengthFormat::Inch16, "Feet-inches to 1/16"},
     {LengthFormat::Inch32, "Feet-inches to 1/32"},
 };

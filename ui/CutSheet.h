@@ -1,6 +1,6 @@
 // TCutSheet, the cut sheet of one joint sheet: the four inputs as read, the
 // eight results and the saw settings for a mitred joint, with lengths written
-// as entered or in feet, inches and sixteenths (thirty-seconds). Copy puts
+// as decimals or in feet, inches and sixteenths (thirty-seconds). Copy puts
 // NAME<TAB>TEXT lines on the clipboard; Print puts the figures and the drawing
 // on one text page.
 //

@@ -147,7 +147,7 @@ void TDodOrBox::done(int result) {
 }
 
 void TDodOrBox::closeEvent(QCloseEvent* event) {
-  // Only OK and Enter close the box: window managers that draw a close button
+  // Only OK, Enter and Esc close the box: window managers that draw a close button
   // anyway, and Alt+F4, ask in vain.
   event->ignore();
 }
@@ -165,9 +165,10 @@ void TDodOrBox::changeEvent(QEvent* event) {
 }
 
 void TDodOrBox::keyPressEvent(QKeyEvent* event) {
-  // No cancel button: Escape does nothing.
+  // Escape closes the box as OK does, with the same result.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    OKButton->click();
     return;
   }
   QDialog::keyPressEvent(event);

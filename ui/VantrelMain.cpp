@@ -28,7 +28,9 @@
 #include "ui/MinAbout.h"
 #include "ui/MulDiv.h"
 #include "ui/VantrelSettings.h"
+#include "ui/WindowKeys.h"
 #include "calc/Extended.h"
+#include "calc/FieldReading.h"
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Centring.h"
@@ -195,6 +197,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     edit->setMaxLength(FieldMaxLength(row.rules));
     edit->setText(QString::fromLatin1(row.text));
     edit->HelpContext = row.helpContext;
+    edit->Caption = QString::fromLatin1(FieldCaption(row.rules));
     edit->setToolTip(QString::fromLatin1(row.tip));
     this->*row.field = edit;
     connect(edit, &QLineEdit::textChanged, this, &TVantrelCalc::MarkStaleResults);
@@ -228,6 +231,10 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
 
   BuildMenu();
+  // The result boxes take no focus: the menu keys open the menu of the first.
+  AddWindowKeys(
+      *this, {Print1, Exit1, [this] { QGuiApplication::clipboard()->setText(AllResultsText()); },
+              [this] { ShowResultMenu(Vinkel_B1, Vinkel_B1->mapToGlobal(QPoint(0, Vinkel_B1->height()))); }});
   PrintDialog = std::make_unique<TPrintDialog>(this);
 
   // F1 anywhere in this window; the About box and other windows have their own.
@@ -327,10 +334,12 @@ void TVantrelCalc::Dybde_a1Exit(QObject*) { FieldExit(Dybde_a1, InputField::Dept
 void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Depth2); }
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
-  const Extended value = ReadFieldNumber(field->text().toStdString());
-  if (FieldRefused(which, value)) {
+  // A text read whole or refused, then the bounds; a reading never faults.
+  const std::string text = field->text().toStdString();
+  const FieldReading reading = ReadField(which, text);
+  if (!reading.read || FieldRefused(which, reading.value)) {
     refused_ = true;
-    ShowMessage(QString::fromLatin1(FieldMessage(which)));
+    ShowMessage(QString::fromStdString(reading.read ? FieldMessage(which) : CannotReadMessage(which, text)));
     PutFocusBack(field);
     return;
   }
@@ -351,8 +360,8 @@ void TVantrelCalc::Recalculate() {
   // A fault goes on to the handler's edge and the central error box.
   if (sheet.fault) throw FloatFault(*sheet.fault);
   if (!sheet.computed) {
-    // The four are refused together here, whichever of them it was.
-    ShowMessage(QString::fromLatin1(kRefusalMessage));
+    // The sheet's own message: a field's check or the four together.
+    ShowMessage(QString::fromStdString(sheet.message));
     return;
   }
   for (const ResultRow& row : kResultRows)

@@ -20,7 +20,9 @@
 // Visit Website, About..). Each command is a method whose body runs through
 // Application->Handle(). Print and Cut sheet first check the field being edited
 // and recalculate, so a page never shows inputs beside results of other inputs;
-// the other commands check nothing. F10 opens the menu bar.
+// the other commands check nothing. F10 opens the menu bar; Ctrl+P, Ctrl+Q,
+// Ctrl+Shift+C (Copy all) and the Menu key or Shift+F10 (the first result's
+// menu) are added by WindowKeys.
 //
 // F1: from the focus widget up its parents to the first with a HelpContext that is
 // not 0 (only the four fields carry one), then Application->HelpContext(n).

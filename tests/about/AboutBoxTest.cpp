@@ -173,10 +173,9 @@ TEST_F(AboutBox, EnterClosesWithResultOneAndFreesTheBox) {
   EXPECT_EQ(DodOrBox, nullptr);
 }
 
-TEST_F(AboutBox, EscapeAndF1DoNothing) {
+TEST_F(AboutBox, F1DoesNothing) {
   bool stillOpen = false;
   OnNextModal([&](QWidget* modal) {
-    QTest::keyClick(modal, Qt::Key_Escape);
     QTest::keyClick(modal, Qt::Key_F1);
     QCoreApplication::processEvents();
     stillOpen = modal->isVisible() && QApplication::activeModalWidget() == modal;
@@ -184,6 +183,22 @@ TEST_F(AboutBox, EscapeAndF1DoNothing) {
   });
   EXPECT_EQ(ShowAboutBox(), 1);
   EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(opened.empty());
+}
+
+// Escape closes the box as OK does: the same result, the box freed.
+TEST_F(AboutBox, EscapeClosesAsOkDoes) {
+  QPointer<TDodOrBox> shown;
+  OnNextModal([&](QWidget* modal) {
+    shown = qobject_cast<TDodOrBox*>(modal);
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(ShowAboutBox(), 1);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->isVisible());
+  FlushDeletes();
+  EXPECT_TRUE(shown.isNull());
+  EXPECT_EQ(DodOrBox, nullptr);
   EXPECT_TRUE(opened.empty());
 }
 
@@ -225,7 +240,7 @@ TEST_F(AboutBox, EachCommandShowsANewBox) {
   EXPECT_TRUE(second.isNull());
 }
 
-// Only OK and Enter close the box: a window manager's close request (its close
+// Only OK, Enter and Esc close the box: a window manager's close request (its close
 // button, Alt+F4) is ignored, and a minimise is undone at once, so the blocked
 // main window is never left without the box that blocks it.
 TEST_F(AboutBox, CloseRequestsAndMinimiseLeaveTheBoxOpen) {

@@ -225,11 +225,43 @@ TEST(SheetFromTexts, EveryFigureInItsPlaceAndWrittenByItsKind) {
       const Figure figure = kFigures[i].figure;
       EXPECT_EQ(FigureText(sheet, figure, row.lengths), row.texts[i]) << kFigures[i].name;
       char text[kMaxFigureText];
-      EXPECT_EQ(
-          std::string(text, FormatFigureTo(FigureValue(sheet, figure), kFigures[i].kind, row.lengths, text)),
-          row.texts[i])
+      EXPECT_EQ(std::string(text, FormatFigureTo(FigureValue(sheet, figure), kFigures[i], row.lengths, text)),
+                row.texts[i])
           << kFigures[i].name;
     }
+  }
+}
+
+// A saw setting that shows as zero is written 0.00 whichever side of zero it
+// lies: the miters of leg 1 here lie just below it. Results keep their sign.
+TEST(SheetFromTexts, SawSettingShowingZeroHasNoSign) {
+  for (const char* a2 : {"74.999", "75"}) {
+    SCOPED_TRACE(a2);
+    const JointSheet sheet = SheetFromTexts({"120", "30", "150", a2});
+    ASSERT_TRUE(sheet.computed) << sheet.message;
+    ASSERT_LT(sheet.saw.Miter1, 0);
+    for (const LengthFormat lengths : {LengthFormat::Decimal, LengthFormat::Inch16, LengthFormat::Inch32}) {
+      EXPECT_EQ(FigureText(sheet, Figure::Miter1, lengths), "0.00");
+      char text[kMaxFigureText];
+      EXPECT_EQ(std::string(text, FormatFigureTo(sheet.saw.Miter1, RowOf(Figure::Miter1), lengths, text)),
+                "0.00");
+    }
+  }
+  const struct {
+    Figure figure;
+    Extended value;
+    const char* text;
+  } rows[] = {
+      {Figure::Miter2, -0.004999L, "0.00"}, {Figure::Bevel, -0.0L, "0.00"},
+      {Figure::Miter1, -0.005L, "-0.01"},   {Figure::Miter1, 0.004L, "0.00"},
+      {Figure::C1, -0.004L, "-0.00"},       {Figure::Miter2, -10.004L, "-10.00"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FormatFigure(row.value, RowOf(row.figure), LengthFormat::Decimal), row.text)
+        << RowOf(row.figure).name << " " << static_cast<double>(row.value);
+    char text[kMaxFigureText];
+    EXPECT_EQ(std::string(text, FormatFigureTo(row.value, RowOf(row.figure), LengthFormat::Decimal, text)),
+              row.text);
   }
 }
 

@@ -269,10 +269,20 @@ TEST_F(CutSheetAloneTest, CopyPutsNameTabTextLinesOnTheClipboard) {
       "Miter1\t44.44\nMiter2\t44.44\nBevel\t7.97\n");
 }
 
+// A miter just below zero (leg 1 square to the connection line) shows as 0.00.
+TEST_F(CutSheetAloneTest, SawSettingShowingZeroHasNoSign) {
+  SetFields({"120", "30", "150", "74.999"});
+  WithSheet([&](TCutSheet& sheet) {
+    EXPECT_EQ(Figure(sheet, "Miter1"), "0.00");
+    sheet.CopyButton->click();
+  });
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\nMiter1\t0.00\n"));
+}
+
 TEST_F(CutSheetAloneTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
   SetFields(kDefaults.fields);
   WithSheet([&](TCutSheet& sheet) {
-    EXPECT_EQ(sheet.Lengths->currentText(), "As entered");
+    EXPECT_EQ(sheet.Lengths->currentText(), "Decimal");
     sheet.Lengths->setFocus();
     QTest::keyClick(sheet.Lengths, Qt::Key_Down);  // feet-inches to 1/16
     EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/16");

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
 #include <QTest>
@@ -168,9 +169,18 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
       {0, "180", "You must enter a valid angle (1-179 degrees)."},
       {0, "", "You must enter a valid angle (1-179 degrees)."},
       {1, "0.5", "You must enter a valid height (>0)."},
-      {1, "abc", "You must enter a valid height (>0)."},
       {2, "0", "You must enter a valid depth (>0)."},
       {3, "-5", "You must enter a valid depth (>0)."},
+      // A text that does not read whole is refused before its bounds, by the
+      // field's caption; so is one whose reading faults, once, as a reading.
+      {1, "abc", "You must enter a number in Height b (Vantrel cannot read \"abc\")."},
+      {1, "2.5x", "You must enter a number in Height b (Vantrel cannot read \"2.5x\")."},
+      {2, "1/0", "You must enter a number in Leg 1: Depth a (Vantrel cannot read \"1/0\")."},
+      {1, "2E4932", "You must enter a number in Height b (Vantrel cannot read \"2E4932\")."},
+      {0, "1E5000", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1E5000\")."},
+      {0, "1'30", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1'30\")."},
+      {3, "150mm", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\")."},
+      {3, "5°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°\")."},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -183,17 +193,20 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_TRUE(FocusBackWithSelection(field));
     ASSERT_EQ(boxes.seen.size(), 1u);
-    EXPECT_EQ(boxes.seen[0].text, r.message);
+    EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(r.message));
     EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes.seen[0].buttons, QMessageBox::Ok);
-    EXPECT_EQ(field->text(), r.text);
+    EXPECT_EQ(field->text(), QString::fromUtf8(r.text));
     EXPECT_EQ(Results(), Marked());
+    // One box for one Tab: no error box after it.
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.seen.size(), 1u);
 
     // Tab again: the same check and message.
     QTest::keyClick(field, Qt::Key_Tab);
     ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 2; }));
-    EXPECT_EQ(boxes.seen[1].text, r.message);
+    EXPECT_EQ(boxes.seen[1].text, QString::fromUtf8(r.message));
     EXPECT_TRUE(FocusBackWithSelection(field));
 
     // Put a valid value back for the next row.
@@ -217,6 +230,52 @@ TEST_F(WindowTest, BoundsOfTheAngleAreInclusive) {
     EXPECT_EQ(Results(), expected);
     EXPECT_EQ(QApplication::focusWidget(), w->Hojde_b);
   }
+}
+
+// Feet, inches and degree texts read whole: each gives the results of the
+// plain number it stands for.
+TEST_F(WindowTest, FeetInchesAndDegreesReadWhole) {
+  struct Row {
+    int field;
+    const char* text;
+    const char* plain;  // the same value as a plain number
+  } rows[] = {
+      {2, "2.5'", "30"},          {1, "5' 6\"", "66"},   {3, "6 1/2 in", "6.5"},
+      {0, "22\u00b030'", "22.5"}, {0, "60\u00b0", "60"},
+  };
+  ShowAndActivate();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    TEdit* field = w->Fields()[r.field];
+    TabTo(field);
+    TypeAndTab(field, r.plain);
+    const QStringList plain = Results();
+    ASSERT_NE(plain, kDefaults);
+    TabTo(field);
+    MarkResults();
+    MessageBoxWatch boxes;
+    TypeAndTab(field, QString::fromUtf8(r.text));
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(Results(), plain);
+    EXPECT_EQ(field->text(), QString::fromUtf8(r.text));
+    // Back to the defaults for the next row.
+    TabTo(field);
+    TypeAndTab(field, r.field == 0 ? "90" : r.field == 1 ? "30" : "150");
+  }
+  EXPECT_EQ(Results(), kDefaults);
+}
+
+// Recalculate shows the message the sheet stopped with, whichever check it was.
+TEST_F(WindowTest, RecalculateShowsTheSheetsOwnMessage) {
+  ShowAndActivate();
+  w->Hojde_b->setText("2.5x");  // set by the program, never left
+  MessageBoxWatch boxes;
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text, "You must enter a number in Height b (Vantrel cannot read \"2.5x\").");
+  EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(Results(), kDefaults);
 }
 
 TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
@@ -244,7 +303,7 @@ TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   EXPECT_EQ(Results(), kHeight500);
 }
 
-// A fault while reading or computing: the central error box, the results as
+// A fault while computing: the central error box, the results as
 // they were, no field message, and the focus where the user sent it.
 TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
   struct Row {
@@ -256,9 +315,7 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     const char* valid;  // typed afterwards
   } rows[] = {
       {-1, "", 3, "1E2500", "Floating point overflow.", "75"},  // while computing: d2 squares a2
-      {-1, "", 2, "1/0", "Floating point division by zero.", "100"},
-      {-1, "", 1, "2E4932", "Floating point overflow.", "40"},
-      {-1, "", 0, "1E5000", "Floating point overflow.", "70"},
+      {-1, "", 2, "1E2500", "Floating point overflow.", "100"},
   };
   ShowAndActivate();
   const QImage picture = w->Image1->Picture();
@@ -528,6 +585,141 @@ TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
   }
   EXPECT_EQ(w->Sker_c->text(), "171889.52");
   EXPECT_EQ(w->SandVinkel->text(), "12345678901234.56");
+}
+
+// A paste goes in whole: the length fields take the longest lengths the
+// program writes, and such a paste computes as typed.
+TEST_F(WindowTest, PasteOfAFeetInchLengthIsTakenWhole) {
+  ShowAndActivate();
+  const QString feet = QStringLiteral("112' 10-15/32\"");  // 1354.46875, as the cut sheet writes it
+  struct Row {
+    TEdit* field;
+    const char* restore;
+    QStringList widths;  // d1, d2: the root of a squared plus b squared
+  } rows[] = {
+      {w->Hojde_b, "30", {"1362.75", "1362.75"}},
+      {w->Dybde_a1, "150", {"1354.80", "152.97"}},
+      {w->Dybde_a2, "150", {"152.97", "1354.80"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.field->objectName().toStdString());
+    TabTo(r.field);
+    QGuiApplication::clipboard()->setText(feet);
+    r.field->selectAll();
+    MessageBoxWatch boxes;
+    QTest::keyClick(r.field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(r.field->text(), feet);
+    QTest::keyClick(r.field, Qt::Key_Return);
+    EXPECT_TRUE(boxes.seen.empty());
+    EXPECT_EQ(QStringList({Results()[2], Results()[5]}), r.widths);
+    TypeInto(r.field, r.restore);
+    QTest::keyClick(r.field, Qt::Key_Return);
+  }
+  EXPECT_EQ(Results(), kDefaults);
+}
+
+// A paste that would take a field past its length is refused whole, by key or
+// by the field's menu, with a message naming the field and its length; the
+// field keeps its text.
+TEST_F(WindowTest, PasteTooLongForTheFieldIsRefusedWhole) {
+  ShowAndActivate();
+  const QString forty = QStringLiteral("1234567890").repeated(4);
+  struct Row {
+    TEdit* field;
+    QString pasted;
+    bool replaceAll;  // false: the caret at the end, the text kept
+    const char* message;
+  } rows[] = {
+      {w->Dybde_a1, forty, true, "Leg 1: Depth a takes at most 24 characters; the text pasted has 40."},
+      {w->Hojde_b, QStringLiteral("1").repeated(25), true,
+       "Height b takes at most 24 characters; the text pasted has 25."},
+      {w->Dybde_a2, QStringLiteral("1").repeated(19), false,
+       "Leg 2: Depth a takes at most 24 characters; the text pasted has 19."},
+      {w->Vinkel_A, QStringLiteral("22\u00b0 30' 15,5\""), true,
+       "Angle A (degrees) takes at most 12 characters; the text pasted has 13."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.message);
+    TabTo(r.field);
+    const QString before = r.field->text();
+    QGuiApplication::clipboard()->setText(r.pasted);
+    for (const bool byMenu : {false, true}) {
+      SCOPED_TRACE(byMenu ? "menu" : "key");
+      if (r.replaceAll)
+        r.field->selectAll();
+      else
+        r.field->end(false);
+      MessageBoxWatch boxes;
+      if (byMenu) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                r.field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(r.field, &event);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(
+            WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(paste, nullptr);
+        menu->close();
+        paste->trigger();
+      } else {
+        QTest::keyClick(r.field, Qt::Key_V, Qt::ControlModifier);
+      }
+      ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+      EXPECT_EQ(boxes.seen[0].text, r.message);
+      EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
+      EXPECT_EQ(r.field->text(), before);
+      EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == r.field; }));
+    }
+  }
+  EXPECT_EQ(Results(), kDefaults);
+  // A paste that fits goes in whole by the menu as well.
+  TabTo(w->Dybde_a1);
+  w->Dybde_a1->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("-83333' 11-31/32\""));
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w->Dybde_a1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(w->Dybde_a1, &event);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  ASSERT_NE(paste, nullptr);
+  menu->close();
+  paste->trigger();
+  EXPECT_TRUE(WaitFor([&] { return w->Dybde_a1->text() == "-83333' 11-31/32\""; }));
+}
+
+// A text dropped on a field goes in whole at the drop point, or is refused
+// whole as a paste is. The drop reaches the field directly: the offscreen
+// platform has no drag and drop to send it.
+TEST(FieldDrop, TooLongForTheFieldIsRefusedWhole) {
+  struct DropField : TEdit {
+    using TEdit::dropEvent;
+  };
+  TApplication app;
+  app.Title = QStringLiteral("Tervalo Vantrel");
+  DropField field;
+  field.Caption = QStringLiteral("Leg 1: Depth a");
+  field.setMaxLength(24);
+  field.setText(QStringLiteral("150,00"));
+  field.show();
+  const auto drop = [&](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(QPointF(2, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    field.dropEvent(&event);
+  };
+  {
+    MessageBoxWatch boxes;
+    drop(QStringLiteral("9").repeated(19));  // 150,00 and 19 more: 25
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].text, "Leg 1: Depth a takes at most 24 characters; the text pasted has 19.");
+    EXPECT_EQ(field.text(), "150,00");
+  }
+  MessageBoxWatch boxes;
+  drop(QStringLiteral("1").repeated(18));  // 24: fits
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(field.text().size(), 24);
+  EXPECT_TRUE(field.text().contains("150,00"));
 }
 
 // A right-click on a result offers Copy (its text) and Copy all (the inputs

@@ -1,5 +1,6 @@
 // The menu bar, its accelerators, the commands that open files, addresses, help
 // and the About box, Exit, and F1.
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -72,9 +73,15 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
-  // No shortcut keys of their own: the commands are reached through the menus.
-  for (QMenu* menu : {w->File1, w->Help1})
-    for (QAction* a : menu->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+  // Print and Exit carry the desktop's keys, shown beside them; the rest are
+  // reached through the menus.
+  for (QMenu* menu : {w->File1, w->Help1}) {
+    for (QAction* a : menu->actions()) {
+      const QString expected = a == w->Print1 ? "Ctrl+P" : a == w->Exit1 ? "Ctrl+Q" : "";
+      EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), expected)
+          << a->objectName().toStdString();
+    }
+  }
   // The client area keeps its size below the bar.
   EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
   EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
@@ -230,6 +237,87 @@ TEST_F(MenuTest, AboutShowsANewBoxEachTime) {
   }
   EXPECT_TRUE(WaitFor([&] { return shown.back().isNull(); }));
   EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+}
+
+// Ctrl+P prints as Print.. does, checking the field being typed in first; the
+// focus stays in the field.
+TEST_F(MenuTest, CtrlPPrintsAsPrintDoes) {
+  int dialogs = 0;
+  w->PrintDialog->OnExecute = [&](QPrinter&) {
+    ++dialogs;
+    return false;
+  };
+  TypeInto(w->Vinkel_A, "0");
+  MessageBoxWatch boxes;
+  QTest::keyClick(w->Vinkel_A, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.Texts(), QStringList({"You must enter a valid angle (1-179 degrees)."}));
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  EXPECT_EQ(w->Vinkel_A->text(), "0");
+}
+
+// Ctrl+Q ends as Exit does, from a field, without its check.
+TEST_F(MenuTest, CtrlQEndsAsExitDoes) {
+  TypeInto(w->Vinkel_A, "0");
+  MessageBoxWatch boxes;
+  QTest::keyClick(w->Vinkel_A, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_EQ(RunLoop(), 0);
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+// Ctrl+Shift+C copies the inputs the results came from and the eight results,
+// the text of Copy all, from any field.
+TEST_F(MenuTest, CtrlShiftCCopiesAllFromAnyField) {
+  const QString all =
+      "A\t90,00\nb\t30,00\na1\t150,00\na2\t150,00\nB1\t11.31\nC1\t45.56\nd1\t152.97\n"
+      "B2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n";
+  for (TEdit* field : {w->Vinkel_A, w->Dybde_a2}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    TabTo(field);
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), all);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+  }
+}
+
+// The Menu key and Shift+F10 open the result menu from the keyboard, as a
+// right-click on a result does; its Copy takes the first result.
+TEST_F(MenuTest, MenuKeyAndShiftF10OpenTheResultMenu) {
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                            {Qt::Key_F10, Qt::ShiftModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    QGuiApplication::clipboard()->setText("before");
+    QString menuName;
+    QStringList items;
+    QTimer pick;
+    pick.setInterval(10);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      pick.stop();
+      menuName = menu->objectName();
+      for (QAction* a : menu->actions()) items << a->text();
+      menu->actions()[0]->trigger();
+      menu->close();
+    });
+    // The window active again after the menu before: the offscreen platform
+    // has no window manager to hand the activation back.
+    w->activateWindow();
+    ASSERT_TRUE(WaitFor(
+        [&] { return QApplication::activeWindow() == w && QApplication::focusWidget() == w->Vinkel_A; }));
+    pick.start();
+    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    EXPECT_TRUE(WaitFor([&] { return !items.isEmpty(); }));
+    EXPECT_EQ(menuName, "ResultMenu");
+    EXPECT_EQ(items, QStringList({"&Copy", "C&opy all"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "11.31");
+    EXPECT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+  }
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndEndsTheProgram) {
