@@ -256,10 +256,20 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const QFont headFont = PrintFont(11, Bold);
   const QFont bodyFont = PrintFont(10);
 
-  QString title =
-      QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + QString::fromLatin1(kTitle);
-  if (!heading.isEmpty()) title += QStringLiteral(" - ") + heading;
-  y += line(titleFont, title, 0);
+  y += line(
+      titleFont,
+      QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + QString::fromLatin1(kTitle),
+      0);
+  if (!heading.isEmpty()) {
+    // A joint's name may be long: it wraps under the title.
+    const QString text = QStringLiteral("Joint: ") + heading;
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const QRectF box(page.left(), y, page.width() - (page.right() - picture.left()) - mm(5), page.height());
+    painter.setFont(headFont);
+    const QRectF used = QFontMetricsF(headFont, &printer).boundingRect(box, flags, text);
+    painter.drawText(box, flags, text);
+    y += used.height();
+  }
   y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
   y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(lengths)), 0);
   y += mm(4);

@@ -32,7 +32,7 @@ class QPushButton;
 // The page Print puts on the printer, drawn with `painter` (begun on the
 // printer) into `page`, in the printer's pixels: the drawing takes the size it
 // has on a screen of `screenDpiX` x `screenDpiY`. `heading`, when there is
-// one, follows the title (a job's print names the joint there). `sheet` is
+// one, is a joint's name, on its own line under the title. `sheet` is
 // one that computed.
 void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
                       int screenDpiX, int screenDpiY, const QString& heading = QString());
