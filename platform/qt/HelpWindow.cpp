@@ -1,9 +1,11 @@
 #include "platform/qt/HelpWindow.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -12,11 +14,18 @@
 
 namespace {
 
-// A text browser that loads nothing: no pictures, no style sheets, no network.
+// A text browser that loads nothing but the help's own pictures, carried in
+// the program: no files, no style sheets, no network.
 class SealedBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+  QVariant loadResource(int type, const QUrl& url) override {
+    const QString path = url.toString();
+    if (type == QTextDocument::ImageResource && path.startsWith(QLatin1String(kHelpPicturePrefix)) &&
+        !path.contains(QLatin1String("..")))
+      return QImage(QLatin1Char(':') + path.mid(4));
+    return QVariant();
+  }
 };
 
 }  // namespace
