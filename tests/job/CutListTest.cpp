@@ -4,10 +4,14 @@
 // back by Python's csv module in cutlist_csv.py.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "cli/BatchReader.h"
+#include "cli/JobCsv.h"
 #include "cli/FigureOutput.h"
 #include "job/CutList.h"
 #include "job/JobFile.h"
@@ -176,6 +180,40 @@ TEST(CutListTable, HeaderQuotingAndRefusedJoints) {
   EXPECT_EQ(CutListSeparatorFor("/a.b/roof.TSV"), '\t');
   EXPECT_EQ(CutListSeparatorFor("/a.tsv/roof"), ',');
   EXPECT_EQ(CutListSeparatorFor("roof.csv"), ',');
+}
+
+// --calc --job FILE --csv: the table on the descriptor; 1 for a job that
+// cannot be read (nothing written) or one with a refused joint (all written).
+TEST(CutListTable, WriteJobCsvWritesTheTableAndTellsFailures) {
+  jobtest::ScratchFolder folder;
+  struct Case {
+    const char* what;
+    std::vector<JobJoint> joints;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"computed", {{"Hip, NE", "90", "30", "150", "150", "", {}}}, 0},
+      {"one refused", {{"Hip", "90", "30", "150", "150", "", {}}, {"Bad", "90", "x", "1", "1", "", {}}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job job;
+    job.lengths = LengthFormat::Inch32;
+    job.joints = c.joints;
+    const std::string path = folder / "job.vantrel";
+    ASSERT_TRUE(SaveJobFile(path, job).ok);
+    const std::string out = folder / "out.csv";
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(WriteJobCsv(path, fd), c.status);
+    close(fd);
+    EXPECT_EQ(jobtest::ReadBytes(out), CutListTable(job, ','));
+  }
+  const std::string out = folder / "none.csv";
+  const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  EXPECT_EQ(WriteJobCsv(folder / "missing.vantrel", fd), 1);
+  close(fd);
+  EXPECT_EQ(jobtest::ReadBytes(out), "");
 }
 
 }  // namespace
