@@ -11,6 +11,8 @@ const char* const kUsageText =
     "       vantrel --calc [--saw] [--lengths=FORMAT] A b a1 a2\n"
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] < FILE\n"
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] --job JOB\n"
+    "       vantrel --calc --job JOB --csv\n"
+    "       vantrel --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "       vantrel --help | --version\n"
     "\n"
     "Cutting data for a joint of two sloping legs: angle A between the legs in\n"
@@ -32,16 +34,18 @@ const char* const kUsageText =
     "                    then the figures as batch mode writes them, or\n"
     "                    NAME<TAB>error<TAB>MESSAGE; lengths as the job says\n"
     "                    unless --lengths is given. --job=JOB works too\n"
-    "  --calc --job JOB  one line for each joint of the job JOB: its name, a tab,\n"
-    "                    then the figures as batch mode writes them, or\n"
-    "                    NAME<TAB>error<TAB>MESSAGE; lengths as the job says\n"
-    "                    unless --lengths is given. --job=JOB works too\n"
+    "  --csv             with --calc --job: the job's cut list as CSV instead:\n"
+    "                    a header row, then every figure of every joint in the\n"
+    "                    job's lengths (no --saw, --lengths or --header)\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
     "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
     "  --header          batch and --job: a first line with the column names\n"
     "                    (with --job it starts with Name)\n"
+    "  --print-job JOB --pdf OUT.pdf [--sheets]\n"
+    "                    print the job's cut list (and with --sheets a cut sheet\n"
+    "                    for each joint) to the PDF file OUT.pdf, without a display\n"
     "  --minimized       start with the window minimised\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
@@ -113,6 +117,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (IsLengthsOption(arg)) commandLine.lengthsGiven = true;
       continue;
     }
+    if (arg == "--csv") {
+      commandLine.csv = true;
+      continue;
+    }
     if (arg == "--job" || arg.substr(0, 6) == "--job=") {
       std::string_view file;
       if (arg.size() > 5)
@@ -153,6 +161,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
   }
   if (commandLine.mode == CommandLine::Mode::Usage) return commandLine;
+  if (commandLine.csv && !(calc && jobOption)) {
+    usage("--csv goes with --calc --job FILE");
+    return commandLine;
+  }
+  if (commandLine.csv && outputOptionSeen) {
+    usage("--csv writes every figure in the job's own lengths: no --saw, --lengths or --header");
+    return commandLine;
+  }
   if (!calc) {
     if (outputOptionSeen) {
       usage("--saw, --lengths and --header go with --calc");

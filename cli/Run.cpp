@@ -15,6 +15,7 @@
 #include "calc/JointSheet.h"
 #include "cli/BatchReader.h"
 #include "cli/FigureOutput.h"
+#include "cli/JobCsv.h"
 #include "job/JobFile.h"
 
 namespace {
@@ -137,6 +138,7 @@ int RunCommandLine(const CommandLine& commandLine) {
     case CommandLine::Mode::Batch:
       return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
     case CommandLine::Mode::Job:
+      if (commandLine.csv) return WriteJobCsv(commandLine.jobFile, STDOUT_FILENO);
       return RunJob(commandLine.jobFile, commandLine.output, commandLine.lengthsGiven, STDOUT_FILENO);
     case CommandLine::Mode::Calc: {
       std::array<std::string_view, kInputCount> texts;

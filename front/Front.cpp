@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "cli/Options.h"
 #include "cli/Run.h"
@@ -25,10 +26,48 @@ std::string ExecutableFolder() {
 
 // The window's way in; jobFile: the job to open as given, or nullptr.
 using WindowMain = int (*)(int argc, char** argv, int minimized, const char* jobFile);
+using PrintJobMain = int (*)(const char* jobPath, const char* pdfPath, int withSheets);
+
+// --print-job FILE --pdf OUT.pdf [--sheets]: the printed job as a PDF, made by
+// the window program with no display and without the one-copy guard.
+int PrintJob(int argc, char** argv) {
+  const char* job = nullptr;
+  const char* pdf = nullptr;
+  bool sheets = false;
+  std::string error;
+  for (int i = 2; i < argc && error.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--pdf" && i + 1 < argc && !pdf) {
+      pdf = argv[++i];
+    } else if (arg == "--sheets") {
+      sheets = true;
+    } else if (!arg.starts_with("-") && !job) {
+      job = argv[i];
+    } else {
+      error = "unexpected argument '" + std::string(arg) + "'";
+    }
+  }
+  if (error.empty() && (!job || !pdf)) error = "--print-job takes FILE --pdf OUT.pdf [--sheets]";
+  if (!error.empty()) {
+    std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n", error.c_str());
+    return 2;
+  }
+  const std::string folder = ExecutableFolder();
+  void* handle =
+      folder.empty() ? nullptr : ::dlopen((folder + "vantrel-window.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto entry = handle ? reinterpret_cast<PrintJobMain>(::dlsym(handle, "VantrelPrintJobMain")) : nullptr;
+  if (!entry) {
+    std::fprintf(stderr, "vantrel: cannot load the window program to print (%s)\n",
+                 folder.empty() ? "the program's folder is unknown" : ::dlerror());
+    return 1;
+  }
+  return entry(job, pdf, sheets ? 1 : 0);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--print-job") return PrintJob(argc, argv);
   const CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.mode != CommandLine::Mode::Gui) return RunCommandLine(cl);
 

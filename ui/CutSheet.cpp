@@ -189,6 +189,8 @@ QString TCutSheet::CopyText() const {
   return text;
 }
 
+const char* LengthChoiceCaption(LengthFormat format) { return LengthCaption(format); }
+
 void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText()); }
 
 void TCutSheet::PrintClick() {
@@ -214,28 +216,38 @@ bool TCutSheet::Print(TPrintDialog& print) {
   QPagedPaintDevice& printer = print.StartDocument(QString::fromLatin1(kTitle));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-
   const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(print.Resolution()).size());
+  const QWidget* screen = parentWidget() ? parentWidget() : this;
+  DrawCutSheetPage(painter, page, sheet_, LengthChoice, screen->logicalDpiX(), screen->logicalDpiY());
+  painter.end();
+  return true;
+}
+
+void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
+                      int screenDpiX, int screenDpiY, const QString& heading) {
+  QPaintDevice& printer = *painter.device();
   const double dpiX = printer.logicalDpiX();
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };
+  const auto figureText = [&](Figure figure) {
+    return QString::fromStdString(FigureText(sheet, figure, lengths));
+  };
 
   // The drawing at the size it has on the screen, at the top right.
   QImage diagram(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
   diagram.fill(clWhite);
   TCanvas canvas(diagram);
   RunDiagram(canvas);
-  const int screenX = parentWidget() ? parentWidget()->logicalDpiX() : logicalDpiX();
-  const int screenY = parentWidget() ? parentWidget()->logicalDpiY() : logicalDpiY();
-  const QRectF picture(page.right() - MulDiv(kDiagramWidth, int(dpiX), screenX), 0,
-                       MulDiv(kDiagramWidth, int(dpiX), screenX), MulDiv(kDiagramHeight, int(dpiY), screenY));
+  const QRectF picture(page.right() - MulDiv(kDiagramWidth, int(dpiX), screenDpiX), page.top(),
+                       MulDiv(kDiagramWidth, int(dpiX), screenDpiX),
+                       MulDiv(kDiagramHeight, int(dpiY), screenDpiY));
 
-  double y = 0;
+  double y = page.top();
   const auto line = [&](const QFont& font, const QString& text, double x, Qt::Alignment align = Qt::AlignLeft,
                         double width = 0) {
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
-    const QRectF box(x, y, width > 0 ? width : page.width() - x, metrics.height());
+    const QRectF box(page.left() + x, y, width > 0 ? width : page.width() - x, metrics.height());
     painter.drawText(box, int(align | Qt::AlignVCenter), text);
     return metrics.height();
   };
@@ -248,32 +260,40 @@ bool TCutSheet::Print(TPrintDialog& print) {
       titleFont,
       QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + QString::fromLatin1(kTitle),
       0);
+  if (!heading.isEmpty()) {
+    // A joint's name may be long: it wraps under the title.
+    const QString text = QStringLiteral("Joint: ") + heading;
+    const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const QRectF box(page.left(), y, page.width() - (page.right() - picture.left()) - mm(5), page.height());
+    painter.setFont(headFont);
+    const QRectF used = QFontMetricsF(headFont, &printer).boundingRect(box, flags, text);
+    painter.drawText(box, flags, text);
+    y += used.height();
+  }
   y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
-  y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(LengthChoice)), 0);
+  y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(lengths)), 0);
   y += mm(4);
 
   // Three columns left of the drawing: what, name, value.
   const double nameX = mm(55);
   const double valueX = mm(75);
-  const double valueWidth = std::max(mm(30), picture.left() - mm(5) - valueX);
+  const double valueWidth = std::max(mm(30), picture.left() - page.left() - mm(5) - valueX);
   for (const GroupRow& g : kGroups) {
     y += line(headFont, QString::fromLatin1(g.title), 0);
     for (const FigureRow& figure : FiguresIn(g.group)) {
       line(bodyFont, QString::fromLatin1(figure.caption), mm(4));
       line(bodyFont, QString::fromLatin1(figure.name), nameX);
-      y += line(bodyFont, FigureText(figure.figure), valueX, Qt::AlignRight, valueWidth);
+      y += line(bodyFont, figureText(figure.figure), valueX, Qt::AlignRight, valueWidth);
     }
     y += mm(3);
   }
 
   y = std::max(y, picture.bottom() + mm(4));
   painter.setFont(bodyFont);
-  const QRectF noteBox(0, y, page.width(), page.height() - y);
+  const QRectF noteBox(page.left(), y, page.width(), page.bottom() - y);
   painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), QString::fromLatin1(kNote));
 
   painter.drawImage(picture, diagram);
-  painter.end();
-  return true;
 }
 
 void TCutSheet::keyPressEvent(QKeyEvent* event) {

@@ -23,9 +23,22 @@
 
 class QComboBox;
 class QLabel;
+class QPainter;
+class QRectF;
 class QPrinter;
 class TPrintDialog;
 class QPushButton;
+
+// The page Print puts on the printer, drawn with `painter` (begun on the
+// printer) into `page`, in the printer's pixels: the drawing takes the size it
+// has on a screen of `screenDpiX` x `screenDpiY`. `heading`, when there is
+// one, is a joint's name, on its own line under the title. `sheet` is
+// one that computed.
+void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
+                      int screenDpiX, int screenDpiY, const QString& heading = QString());
+
+// The caption of a length choice in the "Lengths" list ("Feet-inches to 1/16").
+const char* LengthChoiceCaption(LengthFormat format);
 
 // The help topic of the cut sheet (F1 in the dialog).
 inline constexpr int kCutSheetHelpContext = vantrel::HelpCutSheet;

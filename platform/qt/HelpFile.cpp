@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -87,6 +88,14 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
       if (rest.isEmpty() || !rest.at(0).isSpace() || !ParseHelpContext(rest.trimmed(), context))
         return fail(QStringLiteral("a link needs a context number"), lineNo);
       topic->blocks.push_back({HelpBlock::Kind::See, QString(), context});
+      blockOpen = false;
+    } else if (trimmed.startsWith(QLatin1String("@picture "))) {
+      // Only a picture the program carries: a plain name, no path.
+      const QString name = trimmed.mid(9).trimmed();
+      static const QRegularExpression kName(QStringLiteral("^[a-z0-9-]{1,64}\\.png$"));
+      if (!kName.match(name).hasMatch())
+        return fail(QStringLiteral("a picture needs a plain name.png"), lineNo);
+      topic->blocks.push_back({HelpBlock::Kind::Picture, name, 0});
       blockOpen = false;
     } else if (trimmed.startsWith(QLatin1Char('@'))) {
       return fail(QStringLiteral("unknown command"), lineNo);

@@ -9,6 +9,8 @@
 //   == A heading
 //   - a list item (following lines that are not blank continue it)
 //   @see 101                      a link to another topic, shown by its title
+//   @picture cutlist.png          a picture the program carries (docs/, under
+//                                 :/vantrel/help/), by its plain name
 //
 // A file is read whole or refused whole, with the reason and the line.
 #pragma once
@@ -20,9 +22,9 @@
 #include <QString>
 
 struct HelpBlock {
-  enum class Kind { Paragraph, Heading, Item, See };
+  enum class Kind { Paragraph, Heading, Item, See, Picture };
   Kind kind = Kind::Paragraph;
-  QString text;     // Paragraph, Heading, Item
+  QString text;     // Paragraph, Heading, Item; Picture: the picture's file name
   int context = 0;  // See
 };
 

@@ -21,6 +21,9 @@ QString RenderHelpTopic(const HelpDocument& doc, int context) {
       case HelpBlock::Kind::Paragraph:
         html += QStringLiteral("<p>%1</p>\n").arg(b.text.toHtmlEscaped());
         break;
+      case HelpBlock::Kind::Picture:
+        html += QStringLiteral("<p><img src=\"%1%2\"></p>\n").arg(QLatin1String(kHelpPicturePrefix), b.text);
+        break;
       case HelpBlock::Kind::Heading:
         html += QStringLiteral("<h3>%1</h3>\n").arg(b.text.toHtmlEscaped());
         break;

@@ -7,6 +7,8 @@
 
 // The scheme of the links between topics: "topic:<context>".
 inline constexpr const char* kHelpLinkScheme = "topic";
+// Where a topic's pictures come from: the resources the program carries.
+inline constexpr const char* kHelpPicturePrefix = "qrc:/vantrel/help/";
 
 // The topic as HTML, empty when the document has no such topic. Every text of
 // the file is escaped, so a help file cannot bring in markup, pictures, scripts

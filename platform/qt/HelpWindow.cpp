@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
@@ -19,11 +20,18 @@
 
 namespace {
 
-// A text browser that loads nothing: no pictures, no style sheets, no network.
+// A text browser that loads nothing but the help's own pictures, carried in
+// the program: no files, no style sheets, no network.
 class SealedBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
-  QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+  QVariant loadResource(int type, const QUrl& url) override {
+    const QString path = url.toString();
+    if (type == QTextDocument::ImageResource && path.startsWith(QLatin1String(kHelpPicturePrefix)) &&
+        !path.contains(QLatin1String("..")))
+      return QImage(QLatin1Char(':') + path.mid(4));
+    return QVariant();
+  }
 };
 
 // What screen readers are told of the help text: a document to be read, not a

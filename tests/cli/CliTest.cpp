@@ -461,6 +461,19 @@ TEST_F(JobCommandLine, HeaderStartsWithName) {
   EXPECT_EQ(none.out, "");
 }
 
+// --csv: the job's cut list as the window's Export writes it (CSV, CRLF line
+// ends, texts as typed, quoted where they hold a comma), every figure.
+TEST_F(JobCommandLine, CsvWritesTheCutListTable) {
+  const std::string one =
+      Write("csv.vantrel", JobJson(nullptr, {{"Hip NE", {"90,00", "30,00", "150,00", "150,00"}}}));
+  const RunResult r = RunWith({"--calc", "--job", one, "--csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel\r\n"
+            "Hip NE,\"90,00\",\"30,00\",\"150,00\",\"150,00\",11.31,45.56,152.97,11.31,45.56,152.97,214.24,"
+            "164.06,44.44,44.44,7.97\r\n");
+}
+
 // The job's own choice of lengths stands unless --lengths is given.
 TEST_F(JobCommandLine, LengthsOptionOverridesTheJobsChoice) {
   const std::string job = Write("inch.vantrel", JobJson("inch16", {{"Hip", {"90", "30", "150", "150"}}}));
@@ -531,6 +544,10 @@ TEST(CommandLine, JobOptionMistakesAreUsageErrors) {
        "vantrel: a job file goes either as --job FILE or alone\n"},
       {{"a.vantrel", "--calc"}, "vantrel: --calc reads a job with --job FILE\n"},
       {{"a.vantrel", "b.vantrel"}, "vantrel: unexpected argument 'b.vantrel'\n"},
+      {{"--csv"}, "vantrel: --csv goes with --calc --job FILE\n"},
+      {{"--calc", "--csv"}, "vantrel: --csv goes with --calc --job FILE\n"},
+      {{"--calc", "--job", "a.vantrel", "--csv", "--saw"},
+       "vantrel: --csv writes every figure in the job's own lengths: no --saw, --lengths or --header\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args);

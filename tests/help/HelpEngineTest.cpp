@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -291,6 +292,32 @@ TEST_F(Help, TheHelpTextIsADocumentForScreenReaders) {
   EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.Find(vantrel::HelpAngleA)->title));
 }
 
+// Every picture the help file names is carried by the program, and the help
+// window loads it, and nothing from outside the program.
+TEST_F(Help, ShowsThePicturesTheProgramCarries) {
+  const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+  int pictures = 0;
+  for (const auto& [context, topic] : doc.topics) {
+    for (const HelpBlock& block : topic.blocks) {
+      if (block.kind != HelpBlock::Kind::Picture) continue;
+      ++pictures;
+      SCOPED_TRACE(block.text.toStdString());
+      ASSERT_TRUE(HelpEngine::ShowContext(kHelp, context, nullptr, kTitle));
+      EXPECT_TRUE(RenderHelpTopic(doc, context)
+                      .contains(QStringLiteral("<img src=\"qrc:/vantrel/help/") + block.text +
+                                QStringLiteral("\">")));
+      const QVariant image = Browser()->loadResource(QTextDocument::ImageResource,
+                                                     QUrl(QStringLiteral("qrc:/vantrel/help/") + block.text));
+      ASSERT_TRUE(image.canConvert<QImage>());
+      EXPECT_GT(image.value<QImage>().width(), 300);
+    }
+  }
+  EXPECT_GT(pictures, 0) << "the cut list topic shows a printed page";
+  EXPECT_FALSE(Browser()
+                   ->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hostname")))
+                   .isValid());
+}
+
 TEST_F(Help, LinksAndTheBackButtonMoveBetweenTopics) {
   ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpContents, nullptr, kTitle));
   emit Browser()->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(vantrel::HelpHeightB)));
@@ -347,6 +374,8 @@ TEST_F(Help, MalformedFilesAreReportedNotShown) {
       {"twice", "VANTREL-HELP 1\n@topic 1 A\nx\n@topic 1 B\n", "context 1 is given twice (line 4)"},
       {"bad link", "VANTREL-HELP 1\n@topic 1 A\n@see\n", "a link needs a context number (line 3)"},
       {"unknown command", "VANTREL-HELP 1\n@topic 1 A\n@run rm -rf /\n", "unknown command (line 3)"},
+      {"picture with a path", "VANTREL-HELP 1\n@topic 1 A\n@picture ../../etc/x.png\n",
+       "a picture needs a plain name.png (line 3)"},
       {"no topics", "VANTREL-HELP 1\n# only a comment\n", "it holds no topics"},
       {"too big", "VANTREL-HELP 1\n@topic 1 A\n" + QByteArray(HelpDocument::MaxFileSize, 'x'),
        "the file is larger than 1 MB"},

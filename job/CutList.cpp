@@ -1,0 +1,372 @@
+#include "job/CutList.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "calc/Figures.h"
+#include "calc/JointSheet.h"
+#include "job/JobFile.h"
+#include "job/JobText.h"
+
+namespace {
+
+// ---- Writing ---------------------------------------------------------------
+
+void AppendCell(std::string& out, std::string_view cell, char separator) {
+  const bool quoted = cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
+                      (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+  if (!quoted) {
+    out += cell;
+    return;
+  }
+  out += '"';
+  for (const char c : cell) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+// ---- Reading ---------------------------------------------------------------
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<std::string_view, 5> kColumnNames = {"Name", "A", "b", "a1", "a2"};
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Physical lines with their numbers; ends at LF, CR or CRLF.
+struct Line {
+  std::string_view text;
+  std::size_t number;
+};
+
+std::vector<Line> SplitLines(std::string_view bytes) {
+  std::vector<Line> lines;
+  std::size_t number = 1, start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back({bytes.substr(start), number});
+      break;
+    }
+    lines.push_back({bytes.substr(start, end - start), number++});
+    start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+  }
+  return lines;
+}
+
+// A table record: its cells and the line it starts on; `error` when a quoted
+// cell does not close.
+struct Record {
+  std::vector<std::string> cells;
+  std::size_t line = 0;
+  bool unclosed = false;
+};
+
+// RFC 4180 records from `bytes`, the first on line `firstLine`. Line ends
+// outside quotes end a record; inside quotes they belong to the cell.
+std::vector<Record> SplitRecords(std::string_view bytes, char separator, std::size_t firstLine) {
+  std::vector<Record> records;
+  std::size_t line = firstLine;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    Record record;
+    record.line = line;
+    std::string cell;
+    bool inQuotes = false, ended = false;
+    while (i < bytes.size() && !ended) {
+      const char c = bytes[i];
+      if (inQuotes) {
+        if (c == '"') {
+          if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
+            cell += '"';
+            i += 2;
+            continue;
+          }
+          inQuotes = false;
+        } else {
+          if (c == '\n' || (c == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))) ++line;
+          cell += c;
+        }
+        ++i;
+      } else if (c == '"' && TrimBlanks(cell).empty()) {
+        cell.clear();  // blanks before an opening quote are not part of the cell
+        inQuotes = true;
+        ++i;
+      } else if (c == separator) {
+        record.cells.push_back(std::move(cell));
+        cell.clear();
+        ++i;
+      } else if (c == '\r' || c == '\n') {
+        i += c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+        ++line;
+        ended = true;
+      } else {
+        cell += c;
+        ++i;
+      }
+    }
+    record.unclosed = inQuotes;
+    record.cells.push_back(std::move(cell));
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+// Batch lines: the four texts between TABs when the line holds one, else
+// between blanks; a run of blanks reads as one blank, as the batch reads it.
+std::vector<std::string> SplitBatchLine(std::string_view line) {
+  std::string squeezed;
+  for (const char c : line)
+    if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
+  std::vector<std::string> texts;
+  if (squeezed.find('\t') != std::string::npos) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t tab = squeezed.find('\t', start);
+      texts.push_back(squeezed.substr(start, tab == std::string::npos ? tab : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+  } else {
+    std::size_t i = 0;
+    while (i < squeezed.size()) {
+      while (i < squeezed.size() && squeezed[i] == ' ') ++i;
+      if (i == squeezed.size()) break;
+      const std::size_t start = i;
+      while (i < squeezed.size() && squeezed[i] != ' ') ++i;
+      texts.push_back(squeezed.substr(start, i - start));
+    }
+  }
+  return texts;
+}
+
+std::string FourTextsMessage(std::size_t count) {
+  return "A line must hold four field texts (A b a1 a2); this one holds " + std::to_string(count) + ".";
+}
+
+class Importer {
+ public:
+  explicit Importer(const std::string& path) : path_(path) {}
+
+  // Adds the joint, or notes the record as left out with why.
+  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts) {
+    JobJoint joint;
+    joint.name = name.empty() ? "Line " + std::to_string(line) : std::move(name);
+    joint.A = texts[0];
+    joint.b = texts[1];
+    joint.a1 = texts[2];
+    joint.a2 = texts[3];
+    for (const std::string_view text :
+         {std::string_view(joint.name), std::string_view(joint.A), std::string_view(joint.b),
+          std::string_view(joint.a1), std::string_view(joint.a2)}) {
+      if (!jobtext::ValidUtf8(text)) return Skip(line, "It is not UTF-8 text.");
+    }
+    // The rules of a job file: what would not save is not added.
+    Job one;
+    one.joints.push_back(joint);
+    if (std::string problem = JobProblem(one); !problem.empty()) {
+      const std::string prefix = "joint 1 (\"" + jobtext::Shown(joint.name) + "\"): ";
+      if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
+      if (!problem.empty())
+        problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+      return Skip(line, problem);
+    }
+    result_.joints.push_back(std::move(joint));
+  }
+
+  void Skip(std::size_t line, std::string why) {
+    result_.skipped.push_back(line);
+    reasons_.push_back("line " + std::to_string(line) + ": " + std::move(why));
+  }
+
+  CutListImport Refuse(const std::string& why) {
+    CutListImport refused;
+    refused.message = "Cannot import \"" + path_ + "\": " + why;
+    return refused;
+  }
+
+  CutListImport Done() {
+    if (result_.joints.size() > kMaxJobJoints)
+      return Refuse("it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.");
+    result_.ok = true;
+    if (result_.skipped.empty()) return std::move(result_);
+    const std::size_t n = result_.skipped.size();
+    std::string& m = result_.message;
+    m = n == 1 ? "Line " : "Lines ";
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) m += i + 1 == n ? " and " : ", ";
+      m += std::to_string(result_.skipped[i]);
+    }
+    m += " of \"" + path_ + "\" could not be read; " + (n == 1 ? "its joint was" : "their joints were") +
+         " not added:";
+    constexpr std::size_t kShownReasons = 20;
+    for (std::size_t i = 0; i < n && i < kShownReasons; ++i) m += "\n" + reasons_[i];
+    if (n > kShownReasons) m += "\n(and " + std::to_string(n - kShownReasons) + " more)";
+    return std::move(result_);
+  }
+
+ private:
+  std::string path_;
+  CutListImport result_;
+  std::vector<std::string> reasons_;
+};
+
+}  // namespace
+
+char CutListSeparatorFor(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return ',';
+  std::string extension(name.substr(dot + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == "tsv" ? '\t' : ',';
+}
+
+std::string CutListTable(const Job& job, char separator) {
+  constexpr const char* kLineEnd = "\r\n";
+  std::string out;
+  AppendCell(out, kColumnNames[0], separator);
+  for (const FigureRow& row : kFigures) {
+    out += separator;
+    AppendCell(out, row.name, separator);
+  }
+  out += kLineEnd;
+  JointSheet sheet;
+  for (const JobJoint& joint : job.joints) {
+    AppendCell(out, joint.name, separator);
+    for (const std::string_view text : joint.Texts()) {
+      out += separator;
+      AppendCell(out, text, separator);
+    }
+    FillSheet(sheet, joint.Texts());
+    const std::size_t first = FirstOf(FigureGroup::Result);
+    for (std::size_t i = first; i < kFigureCount; ++i) {
+      out += separator;
+      if (sheet.computed) {
+        AppendCell(out, FigureText(sheet, kFigures[i].figure, job.lengths), separator);
+      } else if (i == first) {
+        AppendCell(out, sheet.message, separator);
+      }
+    }
+    out += kLineEnd;
+  }
+  return out;
+}
+
+CutListImport ImportCutListText(std::string_view bytes, const std::string& path) {
+  Importer importer(path);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const std::vector<Line> lines = SplitLines(bytes);
+  const auto first = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return !Blank(l.text); });
+  if (first == lines.end()) return importer.Refuse("it holds no joints.");
+
+  // A table when its first line names a known column.
+  const char separator = first->text.find('\t') != std::string_view::npos ? '\t' : ',';
+  const std::vector<Record> head = SplitRecords(first->text, separator, first->number);
+  std::array<std::optional<std::size_t>, kColumnNames.size()> columns;
+  bool table = false;
+  for (std::size_t i = 0; i < head.front().cells.size(); ++i) {
+    const std::string_view cell = TrimBlanks(head.front().cells[i]);
+    for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+      if (cell != kColumnNames[c]) continue;
+      table = true;
+      if (!columns[c]) columns[c] = i;
+    }
+  }
+
+  if (!table) {
+    for (auto line = first; line != lines.end(); ++line) {
+      if (Blank(line->text)) continue;
+      const std::vector<std::string> texts = SplitBatchLine(line->text);
+      if (texts.size() != kInputCount) {
+        importer.Skip(line->number, FourTextsMessage(texts.size()));
+        continue;
+      }
+      importer.Add(line->number, {}, {texts[0], texts[1], texts[2], texts[3]});
+    }
+    return importer.Done();
+  }
+
+  for (std::size_t c = 1; c < kColumnNames.size(); ++c) {
+    if (!columns[c])
+      return importer.Refuse("the header on line " + std::to_string(first->number) + " names no column \"" +
+                             std::string(kColumnNames[c]) + "\" (it needs A, b, a1 and a2).");
+  }
+  const std::size_t offset = static_cast<std::size_t>(first->text.data() - bytes.data());
+  std::vector<Record> records = SplitRecords(bytes.substr(offset), separator, first->number);
+  std::size_t needed = 0;
+  for (const auto& column : columns)
+    if (column) needed = std::max(needed, *column + 1);
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    Record& record = records[r];
+    if (record.unclosed) {
+      importer.Skip(record.line, "A quoted cell is not closed before the end of the file.");
+      continue;
+    }
+    if (std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& c) { return Blank(c); }))
+      continue;
+    if (record.cells.size() < needed) {
+      importer.Skip(record.line, "It holds " + std::to_string(record.cells.size()) + " cells; the header's " +
+                                     "columns need " + std::to_string(needed) + ".");
+      continue;
+    }
+    std::string name = columns[0] ? std::string(TrimBlanks(record.cells[*columns[0]])) : std::string();
+    importer.Add(record.line, std::move(name),
+                 {record.cells[*columns[1]], record.cells[*columns[2]], record.cells[*columns[3]],
+                  record.cells[*columns[4]]});
+  }
+  return importer.Done();
+}
+
+CutListImport ImportCutListFile(const std::string& path) {
+  auto refuse = [&](const std::string& why) {
+    CutListImport refused;
+    refused.message = "Cannot import \"" + path + "\": " + why;
+    return refused;
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return refuse(std::string(std::strerror(errno)) + ".");
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
+  if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
+  const std::string tooLarge = "it is larger than " + jobtext::WithThousands(kMaxJobFileBytes) + " bytes.";
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(tooLarge);
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > kMaxJobFileBytes) return refuse(tooLarge);
+      bytes.resize(std::min(bytes.size() * 2, kMaxJobFileBytes + 1));
+    }
+    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return refuse(std::string(std::strerror(errno)) + ".");
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return ImportCutListText(bytes, path);
+}

@@ -1,0 +1,56 @@
+// The cut list: a job as a spreadsheet table (CSV or TSV), and joints read in
+// from a table or from lines in the batch form of `vantrel --calc`.
+//
+// The table: UTF-8 without a byte order mark, CRLF after every record (the
+// line end RFC 4180 sets; spreadsheets and Python's csv module read it as
+// they read LF). A header record of the names Name, A, b, a1, a2 and the
+// names of the results and saw settings in the order of the figure table; one
+// record per joint: its name, the four texts as typed and the figures in the
+// job's lengths choice. A joint that is refused or faults has its message in
+// the first figure cell and the other figure cells empty. A cell is quoted
+// (its `"` doubled) when it holds the separator, `"`, CR or LF, or begins or
+// ends with a blank; every other cell stands as it is.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "job/Job.h"
+
+// The separator a table file takes from its name: TAB for `.tsv` (in any case),
+// a comma otherwise.
+char CutListSeparatorFor(std::string_view path);
+
+// The table of the job, with `separator` (',' or '\t') between the cells.
+std::string CutListTable(const Job& job, char separator);
+
+// Reading joints in. A file is one of two kinds, told by its first line:
+//  - a table, when the first line (split at TABs if it holds one, else at
+//    commas, as CSV) has a cell that is exactly `Name`, `A`, `b`, `a1` or `a2`
+//    (blanks around it aside). It must then name the four texts' columns; a
+//    `Name` column is taken when there is one; other columns are passed over.
+//    Records follow RFC 4180 (quoted cells may hold separators, quotes and
+//    line breaks).
+//  - otherwise batch lines: four texts a line, between TABs when the line
+//    holds one, else between blanks, a run of blanks read as one blank.
+// Lines end at LF, CR or CRLF; a byte order mark first is passed over; blank
+// lines are skipped. Each record gives a joint named by its Name cell, or
+// "Line N" (N its first line in the file) when it has none. A record that
+// cannot make a joint of a job file (not four texts, a text longer than its
+// field, a control character, text that is not UTF-8, too few cells) is left
+// out and named in the message. A joint whose texts the calculation refuses
+// is a joint all the same, as in a job file.
+struct CutListImport {
+  bool ok = false;                   // the file could be read as one of the kinds
+  std::vector<JobJoint> joints;      // the joints read, in the file's order
+  std::vector<std::size_t> skipped;  // the first line of every record left out
+  // When not ok: `Cannot import "PATH": ...`. When records were left out:
+  // one message naming their lines, each with why. Else empty.
+  std::string message;
+};
+
+CutListImport ImportCutListText(std::string_view bytes, const std::string& path);
+// The same from a regular file of at most kMaxJobFileBytes.
+CutListImport ImportCutListFile(const std::string& path);

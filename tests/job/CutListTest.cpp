@@ -1,0 +1,219 @@
+// The cut list: joints read in from batch lines and from tables, the lines
+// that cannot be read named, and a job made that way giving the batch's
+// figures after it is saved and opened again. The table written out is read
+// back by Python's csv module in cutlist_csv.py.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/BatchReader.h"
+#include "cli/JobCsv.h"
+#include "cli/FigureOutput.h"
+#include "job/CutList.h"
+#include "job/JobFile.h"
+#include "tests/job/JobTestFiles.h"
+
+namespace {
+
+struct Expected {
+  std::string name, A, b, a1, a2;
+};
+
+void ExpectJoints(const CutListImport& read, const std::vector<Expected>& expected) {
+  ASSERT_TRUE(read.ok) << read.message;
+  ASSERT_EQ(read.joints.size(), expected.size()) << read.message;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const JobJoint& j = read.joints[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(j.name, e.name) << "joint " << i + 1;
+    EXPECT_EQ(j.A, e.A) << e.name;
+    EXPECT_EQ(j.b, e.b) << e.name;
+    EXPECT_EQ(j.a1, e.a1) << e.name;
+    EXPECT_EQ(j.a2, e.a2) << e.name;
+  }
+}
+
+TEST(CutListImport, BatchLinesByBlanksAndTabs) {
+  // A byte order mark, CRLF, CR and LF line ends, a blank line, a TAB line
+  // whose feet-and-inches texts hold blanks, a refused text kept as typed.
+  const std::string bytes =
+      "\xEF\xBB\xBF"
+      "90 30 150 150\r\n"
+      "  120   25,5  60 1/2  \r"
+      "\r\n"
+      "   \t \n"
+      "90\t30\t12' 6\"\t5'  6\"\n"
+      "90 x 150 150";
+  const CutListImport read = ImportCutListText(bytes, "roof.txt");
+  EXPECT_EQ(read.message, "");
+  EXPECT_TRUE(read.skipped.empty());
+  ExpectJoints(read, {{"Line 1", "90", "30", "150", "150"},
+                      {"Line 2", "120", "25,5", "60", "1/2"},
+                      // The TAB line keeps its blanks, a run read as one.
+                      {"Line 5", "90", "30", "12' 6\"", "5' 6\""},
+                      {"Line 6", "90", "x", "150", "150"}});
+}
+
+TEST(CutListImport, TableWithColumnsInAnotherOrder) {
+  for (const char separator : {',', '\t'}) {
+    std::string bytes =
+        "a2|Note| b |Name|A|a1|Extra\n"
+        "150|\"two\nlines, quoted\"|30|\"Hip, \"\"NE\"\"\"|90|120|x\r\n"
+        "\"12' 6\"\"\"||25||45|60\n"
+        "\n"
+        "1||2|Grat Süd-Øst ½|3|4|\n";
+    for (char& c : bytes)
+      if (c == '|') c = separator;
+    const CutListImport read = ImportCutListText(bytes, separator == ',' ? "roof.csv" : "roof.tsv");
+    SCOPED_TRACE(separator == ',' ? "CSV" : "TSV");
+    EXPECT_EQ(read.message, "");
+    // The record on line 4 (after the quoted line break) has no name.
+    ExpectJoints(read, {{"Hip, \"NE\"", "90", "30", "120", "150"},
+                        {"Line 4", "45", "25", "60", "12' 6\""},
+                        {"Grat Süd-Øst ½", "3", "2", "4", "1"}});
+  }
+}
+
+TEST(CutListImport, LinesThatCannotBeReadAreNamed) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::size_t> skipped;
+    std::vector<std::string> inMessage;
+    std::size_t joints;
+  };
+  const std::string longText(25, '1');
+  const std::vector<Case> cases = {
+      {"batch",
+       "90 30 150 150\n90 30 150\n\n90 30 150 150 1\n90\t" + longText + "\t1\t1\n90 30 \xFF 1\n1 2 3 4 5 6\n",
+       {2, 4, 5, 6, 7},
+       {"Lines 2, 4, 5, 6 and 7 of \"bad.txt\" could not be read; their joints were not added:",
+        "\nline 2: A line must hold four field texts (A b a1 a2); this one holds 3.",
+        "\nline 4: A line must hold four field texts (A b a1 a2); this one holds 5.",
+        "\nline 5: \"b\" is longer than 24 characters.", "\nline 6: It is not UTF-8 text.",
+        "\nline 7: A line must hold four field texts (A b a1 a2); this one holds 6."},
+       1},
+      {"table",
+       "Name,A,b,a1,a2\nok,90,30,150,150\nshort,90,30\n\"tab\tname\",90,30,1,1\nlast,1,2,3,\"4\n",
+       {3, 4, 5},
+       {"Lines 3, 4 and 5 of \"bad.txt\"", "\nline 3: It holds 3 cells; the header's columns need 5.",
+        "\nline 4: The name holds a control character (TAB).",
+        "\nline 5: A quoted cell is not closed before the end of the file."},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CutListImport read = ImportCutListText(c.bytes, "bad.txt");
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.skipped, c.skipped);
+    EXPECT_EQ(read.joints.size(), c.joints);
+    for (const std::string& part : c.inMessage) EXPECT_NE(read.message.find(part), std::string::npos) << part;
+  }
+}
+
+TEST(CutListImport, FilesThatAreNoCutListAreRefused) {
+  const CutListImport noA2 = ImportCutListText("Name,A,b,a1\nx,1,2,3\n", "t.csv");
+  EXPECT_FALSE(noA2.ok);
+  EXPECT_EQ(
+      noA2.message,
+      "Cannot import \"t.csv\": the header on line 1 names no column \"a2\" (it needs A, b, a1 and a2).");
+  const CutListImport empty = ImportCutListText(" \n\n", "e.txt");
+  EXPECT_FALSE(empty.ok);
+  EXPECT_EQ(empty.message, "Cannot import \"e.txt\": it holds no joints.");
+  jobtest::ScratchFolder folder;
+  const CutListImport missing = ImportCutListFile(folder / "none.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, "Cannot import \"" + folder / "none.txt" + "\": No such file or directory.");
+}
+
+TEST(CutListImport, SavedAndReopenedGivesTheBatchFigures) {
+  const std::vector<std::string> lines = {"90 30 150 150",   "120\t25,5\t60\t1/2", "90\t30\t12' 6\"\t5' 6\"",
+                                          "45 10 1,5e2 7/8", "90 x 150 150",       "179 30 150 150"};
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  jobtest::ScratchFolder folder;
+  const std::string input = folder / "lines.txt";
+  jobtest::WriteBytes(input, bytes);
+  const CutListImport read = ImportCutListFile(input);
+  ASSERT_TRUE(read.ok) << read.message;
+  ASSERT_EQ(read.joints.size(), lines.size());
+
+  Job job;
+  job.joints = read.joints;
+  const std::string path = folder / "lines.vantrel";
+  const JobSaveResult saved = SaveJobFile(path, job);
+  ASSERT_TRUE(saved.ok) << saved.message;
+  const JobReadResult reopened = ReadJobFile(path);
+  ASSERT_TRUE(reopened.ok) << reopened.message;
+  ASSERT_EQ(reopened.job.joints.size(), lines.size());
+
+  const OutputOptions options{.saw = true};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string batch, fromJob;
+    AppendBatchLine(lines[i], options, batch);
+    const JointSheet sheet = SheetFromTexts(reopened.job.joints[i].Texts());
+    if (sheet.computed)
+      AppendFigureRow(sheet, options, fromJob);
+    else
+      fromJob = "error\t" + sheet.message + "\n";
+    EXPECT_EQ(fromJob, batch) << lines[i];
+  }
+}
+
+TEST(CutListTable, HeaderQuotingAndRefusedJoints) {
+  Job job;
+  job.joints.push_back({" padded", "90", "30", "12' 6\"", "x", "", {}});
+  const std::string table = CutListTable(job, ',');
+  const std::string header = "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel\r\n";
+  ASSERT_TRUE(table.starts_with(header)) << table;
+  const JointSheet sheet = SheetFromTexts(job.joints[0].Texts());
+  ASSERT_FALSE(sheet.computed);
+  // The message in B1, quoted as it holds quotes; seven empty cells after it.
+  std::string message = "\"";
+  for (const char c : sheet.message) message += c == '"' ? std::string("\"\"") : std::string(1, c);
+  message += "\"";
+  EXPECT_EQ(table.substr(header.size()), "\" padded\",90,30,\"12' 6\"\"\",x," + message + ",,,,,,,,,,\r\n");
+  EXPECT_EQ(CutListSeparatorFor("/a.b/roof.TSV"), '\t');
+  EXPECT_EQ(CutListSeparatorFor("/a.tsv/roof"), ',');
+  EXPECT_EQ(CutListSeparatorFor("roof.csv"), ',');
+}
+
+// --calc --job FILE --csv: the table on the descriptor; 1 for a job that
+// cannot be read (nothing written) or one with a refused joint (all written).
+TEST(CutListTable, WriteJobCsvWritesTheTableAndTellsFailures) {
+  jobtest::ScratchFolder folder;
+  struct Case {
+    const char* what;
+    std::vector<JobJoint> joints;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"computed", {{"Hip, NE", "90", "30", "150", "150", "", {}}}, 0},
+      {"one refused", {{"Hip", "90", "30", "150", "150", "", {}}, {"Bad", "90", "x", "1", "1", "", {}}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job job;
+    job.lengths = LengthFormat::Inch32;
+    job.joints = c.joints;
+    const std::string path = folder / "job.vantrel";
+    ASSERT_TRUE(SaveJobFile(path, job).ok);
+    const std::string out = folder / "out.csv";
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(WriteJobCsv(path, fd), c.status);
+    close(fd);
+    EXPECT_EQ(jobtest::ReadBytes(out), CutListTable(job, ','));
+  }
+  const std::string out = folder / "none.csv";
+  const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  EXPECT_EQ(WriteJobCsv(folder / "missing.vantrel", fd), 1);
+  close(fd);
+  EXPECT_EQ(jobtest::ReadBytes(out), "");
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// `vantrel --print-job FILE --pdf OUT.pdf [--sheets]`: the printed job as a
+// PDF file, made with no display at all. The front reads the arguments and
+// calls in here; no window is made and the one-copy guard is never asked.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include <QApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "VantrelIdentity.h"
+#include "job/JobFile.h"
+#include "platform/qt/QtRuntimeDir.h"
+#include "ui/JobPrint.h"
+
+namespace {
+
+// The paper of the user's country: Letter where lengths are in inches.
+QPageSize LocalPaper() {
+  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                      : QPageSize::A4);
+}
+
+int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
+  const JobReadResult read = ReadJobFile(jobPath);
+  if (!read.ok) {
+    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
+    return 1;
+  }
+  // Drawn offscreen whatever the session has: no display is needed or opened.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ProvideRuntimeDirectory();
+  int argc = 1;
+  char name[] = "vantrel";
+  char* argv[] = {name, nullptr};
+  QApplication qt(argc, argv);
+
+  const QString out = QString::fromLocal8Bit(pdfPath);
+  // Written whole or not at all: a failed print leaves an old file as it was.
+  QSaveFile file(out);
+  if (!file.open(QIODevice::WriteOnly)) {
+    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, qPrintable(file.errorString()));
+    return 1;
+  }
+  {
+    QPdfWriter writer(&file);
+    writer.setPageSize(LocalPaper());
+    writer.setTitle(read.job.title.empty() ? QStringLiteral("Cut list")
+                                           : QString::fromStdString(read.job.title));
+    writer.setCreator(QString::fromLatin1(vantrel::ApplicationTitle));
+    QString error;
+    if (!PrintJob(read.job, writer, withSheets, &error)) {
+      file.cancelWriting();
+      std::fprintf(stderr, "vantrel: cannot print \"%s\": %s\n", jobPath, qPrintable(error));
+      return 1;
+    }
+  }
+  if (!file.commit()) {
+    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, qPrintable(file.errorString()));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The front's way in for --print-job, the arguments already read.
+extern "C" __attribute__((visibility("default"))) int VantrelPrintJobMain(const char* jobPath,
+                                                                          const char* pdfPath,
+                                                                          int withSheets) {
+  try {
+    return PrintJobToPdf(jobPath, pdfPath, withSheets != 0);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vantrel: cannot print \"%s\": %s\n", jobPath, e.what());
+    return 1;
+  }
+}
