@@ -16,10 +16,6 @@ const std::string& FaultMessage(FloatFault::Kind kind) {
   return messages[static_cast<int>(kind)];
 }
 
-constexpr bool TakesSlope(InputField field) {
-  return field == InputField::Depth1 || field == InputField::Depth2;
-}
-
 // Stands for the cannot-read message, which quotes the text: an object of its
 // own, whose address no message shares.
 constexpr char kCannotRead[] = "cannot read";

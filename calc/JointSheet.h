@@ -104,6 +104,11 @@ inline const Extended* DepthOfSlopeFigure(const JointFigures& sheet, Figure figu
   return figure == Figure::B1 ? &sheet.inputs.a1 : figure == Figure::B2 ? &sheet.inputs.a2 : nullptr;
 }
 
+// The depth fields take a slope in place of a depth.
+constexpr bool TakesSlope(InputField field) {
+  return field == InputField::Depth1 || field == InputField::Depth2;
+}
+
 // The check a field makes of its text alone, as leaving the field runs it: the
 // text read whole (in a depth field a number or a slope), then its range.
 // Empty when the text passes.

@@ -327,10 +327,11 @@ void TVantrelCalc::Dybde_a1Exit(QObject*) { FieldExit(Dybde_a1, InputField::Dept
 void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Depth2); }
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
-  const Extended value = ReadFieldNumber(field->text().toStdString());
-  if (FieldRefused(which, value)) {
+  const std::string text = field->text().toStdString();
+  const Slope slope = TakesSlope(which) ? ReadSlope(text) : Slope{};  // a slope's own check is its range
+  if (slope.form != SlopeForm::None ? !SlopeInRange(slope) : FieldRefused(which, ReadFieldNumber(text))) {
     refused_ = true;
-    ShowMessage(QString::fromLatin1(FieldMessage(which)));
+    ShowMessage(QString::fromLatin1(slope.form != SlopeForm::None ? kSlopeMessage : FieldMessage(which)));
     PutFocusBack(field);
     return;
   }
