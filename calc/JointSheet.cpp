@@ -16,6 +16,18 @@ const std::string& FaultMessage(FloatFault::Kind kind) {
   return messages[static_cast<int>(kind)];
 }
 
+// Stands for the cannot-read message, which quotes the text: an object of its
+// own, whose address no message shares.
+constexpr char kCannotRead[] = "cannot read";
+
+// A field's own check: its text read whole, then its range (a slope's range
+// for a slope). Null when it passes.
+const char* FieldRefusal(InputField field, const FieldReading& reading, const Slope& slope) {
+  if (reading.read) return FieldRefused(field, reading.value) ? FieldMessage(field) : nullptr;
+  if (slope.form == SlopeForm::None) return kCannotRead;
+  return SlopeInRange(slope) ? nullptr : kSlopeMessage;
+}
+
 // Sets the inputs, and the results and saw settings when it computes them;
 // true when it did. Otherwise the message, and the fault when one stopped it.
 bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures) {
@@ -23,20 +35,28 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
   JointInputs& inputs = figures.inputs;
   try {
     // All four are read first, then each field's own check in field order: a
-    // text that does not read whole, then the field's bounds. The road reads
+    // text that does not read whole (a depth field's as a number or a slope),
+    // then the field's bounds or the slope's range. The road reads
     // each text here and nowhere else.
     FieldReading readings[kInputCount];
-    for (std::size_t i = 0; i < kInputCount; ++i) readings[i] = ReadField(kInputFields[i], texts[i]);
     for (std::size_t i = 0; i < kInputCount; ++i) {
-      if (!readings[i].read) {
-        figures.message = CannotReadMessage(kInputFields[i], texts[i]);
+      readings[i] = ReadField(kInputFields[i], texts[i]);
+      if (!readings[i].read && TakesSlope(kInputFields[i])) figures.slopes[i] = ReadSlope(texts[i]);
+    }
+    bool anySlope = false;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+      if (const char* message = FieldRefusal(kInputFields[i], readings[i], figures.slopes[i])) {
+        figures.message = message == kCannotRead ? CannotReadMessage(kInputFields[i], texts[i]) : message;
         return false;
       }
       inputs.*kInputMembers[i] = readings[i].value;
-      if (FieldRefused(kInputFields[i], readings[i].value)) {
-        figures.message = FieldMessage(kInputFields[i]);
-        return false;
-      }
+      anySlope |= figures.slopes[i].form != SlopeForm::None;
+    }
+    // The depths of slopes come from the height, a1 first.
+    if (anySlope) {
+      for (std::size_t i = 0; i < kInputCount; ++i)
+        if (figures.slopes[i].form != SlopeForm::None)
+          inputs.*kInputMembers[i] = DepthOfSlope(inputs.b, figures.slopes[i]);
     }
     if (!InputsAcceptable(inputs)) {
       figures.message = kRefusalMessage;
@@ -60,6 +80,7 @@ void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCou
   figures.inputs = {};
   figures.message.clear();
   figures.fault.reset();
+  figures.slopes = {};
   figures.computed = Compute(texts, figures);
   if (!figures.computed) {
     // Nothing of a joint that did not compute, nor of an earlier one.
@@ -68,8 +89,18 @@ void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCou
   }
 }
 
-std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths) {
+std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths, SlopeFormat slopes) {
+  if (const Extended* a = DepthOfSlopeFigure(sheet, figure); a && slopes != SlopeFormat::Degrees)
+    return FormatSlope(sheet.inputs.b, *a, FigureValue(sheet, figure), slopes);
   return FormatFigure(FigureValue(sheet, figure), RowOf(figure), lengths);
+}
+
+std::string FieldCheckMessage(InputField field, std::string_view text) {
+  const FieldReading reading = ReadField(field, text);
+  const Slope slope = !reading.read && TakesSlope(field) ? ReadSlope(text) : Slope{};
+  const char* message = FieldRefusal(field, reading, slope);
+  if (!message) return {};
+  return message == kCannotRead ? CannotReadMessage(field, text) : message;
 }
 
 std::array<std::string, kResultCount> FormatResults(const JointResults& results) {

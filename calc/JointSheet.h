@@ -13,8 +13,10 @@
 
 #include "calc/CutSheet.h"
 #include "calc/Extended.h"
+#include "calc/FieldRules.h"
 #include "calc/Figures.h"
 #include "calc/Joint.h"
+#include "calc/Slope.h"
 
 // What the road gives besides the texts.
 struct JointFigures {
@@ -29,6 +31,9 @@ struct JointFigures {
   std::string message;
   // Set when a fault stopped it.
   std::optional<FloatFault::Kind> fault;
+  // For each input, the slope its text was, as read (a depth field's only);
+  // its depth stands in `inputs` once the road has come to it.
+  std::array<Slope, kInputCount> slopes{};
 };
 
 namespace sheet_detail {
@@ -89,8 +94,25 @@ Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts) {
   return sheet;
 }
 
-// A figure's text for a length choice (FormatFigure).
-std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths);
+// A figure's text for a length choice (FormatFigure), and B1 and B2 in the
+// slope choice.
+std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths,
+                       SlopeFormat slopes = SlopeFormat::Degrees);
+
+// The depth of the slope figure B1 or B2 (a1 or a2); other figures have none.
+inline const Extended* DepthOfSlopeFigure(const JointFigures& sheet, Figure figure) {
+  return figure == Figure::B1 ? &sheet.inputs.a1 : figure == Figure::B2 ? &sheet.inputs.a2 : nullptr;
+}
+
+// The depth fields take a slope in place of a depth.
+constexpr bool TakesSlope(InputField field) {
+  return field == InputField::Depth1 || field == InputField::Depth2;
+}
+
+// The check a field makes of its text alone, as leaving the field runs it: the
+// text read whole (in a depth field a number or a slope), then its range.
+// Empty when the text passes.
+std::string FieldCheckMessage(InputField field, std::string_view text);
 
 // The eight result texts in table order, as the window's result boxes show them.
 std::array<std::string, kResultCount> FormatResults(const JointResults& results);

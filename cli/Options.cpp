@@ -8,9 +8,11 @@
 
 const char* const kUsageText =
     "Usage: vantrel [--minimized] [JOB]\n"
-    "       vantrel --calc [--saw] [--lengths=FORMAT] A b a1 a2\n"
-    "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] < FILE\n"
-    "       vantrel --calc [--saw] [--lengths=FORMAT] [--header] --job JOB\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] A b a1 a2\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] [--header]\n"
+    "              < FILE\n"
+    "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] [--header]\n"
+    "              --job JOB\n"
     "       vantrel --calc --job JOB --csv\n"
     "       vantrel --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "       vantrel --help | --version\n"
@@ -41,7 +43,9 @@ const char* const kUsageText =
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
     "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
-    "  --header          batch and --job: a first line with the column names\n"
+    "  --slopes=FORMAT   write B1 and B2 as degrees (the default), in12 (rise in\n"
+    "                    12: 2.40:12) or percent (20.00%)\n"
+        "  --header          batch and --job: a first line with the column names\n"
     "                    (with --job it starts with Name)\n"
     "  --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "                    print the job's cut list (and with --sheets a cut sheet\n"
@@ -58,6 +62,9 @@ const char* const kUsageText =
     "  inches (lengths)            6\"  6 1/2 in  6.5\"\n"
     "  feet and inches (lengths)   5'  2.5'  1 1/2'  5' 6\"  5ft 6in  5'-6 1/2\"\n"
     "  degrees (the angle only)    22°  22,5°  22°30'  22° 30' 36\"\n"
+    "  slopes (a1 and a2 only)     35°  22,5°  35 deg  8:12  7,5:12  70%  66,7 %\n"
+    "A slope in a depth field gives the depth from the height: b / tan(S) for S\n"
+    "degrees (0-90), b x N / R for R:N, b x 100 / P for P percent.\n"
     "Lengths carry no unit: 150mm and 1.2m are refused. Use one unit for all three\n"
     "lengths and type numbers only, or type feet and inches (worked in inches).\n"
     "The angle field takes 12 characters, each length field 24.\n"
@@ -74,8 +81,9 @@ namespace {
 bool IsSawOption(std::string_view arg) { return arg == "--saw"; }
 bool IsHeaderOption(std::string_view arg) { return arg == "--header"; }
 bool IsLengthsOption(std::string_view arg) { return arg.substr(0, 10) == "--lengths="; }
+bool IsSlopesOption(std::string_view arg) { return arg.substr(0, 9) == "--slopes="; }
 
-// --saw, --header and --lengths=FORMAT; false when `arg` is none of them.
+// --saw, --header, --lengths=FORMAT and --slopes=FORMAT; false when `arg` is none of them.
 bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
   if (IsSawOption(arg)) {
     commandLine.output.saw = true;
@@ -93,6 +101,18 @@ bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
       commandLine.mode = CommandLine::Mode::Usage;
       commandLine.error = "--lengths takes decimal, inch16 or inch32, not '" + std::string(format) + "'";
     }
+  } else if (IsSlopesOption(arg)) {
+    const std::string_view format = arg.substr(9);
+    if (format == "degrees") {
+      commandLine.output.slopes = SlopeFormat::Degrees;
+    } else if (format == "in12") {
+      commandLine.output.slopes = SlopeFormat::In12;
+    } else if (format == "percent") {
+      commandLine.output.slopes = SlopeFormat::Percent;
+    } else {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--slopes takes degrees, in12 or percent, not '" + std::string(format) + "'";
+    }
   } else {
     return false;
   }
@@ -108,12 +128,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     commandLine.error = std::move(error);
   };
   bool outputOptionSeen = false;
+  bool slopesSeen = false;
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
     const std::string_view arg = argv[i];
     if (TakeOutputOption(arg, commandLine)) {
       outputOptionSeen = true;
+      slopesSeen |= IsSlopesOption(arg);
       if (IsLengthsOption(arg)) commandLine.lengthsGiven = true;
       continue;
     }
@@ -171,7 +193,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (!calc) {
     if (outputOptionSeen) {
-      usage("--saw, --lengths and --header go with --calc");
+      usage(slopesSeen ? "--slopes goes with --calc" : "--saw, --lengths and --header go with --calc");
     } else if (jobOption) {
       usage("--job goes with --calc; to open a job in the window, give the file alone");
     }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "calc/CutSheet.h"
+#include "calc/Slope.h"
 
 // What the figures are written with, besides the eight results.
 struct OutputOptions {
   bool saw = false;                              // --saw: Miter1, Miter2, Bevel after the eight
   LengthFormat lengths = LengthFormat::Decimal;  // --lengths=: how d1, d2 and c are written
   bool header = false;                           // --header: a line of column names first (batch)
+  SlopeFormat slopes = SlopeFormat::Degrees;     // --slopes=: how B1 and B2 are written
 };
 
 struct CommandLine {

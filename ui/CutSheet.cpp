@@ -26,6 +26,7 @@
 #include "platform/qt/Application.h"
 
 LengthFormat TCutSheet::LengthChoice = LengthFormat::Decimal;
+SlopeFormat TCutSheet::SlopeChoice = SlopeFormat::Degrees;
 
 namespace {
 
@@ -49,6 +50,17 @@ constexpr LengthRow kLengthRows[] = {
     {LengthFormat::Decimal, "Decimal"},
     {LengthFormat::Inch16, "Feet-inches to 1/16"},
     {LengthFormat::Inch32, "Feet-inches to 1/32"},
+};
+
+// The "Slopes" choice, in the order of the list.
+struct SlopeRow {
+  SlopeFormat format;
+  const char* caption;
+};
+constexpr SlopeRow kSlopeRows[] = {
+    {SlopeFormat::Degrees, "Degrees"},
+    {SlopeFormat::In12, "Rise in 12"},
+    {SlopeFormat::Percent, "Percent"},
 };
 
 const char* LengthCaption(LengthFormat format) {
@@ -77,8 +89,9 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   // Mnemonics by the menu's rule: the first free letter of each caption.
-  const QStringList texts = AssignAccelerators({QStringLiteral("Lengths:"), QStringLiteral("Copy"),
-                                                QStringLiteral("Print.."), QStringLiteral("Close")});
+  const QStringList texts =
+      AssignAccelerators({QStringLiteral("Lengths:"), QStringLiteral("Copy"), QStringLiteral("Print.."),
+                          QStringLiteral("Close"), QStringLiteral("Slopes:")});
 
   auto* top = new QVBoxLayout(this);
   top->setSizeConstraint(QLayout::SetFixedSize);
@@ -122,6 +135,15 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   lengthLabel->setBuddy(Lengths);
   lengthRow->addWidget(lengthLabel);
   lengthRow->addWidget(Lengths);
+  auto* slopeLabel = new QLabel(texts[4], this);
+  Slopes = new QComboBox(this);
+  Slopes->setObjectName(QStringLiteral("Slopes"));
+  for (const SlopeRow& row : kSlopeRows) Slopes->addItem(QString::fromLatin1(row.caption));
+  Slopes->setAccessibleName(QStringLiteral("Slopes"));
+  slopeLabel->setBuddy(Slopes);
+  lengthRow->addSpacing(12);
+  lengthRow->addWidget(slopeLabel);
+  lengthRow->addWidget(Slopes);
   lengthRow->addStretch(1);
   left->addLayout(lengthRow);
 
@@ -144,7 +166,8 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   CloseButton->setDefault(true);
   top->addLayout(buttons);
 
-  setTabOrder(Lengths, CopyButton);
+  setTabOrder(Lengths, Slopes);
+  setTabOrder(Slopes, CopyButton);
   setTabOrder(CopyButton, PrintButton);
   setTabOrder(PrintButton, CloseButton);
 
@@ -155,6 +178,13 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     LengthChoice = kLengthRows[index].format;
+    ShowFigures();
+  });
+  for (int i = 0; i < int(std::size(kSlopeRows)); ++i)
+    if (kSlopeRows[i].format == SlopeChoice) Slopes->setCurrentIndex(i);
+  connect(Slopes, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index < 0) return;
+    SlopeChoice = kSlopeRows[index].format;
     ShowFigures();
   });
   connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });
@@ -168,7 +198,10 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
 TCutSheet::~TCutSheet() = default;
 
 QString TCutSheet::FigureText(Figure figure) const {
-  return QString::fromStdString(::FigureText(sheet_, figure, LengthChoice));
+  const QString text = QString::fromStdString(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
+  const std::size_t place = PlaceOf(figure);
+  if (place >= kInputCount || sheet_.slopes[place].form == SlopeForm::None) return text;
+  return QString::fromStdString(sheet_.texts[place]).trimmed() + QStringLiteral(" \u2192 ") + text;
 }
 
 void TCutSheet::ShowFigures() {
@@ -272,6 +305,9 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   }
   y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
   y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(lengths)), 0);
+  for (const SlopeRow& row : kSlopeRows)
+    if (row.format == SlopeChoice)
+      y += line(bodyFont, QStringLiteral("Slopes: ") + QString::fromLatin1(row.caption), 0);
   y += mm(4);
 
   // Three columns left of the drawing: what, name, value.

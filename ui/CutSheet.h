@@ -54,9 +54,12 @@ class TCutSheet : public QDialog {
   // The "Lengths" choice; it outlasts the dialog and lasts until the program
   // ends. Nothing is saved.
   static LengthFormat LengthChoice;
+  // The "Slopes" choice for B1 and B2, kept as the "Lengths" choice is.
+  static SlopeFormat SlopeChoice;
 
   // Controls.
   QComboBox* Lengths = nullptr;
+  QComboBox* Slopes = nullptr;
   QPushButton* CopyButton = nullptr;
   QPushButton* PrintButton = nullptr;
   QPushButton* CloseButton = nullptr;
@@ -64,7 +67,8 @@ class TCutSheet : public QDialog {
   // named by its figure's name.
   std::array<QLabel*, kFigureCount> Values{};
 
-  // The figure's text in the current length choice.
+  // The figure's text in the current length and slope choices; a depth typed
+  // as a slope is shown as typed with the depth it gave: "35° → 142.81".
   QString FigureText(Figure figure) const;
 
   // NAME<TAB>TEXT, one line per figure, each ending in a line feed.

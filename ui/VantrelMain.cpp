@@ -334,12 +334,12 @@ void TVantrelCalc::Dybde_a1Exit(QObject*) { FieldExit(Dybde_a1, InputField::Dept
 void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Depth2); }
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
-  // A text read whole or refused, then the bounds; a reading never faults.
-  const std::string text = field->text().toStdString();
-  const FieldReading reading = ReadField(which, text);
-  if (!reading.read || FieldRefused(which, reading.value)) {
+  // The text read whole (in a depth field a number or a slope), then its
+  // range; a reading never faults.
+  const std::string message = FieldCheckMessage(which, field->text().toStdString());
+  if (!message.empty()) {
     refused_ = true;
-    ShowMessage(QString::fromStdString(reading.read ? FieldMessage(which) : CannotReadMessage(which, text)));
+    ShowMessage(QString::fromStdString(message));
     PutFocusBack(field);
     return;
   }

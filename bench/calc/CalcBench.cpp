@@ -177,6 +177,62 @@ void RunBatchOver(benchmark::State& state, std::size_t lines) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines));
 }
 
+// The same joints with their depths typed as slopes: leg 1 in degrees,
+// rise:run or percent in turn (to six places, so nearly the same depth),
+// leg 2 as rise:run b:a2, which gives a2 itself. Lines that would be refused
+// keep their depths, so that every line is computed in both runs.
+std::string SlopeLinesOf(std::size_t count) {
+  std::string text;
+  char line[160];
+  std::size_t slopes = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const JointInputs& in = Data()[i % Data().size()];
+    char a1[48];
+    if (i % 3 == 0)
+      std::snprintf(a1, sizeof a1, "%.6Lf°", std::atan(in.b / in.a1) / RadiansPerDegree);
+    else if (i % 3 == 1)
+      std::snprintf(a1, sizeof a1, "%.6Lf:%.6Lf", in.b, in.a1);
+    else
+      std::snprintf(a1, sizeof a1, "%.6Lf%%", 100 * in.b / in.a1);
+    std::snprintf(line, sizeof line, "%.2Lf %.2Lf %s %.2Lf:%.2Lf\n", in.A, in.b, a1, in.b, in.a2);
+    const std::string_view texts = line;
+    std::array<std::string_view, kInputCount> fields;
+    std::size_t start = 0;
+    for (std::size_t f = 0; f < kInputCount; ++f) {
+      const std::size_t end = texts.find_first_of(" \n", start);
+      fields[f] = texts.substr(start, end - start);
+      start = end + 1;
+    }
+    if (SheetFromTexts(fields).computed) {
+      text += line;
+      ++slopes;
+    } else {
+      std::snprintf(line, sizeof line, "%.2Lf %.2Lf %.2Lf %.2Lf\n", in.A, in.b, in.a1, in.a2);
+      text += line;
+    }
+  }
+  std::fprintf(stderr, "batch with slopes: %zu of %zu lines hold slopes\n", slopes, count);
+  return text;
+}
+
+void RunBatchText(benchmark::State& state, const std::string& text, std::size_t lines) {
+  const int fd = FileOf(text);
+  const int sink = open("/dev/null", O_WRONLY);
+  for (auto _ : state) {
+    lseek(fd, 0, SEEK_SET);
+    if (RunBatch(fd, sink, OutputOptions{}) != 0) state.SkipWithError("a line failed");
+  }
+  close(sink);
+  close(fd);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines));
+}
+
+// The batch with depths, and with the same joints' slopes: the cost of slopes.
+void BM_BatchDepths(benchmark::State& state) { RunBatchText(state, LinesOf(Data().size()), Data().size()); }
+void BM_BatchSlopes(benchmark::State& state) {
+  RunBatchText(state, SlopeLinesOf(Data().size()), Data().size());
+}
+
 // Read, check, compute, format and write, from a file of the same inputs.
 void BM_BatchPath(benchmark::State& state) { RunBatchOver(state, Data().size()); }
 
@@ -385,6 +441,8 @@ BENCHMARK(BM_ReadFieldsPrefix)->MinTime(0.2)->Repetitions(15)->ReportAggregatesO
 BENCHMARK(BM_ResultsFromTexts)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ResultsFromTextsPrefix)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FormatResults)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchDepths)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchSlopes)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Batch300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainReference300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 
@@ -437,6 +495,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     if (checked > 0 && format > 0 && read > 0)
       std::printf("share of ComputeJoint: reading %.2f, formatting %.2f\n", read / checked, format / checked);
+    const double depths = at("BM_BatchDepths"), slopes = at("BM_BatchSlopes");
+    if (depths > 0 && slopes > 0)
+      std::printf("ratio batch with slopes / with depths:        %.3fx (goal <= 1.3x)\n", slopes / depths);
     if (batch300k > 0 && plain300k > 0)
       std::printf("ratio batch 300,000 joints / plain reference: %.3fx (goal <= 0.22x)\n",
                   batch300k / plain300k);

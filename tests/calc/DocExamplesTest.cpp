@@ -13,8 +13,10 @@
 //               manual page's after its roff escapes are undone)
 //   README.md   a table whose header is "| You type | In | Reads as |", the
 //               text in backquotes
-// VALUE is a plain decimal ("150.75") or "refused"; "In" is "every field",
-// "lengths" (the height and both depths) or "angle".
+// VALUE is a plain decimal ("150.75"), "refused", or for a slope in a depth
+// field "slope B°": the angle B it gives (the joint 90, 100, TEXT, 100, B1 as
+// the window shows it); "In" is "every field", "lengths" (the height and both
+// depths), "angle", "depths" (both depths) or "height".
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,8 @@
 #include "VantrelIdentity.h"
 #include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
+#include "calc/JointSheet.h"
+#include "calc/Slope.h"
 
 namespace {
 
@@ -37,7 +41,8 @@ struct Example {
   std::string place;  // document and line, for the failure message
   std::string text;
   std::vector<InputField> fields;
-  std::optional<long double> value;  // none: refused
+  std::optional<long double> value;  // none: refused, or a slope
+  std::string slope;                 // a slope's B, as shown
 };
 
 struct Parsed {
@@ -84,12 +89,20 @@ std::vector<InputField> FieldsNamedBy(const std::string& words) {
   if (Contains(w, "every field")) return {kInputFields.begin(), kInputFields.end()};
   if (Contains(w, "length")) return {InputField::Height, InputField::Depth1, InputField::Depth2};
   if (Contains(w, "angle")) return {InputField::Angle};
+  if (Contains(w, "depth") || Contains(w, "slope")) return {InputField::Depth1, InputField::Depth2};
+  if (Contains(w, "height")) return {InputField::Height};
   return {};
 }
 
 // "refused" or a plain decimal number, read by the C library apart from the
 // program's own reading.
-bool TakeValue(const std::string& cell, std::optional<long double>& value) {
+bool TakeValue(const std::string& cell, std::optional<long double>& value, std::string* slope = nullptr) {
+  std::smatch m;
+  if (slope && std::regex_match(cell, m, std::regex(R"(slope ([0-9]+\.[0-9]{2})°)"))) {
+    value.reset();
+    *slope = m[1];
+    return true;
+  }
   if (cell == "refused") {
     value.reset();
     return true;
@@ -113,7 +126,7 @@ void ReadTable(const std::vector<std::string>& lines, const std::string& documen
       const std::string place = document + ":" + std::to_string(j + 1);
       Example e{place, cells.empty() ? "" : cells[0], {}, std::nullopt};
       if (cells.size() != 3 || (e.fields = FieldsNamedBy(cells[1])).empty() ||
-          !TakeValue(cells[2], e.value)) {
+          !TakeValue(cells[2], e.value, &e.slope)) {
         out.problems.push_back(place + ": not a row of TEXT, IN, VALUE: " + row);
         continue;
       }
@@ -126,7 +139,7 @@ void ReadTable(const std::vector<std::string>& lines, const std::string& documen
 Parsed ParseHelp(const std::string& file) {
   Parsed out;
   const std::vector<std::string> lines = Lines(file);
-  const std::regex item(R"((.*\S) → (\S+)( \(.*\))?)");
+  const std::regex item(R"((.*\S) → (slope \S+|\S+)( \(.*\))?)");
   const std::regex topicLine(R"(@topic (\d+) .*)");
   int topic = 0;
   std::string heading;
@@ -177,7 +190,7 @@ Parsed ParseHelp(const std::string& file) {
     const std::string place = "help line " + std::to_string(b.line);
     std::smatch m;
     Example e{place, {}, {}, std::nullopt};
-    if (!b.item || !std::regex_match(b.text, m, item) || !TakeValue(m[2], e.value)) {
+    if (!b.item || !std::regex_match(b.text, m, item) || !TakeValue(m[2], e.value, &e.slope)) {
       out.problems.push_back(place + ": not an item TEXT → VALUE: " + b.text);
       continue;
     }
@@ -233,7 +246,7 @@ Parsed ParseMarkdown(const std::string& file) {
       std::smatch m;
       Example e{place, {}, {}, std::nullopt};
       if (!std::regex_match(lines[j], m, row) || (e.fields = FieldsNamedBy(m[2])).empty() ||
-          !TakeValue(m[3], e.value)) {
+          !TakeValue(m[3], e.value, &e.slope)) {
         out.problems.push_back(place + ": not a row | `TEXT` | IN | VALUE |: " + lines[j]);
         continue;
       }
@@ -260,15 +273,30 @@ void HoldToTheReading(const Parsed& doc) {
   bool refused = false;
   bool angle = false;
   bool length = false;
+  bool slope = false;
   for (const Example& e : doc.examples) {
-    refused = refused || !e.value;
+    refused = refused || (!e.value && e.slope.empty());
+    slope = slope || !e.slope.empty();
     for (InputField field : e.fields) {
       SCOPED_TRACE(e.place + ": " + e.text + " in " + Name(field));
       (field == InputField::Angle ? angle : length) = true;
       EXPECT_LE(Characters(e.text), FieldMaxLength(field)) << "longer than the field takes";
       const FieldReading reading = ReadField(field, e.text);
+      if (!e.slope.empty()) {
+        ASSERT_TRUE(TakesSlope(field)) << "a slope outside the depths";
+        EXPECT_FALSE(reading.read) << "the text says a slope; read as " << double(reading.value);
+        std::array<std::string_view, kInputCount> texts = {"90", "100", "100", "100"};
+        texts[PlaceOf(field == InputField::Depth1 ? Figure::a1 : Figure::a2)] = e.text;
+        const JointSheet sheet = SheetFromTexts(texts);
+        EXPECT_TRUE(sheet.computed) << sheet.message;
+        EXPECT_EQ(
+            FigureText(sheet, field == InputField::Depth1 ? Figure::B1 : Figure::B2, LengthFormat::Decimal),
+            e.slope);
+        continue;
+      }
       if (!e.value) {
         EXPECT_FALSE(reading.read) << "the text says refused; read as " << double(reading.value);
+        if (TakesSlope(field)) EXPECT_EQ(ReadSlope(e.text).form, SlopeForm::None) << "read as a slope";
         continue;
       }
       if (!reading.read) {
@@ -284,6 +312,7 @@ void HoldToTheReading(const Parsed& doc) {
   EXPECT_TRUE(angle) << "no example for the angle";
   EXPECT_TRUE(length) << "no example for the lengths";
   EXPECT_TRUE(refused) << "no example of a refused text";
+  EXPECT_TRUE(slope) << "no example of a slope";
 }
 
 // "The angle field takes 12 characters, each length field 24" as the fields are.

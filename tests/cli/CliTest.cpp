@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -22,6 +24,22 @@ using RunResult = ProcessResult;
 
 RunResult RunWith(const std::vector<std::string>& args, const std::string& input = "") {
   return RunProcess(VANTREL_BINARY, args, input);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// `count` tab-separated columns of a line from column `first` on.
+std::string Column(const std::string& line, std::size_t first, std::size_t count) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < first; ++i) start = line.find('\t', start) + 1;
+  std::size_t end = start;
+  for (std::size_t i = 0; i < count && end != std::string::npos; ++i) end = line.find('\t', end + 1);
+  return line.substr(start, end == std::string::npos ? end : end - start);
 }
 
 struct Child : ChildProcess {
@@ -316,6 +334,8 @@ TEST(CommandLine, OptionMistakesAreUsageErrors) {
       {{"--calc", "--lengths=mm"}, "vantrel: --lengths takes decimal, inch16 or inch32, not 'mm'\n"},
       {{"--header", "--calc", "90", "30", "150", "150"},
        "vantrel: --header goes with batch mode (--calc without field texts)\n"},
+      {{"--calc", "--slopes=pitch"}, "vantrel: --slopes takes degrees, in12 or percent, not 'pitch'\n"},
+      {{"--slopes=in12"}, "vantrel: --slopes goes with --calc\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args);
@@ -328,8 +348,75 @@ TEST(CommandLine, OptionMistakesAreUsageErrors) {
 TEST(CommandLine, HelpSaysWhatMayBeTypedAndTheExitStatuses) {
   const RunResult help = RunWith({"--help"});
   for (const char* part : {"6 1/2", "5'-6 1/2\"", "12,5", "--saw", "--lengths=FORMAT", "--header",
-                           "Exit status: 0", "2 for a usage"})
+                           "--slopes=FORMAT", "8:12", "35°", "70%", "Exit status: 0", "2 for a usage"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
+}
+
+// B1 and B2 in each slope format; slopes typed in the depths. 35 degrees over
+// 100 is 142.8148006736 deep: rise in 12 8.40249, percent 70.02075 (mpmath).
+TEST(CommandLine, SlopesWrittenAndTyped) {
+  const OptionCase cases[] = {
+      {{"--calc", "--slopes=in12", "90", "30", "150", "150"},
+       "",
+       "B1\t2.40:12\nC1\t45.56\nd1\t152.97\nB2\t2.40:12\nC2\t45.56\nd2\t152.97\nc\t214.24\n"
+       "TrueAngle\t164.06\n"},
+      {{"--slopes=percent", "--calc", "90", "30", "150", "150"}, "", "B1\t20.00%\n"},
+      {{"--calc", "--slopes=degrees", "90", "100", "35°", "8 : 12"}, "", "B1\t35.00\n"},
+      {{"--calc", "--slopes=in12"},
+       "90\t100\t35 deg\t8:12\n90 100 35° 70%\n",
+       "8.40:12\t49.29\t174.34\t8.00:12\t"},
+      {{"--calc", "--slopes=percent"}, "90 100 35° 8:12\n", "70.02%\t49.29\t174.34\t66.67%\t"},
+      {{"--calc"},
+       "90 100 35 deg 150\n90 0 90° 150\n90 100 90° 150\n",
+       "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
+       "error\tYou must enter a valid height (>0).\n"
+       "error\tYou must enter a valid slope (0-90 degrees, or rise:run or percent above 0).\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args, c.input);
+    EXPECT_EQ(r.out.substr(0, c.output.size()), c.output) << c.args[1] << ' ' << c.input;
+  }
+}
+
+// 1,000 seeded joints in one batch for each format: B1 as written, typed back
+// as a1's slope, is written again the same, and leg 2's own figures stay.
+TEST(CommandLine, SlopesReadBackAsWritten) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> angle(1, 179), hundredths(100, 100000);
+  std::vector<std::string> joints;
+  std::string input;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string A = std::to_string(angle(random));
+    const std::string b = std::to_string(hundredths(random) / 100) + "." + std::to_string(random() % 10);
+    const std::string a1 = std::to_string(hundredths(random) / 100) + "," + std::to_string(random() % 100);
+    joints.push_back(A + "\t" + b + "\t");
+    input += joints.back() + a1 + "\t150\n";
+  }
+  for (const auto& [format, unit] : {std::pair{"degrees", "°"}, {"in12", ""}, {"percent", ""}}) {
+    const std::string option = std::string("--slopes=") + format;
+    const std::vector<std::string> first = Lines(RunWith({"--calc", option}, input).out);
+    ASSERT_EQ(first.size(), joints.size());
+    std::string again;
+    std::vector<std::size_t> typed;
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+      const std::string B1 = first[i].substr(0, first[i].find('\t'));
+      if (B1 == "error" || B1.rfind("0.00", 0) == 0) continue;  // refused, or a slope shown as none
+      again += joints[i] + B1 + unit + "\t150\n";
+      typed.push_back(i);
+    }
+    ASSERT_GT(typed.size(), 900u) << format;
+    const std::vector<std::string> second = Lines(RunWith({"--calc", option}, again).out);
+    ASSERT_EQ(second.size(), typed.size());
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+      const std::string& before = first[typed[k]];
+      // B1 the same; B2 and d2 of the untouched leg the same.
+      EXPECT_EQ(second[k].substr(0, second[k].find('\t')), before.substr(0, before.find('\t')))
+          << format << ": " << joints[typed[k]];
+      for (const std::size_t column : {3, 5})
+        EXPECT_EQ(Column(second[k], column, 1), Column(before, column, 1))
+            << format << ": " << joints[typed[k]];
+    }
+  }
 }
 
 TEST(CommandLine, BatchLineInProcess) {

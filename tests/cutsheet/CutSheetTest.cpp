@@ -94,6 +94,7 @@ class CutSheetTest : public ShownWindowFixture, public SheetReading {
  protected:
   void SetUp() override {
     TCutSheet::LengthChoice = LengthFormat::Decimal;
+    TCutSheet::SlopeChoice = SlopeFormat::Degrees;
     ShownWindowFixture::SetUp();
   }
 
@@ -115,6 +116,7 @@ class CutSheetAloneTest : public ::testing::Test, public SheetReading {
  protected:
   void SetUp() override {
     TCutSheet::LengthChoice = LengthFormat::Decimal;
+    TCutSheet::SlopeChoice = SlopeFormat::Degrees;
     app_ = std::make_unique<TApplication>();
     app_->Title = QStringLiteral("Tervalo Vantrel");
     app_->OnHelpContext = [this](int context) { contexts.push_back(context); };
@@ -305,6 +307,36 @@ TEST_F(CutSheetAloneTest, LengthsInFeetAndInchesLastUntilTheProgramEnds) {
   WithSheet([&](TCutSheet& sheet) { EXPECT_EQ(sheet.Lengths->currentText(), "Feet-inches to 1/32"); });
 }
 
+// Slopes typed in the depths are shown as typed with the depth they gave; B1
+// and B2 in the slope choice, which lasts as the lengths choice does.
+// 35 degrees over 30: 42.8444402 deep, rise in 12 8.40249, percent 70.02075;
+// 8:12 is 45 deep over 30, 8 in 12, 66.67 percent (mpmath).
+TEST_F(CutSheetAloneTest, SlopesAsTypedAndInTheChosenForm) {
+  SetFields({"90", "30", QString::fromUtf8(" 35° "), "8 : 12"});
+  WithSheet([&](TCutSheet& sheet) {
+    EXPECT_EQ(sheet.Slopes->currentText(), "Degrees");
+    EXPECT_EQ(Figure(sheet, "a1"), QString::fromUtf8("35° \u2192 42.84"));
+    EXPECT_EQ(Figure(sheet, "a2"), QString::fromUtf8("8 : 12 \u2192 45.00"));
+    EXPECT_EQ(Figure(sheet, "B1"), "35.00");
+    EXPECT_EQ(Figure(sheet, "B2"), "33.69");
+    const QString C1 = Figure(sheet, "C1");
+    sheet.Slopes->setFocus();
+    QTest::keyClick(sheet.Slopes, Qt::Key_Down);
+    EXPECT_EQ(sheet.Slopes->currentText(), "Rise in 12");
+    EXPECT_EQ(Figure(sheet, "B1"), "8.40:12");
+    EXPECT_EQ(Figure(sheet, "B2"), "8.00:12");
+    EXPECT_EQ(Figure(sheet, "C1"), C1);  // other angles stay in degrees
+    QTest::keyClick(sheet.Slopes, Qt::Key_Down);
+    EXPECT_EQ(Figure(sheet, "B1"), "70.02%");
+    EXPECT_EQ(Figure(sheet, "B2"), "66.67%");
+    QTest::keyClick(sheet.Lengths, Qt::Key_Down);  // feet-inches: the depth follows, the slope stays as typed
+    EXPECT_EQ(Figure(sheet, "a2"), QString::fromUtf8("8 : 12 \u2192 3' 9\""));
+    sheet.CopyButton->click();
+  });
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("\nB1\t70.02%\n")));
+  WithSheet([&](TCutSheet& sheet) { EXPECT_EQ(sheet.Slopes->currentText(), "Percent"); });
+}
+
 TEST_F(CutSheetAloneTest, WorksFromTheKeyboardAndNamesEveryFigure) {
   SetFields(kDefaults.fields);
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -312,8 +344,9 @@ TEST_F(CutSheetAloneTest, WorksFromTheKeyboardAndNamesEveryFigure) {
     auto* sheet = qobject_cast<TCutSheet*>(modal);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet->Lengths; }));
-    // Tab order: Lengths, Copy, Print, Close.
-    for (QWidget* next : {static_cast<QWidget*>(sheet->CopyButton), static_cast<QWidget*>(sheet->PrintButton),
+    // Tab order: Lengths, Slopes, Copy, Print, Close.
+    for (QWidget* next : {static_cast<QWidget*>(sheet->Slopes), static_cast<QWidget*>(sheet->CopyButton),
+                          static_cast<QWidget*>(sheet->PrintButton),
                           static_cast<QWidget*>(sheet->CloseButton), static_cast<QWidget*>(sheet->Lengths)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next);

@@ -902,4 +902,43 @@ TEST_F(WindowTest, CentredWhenFirstShown) {
   EXPECT_LE(std::abs(d.y()), 1);
 }
 
+// A slope typed in a depth field: Tab checks its range and shows the joint;
+// the depth it gives follows the height. The results are the vector
+// construction's for the depth 30 / tan(35 x 0.01745329252) = 42.8444402020825
+// and 100 / tan(...) = 142.814800673608.
+TEST_F(WindowTest, ASlopeInADepthFieldFollowsTheHeight) {
+  ShowAndActivate();
+  TabTo(w->Dybde_a1);
+  MessageBoxWatch boxes;
+  TypeAndTab(w->Dybde_a1, QString::fromUtf8("35°"));
+  EXPECT_EQ(Results(),
+            QStringList({"35.00", "19.22", "52.30", "11.31", "74.35", "152.97", "158.86", "143.44"}));
+  EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a2);
+
+  TabTo(w->Hojde_b);
+  TypeAndTab(w->Hojde_b, "100");
+  EXPECT_EQ(Results(),
+            QStringList({"35.00", "49.29", "174.34", "33.69", "51.61", "180.28", "229.99", "132.97"}));
+  EXPECT_TRUE(boxes.seen.empty());
+
+  // Out of range: the slope's message, the focus back, the results as they were.
+  TabTo(w->Dybde_a2);
+  MarkResults();
+  TypeAndTab(w->Dybde_a2, QString::fromUtf8("90 deg"));
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text,
+            "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).");
+  EXPECT_TRUE(FocusBackWithSelection(w->Dybde_a2));
+  EXPECT_EQ(Results(), Marked());
+  // Half a degree is a slope, though 0.5 is no depth.
+  TypeAndTab(w->Dybde_a2, "8:12");
+  QApplication::processEvents();
+  TabTo(w->Dybde_a1);
+  TypeAndTab(w->Dybde_a1, QString::fromUtf8("0,5°"));
+  QApplication::processEvents();
+  EXPECT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(Results()[0], "0.50");
+  EXPECT_EQ(Results()[3], "33.69");
+}
+
 }  // namespace
