@@ -19,6 +19,7 @@
 #include "platform/qt/QtRuntimeDir.h"
 #include "platform/qt/StationNotifier.h"
 #include "ui/HelpWiring.h"
+#include "ui/JobList.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelMain.h"
 
@@ -41,6 +42,7 @@ int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
   // An end signal closes the main window as Exit does.
   CatchEndSignals(&app, [] {
     if (!Application) return;
+    JobList::EndSignalled();  // no question: the recovery copy keeps the job
     if (Application->MainForm())
       Application->MainForm()->close();
     else

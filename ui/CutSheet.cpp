@@ -21,6 +21,7 @@
 #include "ui/Look.h"
 #include "ui/MulDiv.h"
 #include "ui/PrintDialog.h"
+#include "ui/Remembered.h"
 #include "ui/VantrelDiagram.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Application.h"
@@ -155,6 +156,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     LengthChoice = kLengthRows[index].format;
+    RememberLengths(kCutSheetLengthsKey, LengthChoice);
     ShowFigures();
   });
   connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });

@@ -38,8 +38,8 @@ class TCutSheet : public QDialog {
   explicit TCutSheet(const JointSheet& sheet, QWidget* parent = nullptr);
   ~TCutSheet() override;
 
-  // The "Lengths" choice; it outlasts the dialog and lasts until the program
-  // ends. Nothing is saved.
+  // The "Lengths" choice; it outlasts the dialog, and the next run starts with
+  // it (kept in the user's settings).
   static LengthFormat LengthChoice;
 
   // Controls.

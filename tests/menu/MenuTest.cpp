@@ -68,13 +68,30 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
     return r;
   };
   EXPECT_EQ(names(w->MainMenu->actions()), QStringList({"File1=&File", "Help1=&Help"}));
-  EXPECT_EQ(names(w->File1->actions()), QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "N1=-", "Exit1=&Exit"}));
+  // The job items stand between Cut sheet.. and Exit, which keep their places
+  // and letters.
+  EXPECT_EQ(names(w->File1->actions()),
+            QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "JobSeparator1=-", "NewJob1=&New job",
+                         "OpenJob1=&Open job..", "RecentJobs1=&Recent jobs", "SaveJob1=&Save job",
+                         "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "JobList1=&Job list..", "N1=-",
+                         "Exit1=&Exit"}));
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
-  // No shortcut keys of their own: the commands are reached through the menus.
+  // No shortcut keys of their own but the job files': the other commands are
+  // reached through the menus.
+  const QStringList keys = {"OpenJob1=Ctrl+O", "SaveJob1=Ctrl+S", "SaveJobAs1=Ctrl+Shift+S"};
   for (QMenu* menu : {w->File1, w->Help1})
-    for (QAction* a : menu->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+    for (QAction* a : menu->actions()) {
+      const QString key = a->objectName() + "=" + a->shortcut().toString(QKeySequence::PortableText);
+      EXPECT_TRUE(a->shortcut().isEmpty() || keys.contains(key)) << key.toStdString();
+    }
+  for (const QString& key : keys) {
+    const QString name = key.section('=', 0, 0);
+    auto* action = w->File1->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name.toStdString();
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), key.section('=', 1)) << name.toStdString();
+  }
   // The client area keeps its size below the bar.
   EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
   EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
