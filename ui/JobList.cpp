@@ -616,7 +616,7 @@ bool JobList::MayEnd() {
   return true;
 }
 
-void JobList::EndSignalled() { endSignalled_ = true; }
+void JobList::EndSignalled(bool signalled) { endSignalled_ = signalled; }
 
 void JobList::OfferRecovery() {
   const RecoveredJob found = ReadRecovery();

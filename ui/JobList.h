@@ -82,7 +82,7 @@ class JobList : public QWidget {
   // The main window is closing: true when it may. An end signal before it
   // makes it ask nothing.
   bool MayEnd();
-  static void EndSignalled();
+  static void EndSignalled(bool signalled = true);
 
   // A recovery copy found at start: Restore or Discard.
   void OfferRecovery();
