@@ -55,6 +55,7 @@ int Vantrel(int argc, char** argv, bool minimized, DisplayProbe& probe) {
       TApplicationHooks{[] { Application->Terminate(); }}, nullptr, kApplicationIdentifier, true));
   app.Title = QString::fromLatin1(vantrel::ApplicationTitle);
   app.CreateForm(VantrelCalc);
+  AddJobList(VantrelCalc);  // its File menu's job items and the job list window
   app.CreateForm(DodOrBox);
   app.HelpFile = QString::fromLatin1(vantrel::HelpFileName);
   control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));

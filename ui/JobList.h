@@ -153,7 +153,8 @@ class JobList : public QWidget {
   static bool endSignalled_;
 };
 
-// Adds the job items to the main window's File menu and makes its job list.
+// Adds the job items to the main window's File menu and makes its job list;
+// the program block calls it once the main window is made.
 JobList* AddJobList(TVantrelCalc* calculator);
 // The main window's job list, or nullptr.
 JobList* JobListOf(const TVantrelCalc* calculator);

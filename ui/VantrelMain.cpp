@@ -23,7 +23,6 @@
 
 #include "ui/Accelerators.h"
 #include "ui/CutSheet.h"
-#include "ui/JobList.h"
 #include "ui/Labels.h"
 #include "ui/Look.h"
 #include "ui/MinAbout.h"
@@ -229,7 +228,6 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
 
   BuildMenu();
-  AddJobList(this);  // the job items of the File menu and the job list window
   PrintDialog = std::make_unique<TPrintDialog>(this);
 
   // F1 anywhere in this window; the About box and other windows have their own.

@@ -24,7 +24,7 @@ exe="$build/vantrel"
 . "$build/identity.sh"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-test.XXXXXX")"
-export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+export XDG_CONFIG_HOME="$work/xdg-config" XDG_STATE_HOME="$work/xdg-state"
 at_exit_commands=()
 at_exit() { at_exit_commands=("$1" "${at_exit_commands[@]}"); }
 run_at_exit() {
