@@ -316,9 +316,12 @@ JobList::JobList(TVantrelCalc* calculator)
 
   calculator_->installEventFilter(this);
 
+  // An empty job to begin with; a recovery copy stays until it is offered.
   Job job;
   job.lengths = RememberedLengths(kJobLengthsKey);
-  ShowJob(std::move(job), QString(), true);
+  model_->SetJob(std::move(job));
+  UpdateTitle();
+  UpdateButtons();
 }
 
 JobList::~JobList() {
@@ -626,7 +629,7 @@ void JobList::OfferRecovery() {
     QMessageBox box(
         QMessageBox::Warning, title,
         QString::fromStdString(found.read.message) + QStringLiteral("\n\nDiscard the recovery copy?"),
-        QMessageBox::Discard | QMessageBox::Ignore, nullptr);
+        QMessageBox::Discard | QMessageBox::Ignore, calculator_);
     box.setObjectName(QStringLiteral("Recovery"));
     box.button(QMessageBox::Ignore)->setText(QStringLiteral("Keep"));
     if (box.exec() == QMessageBox::Discard) RemoveRecovery();
@@ -641,7 +644,7 @@ void JobList::OfferRecovery() {
                   what + QStringLiteral(" with %1 joint(s) had unsaved changes when Vantrel last ended. "
                                         "Restore it?")
                              .arg(job.joints.size()),
-                  QMessageBox::NoButton, nullptr);
+                  QMessageBox::NoButton, calculator_);
   box.setObjectName(QStringLiteral("Recovery"));
   QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
   restore->setObjectName(QStringLiteral("Restore"));
@@ -652,8 +655,10 @@ void JobList::OfferRecovery() {
   if (box.clickedButton() == restore) {
     ShowJob(job, QString::fromStdString(found.jobPath), false);
     ShowList();
-  } else if (box.clickedButton() == discard) {
-    RemoveRecovery();
+  } else {
+    if (box.clickedButton() == discard) RemoveRecovery();
+    // The calculator takes the keys again.
+    calculator_->activateWindow();
   }
 }
 

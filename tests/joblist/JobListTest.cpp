@@ -364,16 +364,23 @@ TEST_F(JobListTest, AnEndSignalAsksNothingAndKeepsTheJobForRecovery) {
   EXPECT_EQ(found.read.job.joints, std::vector<JobJoint>{Joint("Hip", "90")});
 }
 
-// A start that finds a recovery copy: the window is made before the copy is
-// looked for at its first activation.
-class RecoveryTest : public WindowFixture {};
+// A start that finds a recovery copy: the copy is there before the window is
+// made, and is looked for at the window's first activation.
+class RecoveryTest : public WindowFixture {
+ protected:
+  void StartWith(const Job& job, const std::string& jobPath) {
+    TearDown();
+    ASSERT_TRUE(WriteRecovery(job, jobPath).ok);
+    SetUp();
+  }
+};
 
 TEST_F(RecoveryTest, RestoreGivesBackExactlyTheKeptJoints) {
   Job job;
   job.title = "Bay window";
   job.lengths = LengthFormat::Inch32;
   job.joints = {Joint("Left", "135", "first\nsecond"), Joint("Right", "9O")};
-  ASSERT_TRUE(WriteRecovery(job, "/home/kim/bay.vantrel").ok);
+  StartWith(job, "/home/kim/bay.vantrel");
 
   QString offer;
   OnNextModal([&](QWidget* modal) {
@@ -398,7 +405,7 @@ TEST_F(RecoveryTest, RestoreGivesBackExactlyTheKeptJoints) {
 TEST_F(RecoveryTest, DiscardRemovesTheCopy) {
   Job job;
   job.joints = {Joint("Left", "135")};
-  ASSERT_TRUE(WriteRecovery(job, "").ok);
+  StartWith(job, "");
   AnswerNextBox(QMessageBox::Discard);
   ShowAndActivate();
   JobList* jobs = JobListOf(w);
