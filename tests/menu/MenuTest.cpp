@@ -90,7 +90,8 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
     const QString name = key.section('=', 0, 0);
     auto* action = w->File1->findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name.toStdString();
-    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), key.section('=', 1)) << name.toStdString();
+    EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), key.section('=', 1))
+        << name.toStdString();
   }
   // The client area keeps its size below the bar.
   EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
