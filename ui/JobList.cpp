@@ -571,7 +571,8 @@ void JobList::WriteRecoveryNow() {
   const QString message = QString::fromStdString(result.message);
   if (message == recoveryError_) return;
   recoveryError_ = message;
-  Application->ShowErrorBox(message);
+  // On the way out (the window going with the application) there is no one to tell.
+  if (Application) Application->ShowErrorBox(message);
 }
 
 void JobList::FlushRecovery() {
