@@ -27,6 +27,7 @@
 #include "platform/qt/StationNotifier.h"
 #include "ui/HelpWiring.h"
 #include "ui/JobOpening.h"
+#include "ui/JobList.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelMain.h"
 
@@ -77,6 +78,7 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
   // An end signal closes the main window as Exit does.
   CatchEndSignals(&app, [] {
     if (!Application) return;
+    JobList::EndSignalled();  // no question: the recovery copy keeps the job
     if (Application->MainForm())
       Application->MainForm()->close();
     else
@@ -97,6 +99,7 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
   }
   app.Title = QString::fromLatin1(vantrel::ApplicationTitle);
   app.CreateForm(VantrelCalc);
+  AddJobList(VantrelCalc);  // its File menu's job items and the job list window
   app.CreateForm(DodOrBox);
   app.HelpFile = QString::fromLatin1(vantrel::HelpFileName);
   control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));

@@ -21,6 +21,7 @@
 #include "ui/Look.h"
 #include "ui/MulDiv.h"
 #include "ui/PrintDialog.h"
+#include "ui/Remembered.h"
 #include "ui/VantrelDiagram.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Application.h"
@@ -178,6 +179,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     LengthChoice = kLengthRows[index].format;
+    RememberLengths(kCutSheetLengthsKey, LengthChoice);
     ShowFigures();
   });
   for (int i = 0; i < int(std::size(kSlopeRows)); ++i)

@@ -51,8 +51,8 @@ class TCutSheet : public QDialog {
   explicit TCutSheet(const JointSheet& sheet, QWidget* parent = nullptr);
   ~TCutSheet() override;
 
-  // The "Lengths" choice; it outlasts the dialog and lasts until the program
-  // ends. Nothing is saved.
+  // The "Lengths" choice; it outlasts the dialog, and the next run starts with
+  // it (kept in the user's settings).
   static LengthFormat LengthChoice;
   // The "Slopes" choice for B1 and B2, kept as the "Lengths" choice is.
   static SlopeFormat SlopeChoice;

@@ -7,6 +7,7 @@
 
 #include "job/JobFile.h"
 #include "platform/qt/Application.h"
+#include "ui/JobList.h"
 #include "ui/VantrelMain.h"
 
 namespace {
@@ -22,15 +23,22 @@ void TraceJobShown(const QString& path) {
 }  // namespace
 
 void OpenJobFile(const QString& absolutePath) {
-  // The file's name as the system spells it; the message in the user's text.
-  const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
-  if (!read.ok) {
-    ShowWarning(QString::fromStdString(read.message));
-    return;
-  }
   if (!VantrelCalc) return;
-  if (!read.job.joints.empty()) {
-    // The first joint goes into the fields, as typed, and is recalculated.
+  // The job list asks about its own unsaved changes first, then reads the
+  // file and says why when it cannot; nothing changes then.
+  JobList* list = JobListOf(VantrelCalc);
+  if (list) {
+    if (!list->OpenJob(absolutePath)) return;
+  } else {
+    const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+    if (!read.ok) {
+      ShowWarning(QString::fromStdString(read.message));
+      return;
+    }
+  }
+  // The job's first joint goes into the fields, as typed, and is recalculated.
+  const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+  if (read.ok && !read.job.joints.empty()) {
     const auto texts = read.job.joints.front().Texts();
     const auto fields = VantrelCalc->Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)

@@ -1,5 +1,6 @@
 // The menu bar, its accelerators, the commands that open files, addresses, help
 // and the About box, Exit, and F1.
+#include <QMap>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -69,16 +70,26 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
     return r;
   };
   EXPECT_EQ(names(w->MainMenu->actions()), QStringList({"File1=&File", "Help1=&Help"}));
-  EXPECT_EQ(names(w->File1->actions()), QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "N1=-", "Exit1=&Exit"}));
+  // The job items stand between Cut sheet.. and Exit, which keep their places
+  // and letters.
+  EXPECT_EQ(names(w->File1->actions()),
+            QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "JobSeparator1=-", "NewJob1=&New job",
+                         "OpenJob1=&Open job..", "RecentJobs1=&Recent jobs", "SaveJob1=&Save job",
+                         "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "JobList1=&Job list..", "N1=-",
+                         "Exit1=&Exit"}));
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
-  // Print and Exit carry the desktop's keys, shown beside them; the rest are
-  // reached through the menus.
+  // Print and Exit carry the desktop's keys, the job files theirs, shown
+  // beside them; the other commands are reached through the menus.
+  const QMap<QString, QString> keys = {{"Print1", "Ctrl+P"},
+                                       {"Exit1", "Ctrl+Q"},
+                                       {"OpenJob1", "Ctrl+O"},
+                                       {"SaveJob1", "Ctrl+S"},
+                                       {"SaveJobAs1", "Ctrl+Shift+S"}};
   for (QMenu* menu : {w->File1, w->Help1}) {
     for (QAction* a : menu->actions()) {
-      const QString expected = a == w->Print1 ? "Ctrl+P" : a == w->Exit1 ? "Ctrl+Q" : "";
-      EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), expected)
+      EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), keys.value(a->objectName()))
           << a->objectName().toStdString();
     }
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "ui/JobList.h"
 #include "platform/qt/HelpEngine.h"
 #include "platform/qt/Shell.h"
 
@@ -11,6 +12,7 @@ void WindowFixture::SetUp() {
   app_->Title = QStringLiteral("Tervalo Vantrel");
   app_->HelpFile = QStringLiteral("Vantrel.hlp");
   app_->CreateForm(VantrelCalc);
+  AddJobList(VantrelCalc);  // as the program block does
   w = VantrelCalc;
   app_->OnHelpContext = [this](int context) { contexts.push_back(context); };
   SetShellOpenRecorder([this](const QUrl& url) { opened.push_back(url); });

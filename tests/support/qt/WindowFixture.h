@@ -1,4 +1,4 @@
-// The real main window under an application object, with the desktop's
+// The real main window with its job list under an application object, with the desktop's
 // handler and the help engine replaced by recorders, and the moves a user makes
 // in it.
 #pragma once

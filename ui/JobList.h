@@ -1,0 +1,160 @@
+// The job list: the window beside the main window that keeps the joints of one
+// job, and the job's file commands in the main window's File menu.
+//
+// The job is the model's; every change goes through the undo stack, so each one
+// can be undone and the stack's clean state says whether the job is saved.
+// After every change a job with unsaved changes is written as the recovery copy
+// (soon after, so a burst of changes writes once); saving or discarding the job
+// removes it. A start that finds a copy offers it back.
+//
+// Ending with unsaved changes asks Save / Discard / Cancel; an end signal asks
+// nothing and leaves the job in the recovery copy.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include "calc/CutSheet.h"
+#include "job/Job.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QUndoStack;
+class JobModel;
+class TVantrelCalc;
+
+class JobList : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own, owned by the main window and shown by File > Job list..
+  explicit JobList(TVantrelCalc* calculator);
+  ~JobList() override;
+
+  JobModel* Model() const { return model_; }
+  QUndoStack* UndoStack() const { return undo_; }
+  QTableView* Table() const { return table_; }
+  // The job's own file, "" for a job never saved.
+  const QString& Path() const { return path_; }
+  bool Unsaved() const;
+
+  // Asks about unsaved changes first (Save / Discard / Cancel), then reads the
+  // job at `path` and shows it in the list, which comes to the front. False
+  // when the user cancelled or the file cannot be read (a box says why); the
+  // job shown before is then kept as it was.
+  bool OpenJob(const QString& path);
+
+  // The commands, each as its button or key runs it.
+  void AddJoint();          // the calculator's joint, after its check; the name asked for
+  void ReplaceJoint();      // the current joint's texts by the calculator's
+  void OpenInCalculator();  // the current joint's texts into the four fields
+  void RemoveJoint();       // the current joint
+  void DuplicateJoint();    // a copy below the current joint
+  void MoveJoint(int by);   // the current joint one up (-1) or down (+1)
+  void RenameJoint();       // edit the name in place
+  void EditNote();          // the current joint's note, in a box
+  // The same changes as the commands make, given their values (for scripts
+  // of the window and the tests); each one can be undone.
+  void InsertJoint(int row, const JobJoint& joint);
+  void SetJoint(int row, const JobJoint& joint, const QString& what);
+  void SetTitle(const QString& title);
+  void SetLengths(LengthFormat lengths);
+
+  // File commands. New, Open and ending ask first about unsaved changes.
+  void NewJob();
+  void OpenJobAsk();
+  bool SaveJob();
+  bool SaveJobAs();
+  bool SaveJobTo(const QString& path);
+  void ShowList();
+
+  // Save / Discard / Cancel when the job has unsaved changes; true when the
+  // job may go (saved, discarded, or nothing unsaved).
+  bool AskToLeave();
+  // The main window is closing: true when it may. An end signal before it
+  // makes it ask nothing.
+  bool MayEnd();
+  static void EndSignalled(bool signalled = true);
+
+  // A recovery copy found at start: Restore or Discard.
+  void OfferRecovery();
+  // Writes the recovery copy now when a write is waiting.
+  void FlushRecovery();
+
+  // The File menu's job items, added to `menu` before `before`.
+  void AddMenuItems(QMenu* menu, QAction* before);
+  QAction* NewJobAction = nullptr;
+  QAction* OpenJobAction = nullptr;
+  QAction* SaveJobAction = nullptr;
+  QAction* SaveJobAsAction = nullptr;
+  QMenu* RecentMenu = nullptr;
+  QAction* JobListAction = nullptr;
+  // The files opened or saved last, newest first (at most eight).
+  static QStringList RecentJobs();
+
+  // Where Open and Save as ask for a file; tests put stand-ins here.
+  std::function<QString()> AskOpenPath;
+  std::function<QString()> AskSavePath;
+  // Asks for a text (the new joint's name, a note) in a box: false when
+  // cancelled. Tests put a stand-in here.
+  std::function<bool(const QString& title, const QString& label, QString& text, bool multiline)> AskText;
+
+  // Controls.
+  QLineEdit* TitleEdit = nullptr;
+  QComboBox* Lengths = nullptr;
+  QPushButton* AddButton = nullptr;
+  QPushButton* ReplaceButton = nullptr;
+  QPushButton* OpenButton = nullptr;
+  QPushButton* RemoveButton = nullptr;
+  QPushButton* DuplicateButton = nullptr;
+  QPushButton* UpButton = nullptr;
+  QPushButton* DownButton = nullptr;
+  QPushButton* RenameButton = nullptr;
+  QPushButton* NoteButton = nullptr;
+  QPushButton* UndoButton = nullptr;
+  QPushButton* RedoButton = nullptr;
+
+ protected:
+  // The main window's first activation (the recovery offer) and its closing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int CurrentRow() const;
+  void SelectRow(int row);
+  // The four field texts of the calculator after its check and recalculation,
+  // or false when it refused them.
+  bool CalculatorTexts(JobJoint& joint);
+  void ShowJob(Job job, const QString& path, bool saved);
+  void Changed();
+  void WriteRecoveryNow();
+  void UpdateTitle();
+  void UpdateButtons();
+  void Remember(const QString& path);
+  void FillRecentMenu();
+  QString OfferedName() const;
+
+  TVantrelCalc* calculator_;
+  JobModel* model_;
+  QUndoStack* undo_;
+  QTableView* table_;
+  QString path_;
+  QTimer recoveryTimer_;
+  bool showing_ = false;   // a job is being put in place: no change to record
+  bool offered_ = false;   // the recovery offer has been made
+  QString recoveryError_;  // the last failure to write the recovery copy, told once
+  static bool endSignalled_;
+};
+
+// Adds the job items to the main window's File menu and makes its job list;
+// the program block calls it once the main window is made.
+JobList* AddJobList(TVantrelCalc* calculator);
+// The main window's job list, or nullptr.
+JobList* JobListOf(const TVantrelCalc* calculator);

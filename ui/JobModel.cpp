@@ -1,0 +1,207 @@
+#include "ui/JobModel.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include <QDataStream>
+#include <QMimeData>
+
+#include "calc/JointSheet.h"
+
+namespace {
+
+constexpr const char* kRowMime = "application/x-vantrel-job-row";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The note as one line of the table: its first line, with "..." when more follows.
+QString NoteCell(const std::string& note) {
+  const QString text = Text(note);
+  const qsizetype end = text.indexOf(QLatin1Char('\n'));
+  if (end < 0) return text;
+  return text.left(end) + QStringLiteral("...");
+}
+
+}  // namespace
+
+QString OneLineName(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text)
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7f) out += c;
+  return out;
+}
+
+JobModel::JobModel(QObject* parent) : QAbstractTableModel(parent) {}
+JobModel::~JobModel() = default;
+
+void JobModel::SetJob(Job job) {
+  beginResetModel();
+  job_ = std::move(job);
+  cells_.clear();
+  cells_.resize(job_.joints.size());
+  endResetModel();
+  emit titleChanged();
+  emit lengthsChanged();
+}
+
+void JobModel::InsertJoints(int row, const std::vector<JobJoint>& joints) {
+  if (joints.empty()) return;
+  beginInsertRows(QModelIndex(), row, row + int(joints.size()) - 1);
+  job_.joints.insert(job_.joints.begin() + row, joints.begin(), joints.end());
+  std::vector<std::unique_ptr<Cells>> fresh(joints.size());
+  cells_.insert(cells_.begin() + row, std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+  endInsertRows();
+}
+
+void JobModel::RemoveJoints(int row, int count) {
+  if (count <= 0) return;
+  beginRemoveRows(QModelIndex(), row, row + count - 1);
+  job_.joints.erase(job_.joints.begin() + row, job_.joints.begin() + row + count);
+  cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+  endRemoveRows();
+}
+
+void JobModel::MoveJoint(int from, int to) {
+  if (from == to) return;
+  // Qt counts the destination before the move: below the joint it is one more.
+  if (!beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to)) return;
+  auto& joints = job_.joints;
+  if (to > from) {
+    std::rotate(joints.begin() + from, joints.begin() + from + 1, joints.begin() + to + 1);
+    std::rotate(cells_.begin() + from, cells_.begin() + from + 1, cells_.begin() + to + 1);
+  } else {
+    std::rotate(joints.begin() + to, joints.begin() + from, joints.begin() + from + 1);
+    std::rotate(cells_.begin() + to, cells_.begin() + from, cells_.begin() + from + 1);
+  }
+  endMoveRows();
+}
+
+void JobModel::SetJoint(int row, const JobJoint& joint) {
+  job_.joints[std::size_t(row)] = joint;
+  cells_[std::size_t(row)].reset();
+  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+void JobModel::SetTitle(const std::string& title) {
+  job_.title = title;
+  emit titleChanged();
+}
+
+void JobModel::SetLengths(LengthFormat lengths) {
+  job_.lengths = lengths;
+  for (auto& cells : cells_) cells.reset();
+  if (!job_.joints.empty())
+    emit dataChanged(index(0, kFirstFigureColumn), index(count() - 1, kNoteColumn - 1));
+  emit lengthsChanged();
+}
+
+const JobModel::Cells& JobModel::CellsOf(int row) const {
+  auto& slot = cells_[std::size_t(row)];
+  if (!slot) {
+    slot = std::make_unique<Cells>();
+    const JobJoint& j = joint(row);
+    const JointSheet sheet = SheetFromTexts(j.Texts());
+    for (std::size_t i = 0; i < kInputCount; ++i) slot->figures[i] = Text(sheet.texts[i]);
+    if (sheet.computed) {
+      for (std::size_t i = kInputCount; i < kFigureCount; ++i)
+        slot->figures[i] = Text(FigureText(sheet, kFigures[i].figure, job_.lengths));
+    } else {
+      slot->message = Text(sheet.message);
+    }
+  }
+  return *slot;
+}
+
+QString JobModel::Message(int row) const { return CellsOf(row).message; }
+
+QString JobModel::FigureCell(int row, Figure figure) const { return CellsOf(row).figures[PlaceOf(figure)]; }
+
+int JobModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+int JobModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QVariant JobModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= count()) return {};
+  const int row = index.row();
+  const int column = index.column();
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    if (column == kNameColumn) return Text(joint(row).name);
+    if (column == kNoteColumn)
+      return role == Qt::EditRole ? Text(joint(row).note) : NoteCell(joint(row).note);
+    const Cells& cells = CellsOf(row);
+    if (!cells.message.isEmpty() && column == kMessageColumn) return cells.message;
+    return cells.figures[std::size_t(column - kFirstFigureColumn)];
+  }
+  if (role == Qt::ToolTipRole) {
+    if (column == kNoteColumn) return Text(joint(row).note);
+    if (column >= kMessageColumn) {
+      const Cells& cells = CellsOf(row);
+      if (!cells.message.isEmpty()) return cells.message;
+    }
+    return {};
+  }
+  if (role == Qt::TextAlignmentRole && column > kNameColumn && column < kNoteColumn)
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::TextAlignmentRole && column == kMessageColumn && !CellsOf(row).message.isEmpty())
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant JobModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) {
+    if (role == Qt::DisplayRole) return section + 1;
+    return {};
+  }
+  if (role == Qt::DisplayRole) {
+    if (section == kNameColumn) return QStringLiteral("Name");
+    if (section == kNoteColumn) return QStringLiteral("Note");
+    if (section > kNameColumn && section < kNoteColumn)
+      return QString::fromLatin1(kFigures[std::size_t(section - kFirstFigureColumn)].name);
+  }
+  if (role == Qt::ToolTipRole && section > kNameColumn && section < kNoteColumn)
+    return QString::fromLatin1(kFigures[std::size_t(section - kFirstFigureColumn)].caption);
+  return {};
+}
+
+Qt::ItemFlags JobModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::ItemIsDropEnabled;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+  if (index.column() == kNameColumn) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool JobModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid() || index.column() != kNameColumn) return false;
+  const std::string name = OneLineName(value.toString()).toStdString();
+  if (name == joint(index.row()).name) return false;
+  if (OnRename) OnRename(index.row(), name);
+  return true;
+}
+
+Qt::DropActions JobModel::supportedDropActions() const { return Qt::MoveAction; }
+
+QStringList JobModel::mimeTypes() const { return {QString::fromLatin1(kRowMime)}; }
+
+QMimeData* JobModel::mimeData(const QModelIndexList& indexes) const {
+  if (indexes.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setData(QString::fromLatin1(kRowMime), QByteArray::number(indexes.first().row()));
+  return data;
+}
+
+bool JobModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                            const QModelIndex& parent) {
+  if (action != Qt::MoveAction || !data || !data->hasFormat(QString::fromLatin1(kRowMime))) return false;
+  bool ok = false;
+  const int from = data->data(QString::fromLatin1(kRowMime)).toInt(&ok);
+  if (!ok || from < 0 || from >= count()) return false;
+  // Dropped on a row: before it; between rows: at `row`; below all: last.
+  int before = row >= 0 ? row : parent.isValid() ? parent.row() : count();
+  int to = before > from ? before - 1 : before;
+  to = std::clamp(to, 0, count() - 1);
+  if (to != from && OnMove) OnMove(from, to);
+  // The move is done: the view removes nothing (the model removes no rows itself).
+  return true;
+}
