@@ -308,7 +308,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
   y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(lengths)), 0);
   for (const SlopeRow& row : kSlopeRows)
-    if (row.format == SlopeChoice)
+    if (row.format == TCutSheet::SlopeChoice)
       y += line(bodyFont, QStringLiteral("Slopes: ") + QString::fromLatin1(row.caption), 0);
   y += mm(4);
 

@@ -479,13 +479,6 @@ std::string JobJson(const char* lengths, const std::vector<JobJointTexts>& joint
   return out + "]}\n";
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The joints that compute: blanks inside texts, commas, fractions, feet and
 // inches, an obtuse joint and one of very different legs.
 const std::vector<JobJointTexts> kComputedJoints = {
