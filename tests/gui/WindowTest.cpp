@@ -180,7 +180,10 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
       {0, "1E5000", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1E5000\")."},
       {0, "1'30", "You must enter a number in Angle A (degrees) (Vantrel cannot read \"1'30\")."},
       {3, "150mm", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"150mm\")."},
-      {3, "5°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°\")."},
+      // A depth may be a slope, but only a whole one.
+      {3, "5°x", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°x\")."},
+      {3, "-35°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"-35°\")."},
+      {2, "95°", "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0)."},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
