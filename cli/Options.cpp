@@ -45,7 +45,7 @@ const char* const kUsageText =
     "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
     "  --slopes=FORMAT   write B1 and B2 as degrees (the default), in12 (rise in\n"
     "                    12: 2.40:12) or percent (20.00%)\n"
-        "  --header          batch and --job: a first line with the column names\n"
+    "  --header          batch and --job: a first line with the column names\n"
     "                    (with --job it starts with Name)\n"
     "  --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "                    print the job's cut list (and with --sheets a cut sheet\n"

@@ -25,7 +25,7 @@ struct CommandLine {
   // --calc --job FILE: the job whose joints are written; in window mode, the
   // one FILE argument: the job the window opens. Empty when none.
   std::string jobFile;
-  bool csv = false;  // --csv with --calc --job: the job's cut list as CSV
+  bool csv = false;   // --csv with --calc --job: the job's cut list as CSV
   std::string error;  // for Usage: what was wrong
 };
 

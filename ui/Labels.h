@@ -10,15 +10,15 @@
 
 // One fixed label of a form.
 struct LabelRow {
-  const char* name;       // object name, as on the form
-  QRect geometry;         // left, top within the parent; an empty size: sized to its text
-  const char* text;       // Latin-1 or UTF-8
+  const char* name;  // object name, as on the form
+  QRect geometry;    // left, top within the parent; an empty size: sized to its text
+  const char* text;  // Latin-1 or UTF-8
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
   QColor textColour = clBlack;  // invalid: the palette's
-  bool filled = false;    // filled behind the text ...
-  QColor fill = QColor(); // ... with this colour, or the parent's when invalid
-  bool wrap = false;      // lines wrap at the label's width
+  bool filled = false;          // filled behind the text ...
+  QColor fill = QColor();       // ... with this colour, or the parent's when invalid
+  bool wrap = false;            // lines wrap at the label's width
 };
 
 // When a label with an empty size is sized to its text: at once, or by the

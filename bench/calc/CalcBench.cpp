@@ -269,7 +269,8 @@ void BM_ReadFieldsPrefix(benchmark::State& state) {
 }
 
 // The road from texts to figures as it is: the sheet filled from four texts.
-__attribute__((noinline)) bool SheetRoad(const std::array<std::string_view, 4>& texts, JointSheetView& sheet) {
+__attribute__((noinline)) bool SheetRoad(const std::array<std::string_view, 4>& texts,
+                                         JointSheetView& sheet) {
   FillSheet(sheet, texts);
   return sheet.computed;
 }
@@ -278,7 +279,8 @@ __attribute__((noinline)) bool SheetRoad(const std::array<std::string_view, 4>& 
 // as they make a number, then each field's bounds, the acceptance rule, the
 // computation and the saw settings. The baseline of the strict reading on the
 // road from texts to figures; called out of line, as the library's road is.
-__attribute__((noinline)) bool PrefixRoad(const std::array<std::string_view, 4>& texts, JointSheetView& sheet) {
+__attribute__((noinline)) bool PrefixRoad(const std::array<std::string_view, 4>& texts,
+                                          JointSheetView& sheet) {
   try {
     JointInputs inputs;
     Extended* const values[4] = {&inputs.A, &inputs.b, &inputs.a1, &inputs.a2};

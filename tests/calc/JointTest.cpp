@@ -194,7 +194,8 @@ TEST(SheetFromTexts, RefusalsAndFaultsFromFieldTexts) {
   // Degrees and feet read whole give the figures of their decimal values.
   const JointSheet written = SheetFromTexts({"90° 0' 0\"", "2.5'", "12' 6\"", "12'-6"});
   ASSERT_TRUE(written.computed) << written.message;
-  EXPECT_EQ(Join(FormatResults(written.results)), "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
+  EXPECT_EQ(Join(FormatResults(written.results)),
+            "11.31, 45.56, 152.97, 11.31, 45.56, 152.97, 214.24, 164.06");
 }
 
 // The figures of one sheet through the table: each value at its place, each

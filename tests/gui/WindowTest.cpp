@@ -489,7 +489,7 @@ TEST_F(WindowTest, GreyResultsAreReadableAndPlainlyNotBlack) {
 TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
   ShowAndActivate();
   const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                           {Qt::Key_Enter, Qt::KeypadModifier}};
+                                                            {Qt::Key_Enter, Qt::KeypadModifier}};
   for (const auto& [key, modifiers] : keys) {
     SCOPED_TRACE(key);
     TypeInto(w->Vinkel_A, "60");
@@ -735,8 +735,9 @@ TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
     QString expected;
   } rows[] = {
       {0, "45.56"},
-      {1, "A\t90,00\nb\t30,00\na1\t150,00\na2\t150,00\nB1\t11.31\nC1\t45.56\nd1\t152.97\n"
-          "B2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"},
+      {1,
+       "A\t90,00\nb\t30,00\na1\t150,00\na2\t150,00\nB1\t11.31\nC1\t45.56\nd1\t152.97\n"
+       "B2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.item);

@@ -31,17 +31,18 @@ int main(int argc, char** argv) {
     for (int y = 0; y < picture.height(); ++y) {
       const auto* line = reinterpret_cast<const quint32*>(picture.constScanLine(y));
       for (int x = 0; x < picture.width(); ++x)
-        text += QStringLiteral("%1 0x%2,").arg((y * picture.width() + x) % 8 ? "" : "\n ")
+        text += QStringLiteral("%1 0x%2,")
+                    .arg((y * picture.width() + x) % 8 ? "" : "\n ")
                     .arg(line[x], 8, 16, QLatin1Char('0'));
     }
     text += QStringLiteral("\n};\n\n");
-    table += QStringLiteral("    {%1, %2, kPicture%3},\n").arg(picture.width()).arg(picture.height()).arg(i - 2);
+    table +=
+        QStringLiteral("    {%1, %2, kPicture%3},\n").arg(picture.width()).arg(picture.height()).arg(i - 2);
   }
   text += QStringLiteral("inline constexpr Picture kPictures[] = {\n") + table +
           QStringLiteral("};\n\n}  // namespace icon_pixels\n");
   QFile out(QString::fromLocal8Bit(argv[1]));
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0 ||
-      !out.flush()) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0 || !out.flush()) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
     return 1;
   }
