@@ -1,5 +1,10 @@
 #include "ui/JobList.h"
 
+#include "job/AtomicFile.h"
+#include "job/CutList.h"
+#include "ui/JobPrint.h"
+#include "ui/PrintDialog.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -9,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -140,6 +146,15 @@ JobList::JobList(TVantrelCalc* calculator)
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save job as"), path_, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1String(kJobFileExtension);
     return path;
+  };
+
+  AskExportPath = [this] {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
+                                        QStringLiteral("CSV (*.csv);;TSV (*.tsv);;All files (*)"));
+  };
+  AskImportPath = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Import cut list"), QString(),
+                                        QStringLiteral("Cut lists (*.csv *.tsv *.txt);;All files (*)"));
   };
 
   const QStringList captions = AssignAccelerators(
@@ -787,8 +802,21 @@ void JobList::AddMenuItems(QMenu* menu, QAction* before) {
   const QStringList jobCaptions = {QStringLiteral("-"),          QStringLiteral("New job"),
                                    QStringLiteral("Open job.."), QStringLiteral("Recent jobs"),
                                    QStringLiteral("Save job"),   QStringLiteral("Save job as.."),
+                                   QStringLiteral("-"),          QStringLiteral("Print job.."),
+                                   QStringLiteral("Export.."),   QStringLiteral("Import cut list.."),
                                    QStringLiteral("-"),          QStringLiteral("Job list..")};
-  const QStringList texts = AssignAccelerators(captions + jobCaptions).mid(mine);
+  // The items after the job items keep the letters they have: theirs are
+  // taken before the job items choose.
+  QStringList after;
+  bool reached = false;
+  for (QAction* a : menu->actions()) {
+    reached = reached || a == before;
+    if (!reached || a->isSeparator()) continue;
+    QString caption = a->text();
+    caption.remove(QLatin1Char('&'));
+    after << caption;
+  }
+  const QStringList texts = AssignAccelerators(captions + after + jobCaptions).mid(mine + after.size());
 
   menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator1"));
   struct ItemRow {
@@ -804,7 +832,10 @@ void JobList::AddMenuItems(QMenu* menu, QAction* before) {
       {&JobList::SaveJobAction, "SaveJob1", 4, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); }},
       {&JobList::SaveJobAsAction, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
        [this] { SaveJobAs(); }},
-      {&JobList::JobListAction, "JobList1", 7, QKeySequence(), [this] { ShowList(); }},
+      {&JobList::PrintJobAction, "PrintJob1", 7, QKeySequence(), [this] { PrintJobAsk(); }},
+      {&JobList::ExportAction, "ExportJob1", 8, QKeySequence(), [this] { ExportJob(); }},
+      {&JobList::ImportAction, "ImportCutList1", 9, QKeySequence(), [this] { ImportCutList(); }},
+      {&JobList::JobListAction, "JobList1", 11, QKeySequence(), [this] { ShowList(); }},
   };
   for (const ItemRow& item : items) {
     if (item.text == 4) {
@@ -816,6 +847,7 @@ void JobList::AddMenuItems(QMenu* menu, QAction* before) {
       FillRecentMenu();
     }
     if (item.text == 7) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator2"));
+    if (item.text == 11) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator3"));
     auto* action = new QAction(texts[item.text], menu);
     action->setObjectName(QLatin1String(item.name));
     action->setShortcut(item.key);
@@ -825,4 +857,53 @@ void JobList::AddMenuItems(QMenu* menu, QAction* before) {
   }
   // The file keys work in the job list too.
   for (QAction* a : {OpenJobAction, SaveJobAction, SaveJobAsAction}) addAction(a);
+}
+
+void JobList::PrintJobAsk() {
+  // The job as it stands, with a title being typed.
+  SetTitle(TitleEdit->text());
+  TPrintDialog& print = *calculator_->PrintDialog;
+  if (!print.Loaded()) {
+    Application->ShowErrorBox(print.UnavailableMessage());
+    return;
+  }
+  if (!print.PrinterAvailable()) {
+    Application->ShowErrorBox(QStringLiteral("There is no default printer currently selected."));
+    return;
+  }
+  const QMessageBox::StandardButton sheets = QMessageBox::question(
+      this, QStringLiteral("Print job"), QStringLiteral("Print a cut sheet for each joint after the table?"),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+  if (sheets == QMessageBox::Cancel) return;
+  if (!print.Execute()) return;
+  QString error;
+  if (!PrintJob(model_->job(), print.StartDocument(QStringLiteral("Cut list")), sheets == QMessageBox::Yes,
+                &error))
+    Application->ShowErrorBox(error.isEmpty() ? QStringLiteral("Printer selected is not valid.") : error);
+}
+
+void JobList::ExportJob() {
+  SetTitle(TitleEdit->text());
+  const QString path = AskExportPath ? AskExportPath() : QString();
+  if (path.isEmpty()) return;
+  const std::string file = QFile::encodeName(path).toStdString();
+  const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file));
+  const FileWriteResult written = WriteFileAtomically(file, table);
+  if (!written.ok)
+    Application->ShowErrorBox(
+        QStringLiteral("Cannot export to \"%1\": %2.").arg(path, QString::fromStdString(written.error)));
+}
+
+void JobList::ImportCutList() {
+  const QString path = AskImportPath ? AskImportPath() : QString();
+  if (path.isEmpty()) return;
+  const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString());
+  if (read.ok) {
+    // One step to undo: the joints are added in the file's order after the last.
+    undo_->beginMacro(QStringLiteral("Import cut list"));
+    for (const JobJoint& joint : read.joints) InsertJoint(model_->count(), joint);
+    undo_->endMacro();
+    ShowList();
+  }
+  if (!read.message.empty()) ShowWarning(QString::fromStdString(read.message));
 }

@@ -97,12 +97,23 @@ class JobList : public QWidget {
   QAction* SaveJobAsAction = nullptr;
   QMenu* RecentMenu = nullptr;
   QAction* JobListAction = nullptr;
+  QAction* PrintJobAction = nullptr;
+  QAction* ExportAction = nullptr;
+  QAction* ImportAction = nullptr;
+  // File > Print job..: the cut list, and a cut sheet per joint when asked.
+  void PrintJobAsk();
+  // File > Export..: the cut list as CSV, or TSV when the name ends in .tsv.
+  void ExportJob();
+  // File > Import cut list..: joints from a batch, CSV or TSV file, added at the end.
+  void ImportCutList();
   // The files opened or saved last, newest first (at most eight).
   static QStringList RecentJobs();
 
   // Where Open and Save as ask for a file; tests put stand-ins here.
   std::function<QString()> AskOpenPath;
   std::function<QString()> AskSavePath;
+  std::function<QString()> AskExportPath;  // File > Export..: the file to write
+  std::function<QString()> AskImportPath;  // File > Import cut list..: the file to read
   // Asks for a text (the new joint's name, a note) in a box: false when
   // cancelled. Tests put a stand-in here.
   std::function<bool(const QString& title, const QString& label, QString& text, bool multiline)> AskText;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "job/CutList.h"
 #include "job/JobFile.h"
 #include "job/Recovery.h"
 #include "ui/CutSheet.h"
@@ -433,3 +434,39 @@ TEST_F(RecoveryTest, LengthsChoicesAreRemembered) {
 }
 
 }  // namespace
+
+// File > Export.. writes the cut list the command line's --csv writes, TSV by
+// the name; File > Import cut list.. adds a file's joints at the end as one step
+// to undo, and names the lines it could not take.
+TEST_F(JobListTest, ExportAndImportTheCutList) {
+  ShowThree();
+  const QString csv = dir_.filePath("roof.csv");
+  jobs->AskExportPath = [&] { return csv; };
+  jobs->ExportAction->trigger();
+  QFile written(csv);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().toStdString(), CutListTable(model->job(), ','));
+  const QString tsv = dir_.filePath("roof.tsv");
+  jobs->AskExportPath = [&] { return tsv; };
+  jobs->ExportAction->trigger();
+  QFile tabbed(tsv);
+  ASSERT_TRUE(tabbed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(tabbed.readAll().startsWith("Name\tA\tb\ta1\ta2\tB1"));
+
+  const QString lines = dir_.filePath("lines.txt");
+  QFile input(lines);
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("90 30 150 150\nnot a joint\n120\t30\t150\t75\n");
+  input.close();
+  jobs->AskImportPath = [&] { return lines; };
+  SeenMessage seen;
+  CloseNextMessageBox(seen);
+  jobs->ImportAction->trigger();
+  ASSERT_EQ(model->count(), 5);
+  EXPECT_EQ(model->job().joints[3].name, "Line 1");
+  EXPECT_EQ(model->job().joints[4].name, "Line 3");
+  EXPECT_EQ(model->job().joints[4].a2, "75");
+  EXPECT_TRUE(seen.text.contains("line 2")) << seen.text.toStdString();
+  jobs->UndoButton->click();
+  EXPECT_EQ(model->count(), 3);
+}

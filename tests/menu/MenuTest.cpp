@@ -75,7 +75,9 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
   EXPECT_EQ(names(w->File1->actions()),
             QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "JobSeparator1=-", "NewJob1=&New job",
                          "OpenJob1=&Open job..", "RecentJobs1=&Recent jobs", "SaveJob1=&Save job",
-                         "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "JobList1=&Job list..", "N1=-",
+                         "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "PrintJob1=Pr&int job..",
+                         "ExportJob1=E&xport..", "ImportCutList1=I&mport cut list..", "JobSeparator3=-",
+                         "JobList1=&Job list..", "N1=-",
                          "Exit1=&Exit"}));
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
