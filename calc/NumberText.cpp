@@ -173,21 +173,17 @@ constexpr char kTwoDigits[] =
 // v / 10^n with a constant divisor in each case, which the compiler turns into
 // a multiplication.
 inline __attribute__((always_inline)) std::uint64_t DivideByPowerOfTen(std::uint64_t v, int n) {
+  // clang-format off
   switch (n) {
 #define VANTREL_CASE(i) \
   case i:               \
     return v / kPow10[i];
-    VANTREL_CASE(0)
-    VANTREL_CASE(1)
-    VANTREL_CASE(2)
-    VANTREL_CASE(3)
-    VANTREL_CASE(4)
-    VANTREL_CASE(5)
-    VANTREL_CASE(6)
-    VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9) VANTREL_CASE(10) VANTREL_CASE(11) VANTREL_CASE(12)
-        VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15) VANTREL_CASE(16) VANTREL_CASE(17)
+    VANTREL_CASE(0) VANTREL_CASE(1) VANTREL_CASE(2) VANTREL_CASE(3) VANTREL_CASE(4) VANTREL_CASE(5)
+    VANTREL_CASE(6) VANTREL_CASE(7) VANTREL_CASE(8) VANTREL_CASE(9) VANTREL_CASE(10) VANTREL_CASE(11)
+    VANTREL_CASE(12) VANTREL_CASE(13) VANTREL_CASE(14) VANTREL_CASE(15) VANTREL_CASE(16) VANTREL_CASE(17)
 #undef VANTREL_CASE
   }
+  // clang-format on
   return v / kPow10[18];
 }
 

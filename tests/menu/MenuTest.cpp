@@ -77,8 +77,7 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
                          "OpenJob1=&Open job..", "RecentJobs1=&Recent jobs", "SaveJob1=&Save job",
                          "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "PrintJob1=Pr&int job..",
                          "ExportJob1=E&xport..", "ImportCutList1=I&mport cut list..", "JobSeparator3=-",
-                         "JobList1=&Job list..", "N1=-",
-                         "Exit1=&Exit"}));
+                         "JobList1=&Job list..", "N1=-", "Exit1=&Exit"}));
   EXPECT_EQ(names(w->Help1->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
