@@ -554,6 +554,18 @@ TEST_F(JobCommandLine, CsvWritesTheCutListTable) {
             "164.06,44.44,44.44,7.97\r\n");
 }
 
+// --slopes writes a job's slopes as it writes the batch's: 90 30 150 150 rises
+// 30 in 150, 2.40 in 12 (the example).
+TEST_F(JobCommandLine, SlopesOptionAppliesToJobs) {
+  const std::string job = Write("slopes.vantrel", JobJson(nullptr, {{"Hip", {"90", "30", "150", "150"}}}));
+  const RunResult r = RunWith({"--calc", "--slopes=in12", "--job", job});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Column(lines[0], 1, 1), "2.40:12");
+  EXPECT_EQ(Column(lines[0], 4, 1), "2.40:12");
+}
+
 // The job's own choice of lengths stands unless --lengths is given.
 TEST_F(JobCommandLine, LengthsOptionOverridesTheJobsChoice) {
   const std::string job = Write("inch.vantrel", JobJson("inch16", {{"Hip", {"90", "30", "150", "150"}}}));
