@@ -527,24 +527,9 @@ JobReadResult ReadJobFile(const std::string& path) {
   if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
   if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
 
-  // Read to the end, whatever the size said: the file may have grown.
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-  std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) {
-      if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
-      bytes.resize(std::min(bytes.size() * 2, kMaxJobFileBytes + 1));
-    }
-    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return refuse(std::string(std::strerror(errno)) + ".");
-    }
-    if (n == 0) break;
-    have += static_cast<std::size_t>(n);
-  }
-  bytes.resize(have);
+  std::string bytes, why;
+  if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
+    return refuse(why == jobtext::kTooLarge ? TooLarge() : why);
   return ReadJobText(bytes, path);
 }
 

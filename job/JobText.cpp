@@ -1,6 +1,11 @@
 #include "job/JobText.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace jobtext {
 
@@ -223,6 +228,30 @@ void AppendPretty(std::string& out, std::string_view compact, int level, std::st
         out += c;
     }
   }
+}
+
+bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string& bytes, std::string& why) {
+  bytes.assign(std::min(sizeHint, limit) + 1, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (bytes.size() > limit) {
+        why = kTooLarge;
+        return false;
+      }
+      bytes.resize(std::min(bytes.size() * 2, limit + 1));
+    }
+    const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = std::string(std::strerror(errno)) + ".";
+      return false;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return true;
 }
 
 }  // namespace jobtext

@@ -41,4 +41,10 @@ std::string Unquoted(std::string_view quoted);
 // line, `"key": value`, empty objects and arrays as {} and [].
 void AppendPretty(std::string& out, std::string_view compact, int level, std::string_view indent);
 
+// Reads an open file to its end, at most `limit` bytes, whatever its size said
+// at first (it may have grown): false with `why` ("TOO_LARGE" for a file past
+// the limit, else the system's reason with a full stop) when it cannot.
+bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string& bytes, std::string& why);
+inline constexpr const char* kTooLarge = "TOO_LARGE";
+
 }  // namespace jobtext
