@@ -96,7 +96,7 @@ w4="$(wait_main_window)"
 box="$(wait_message_box)"
 [ -n "$box" ] || fail "no message box for a missing job"
 grep -q 'job shown' "$work/fourth.log" && fail "a missing job was shown"
-xdotool key --window "$box" Return
+xdotool key --window "$box" Return 2>/dev/null || true  # a box already gone is checked below
 wait_no_message_box || fail "the message box did not close"
 kill -TERM "$fourth"
 wait_exit "$fourth" 20
