@@ -9,6 +9,7 @@ what="${1:-tests}"
 PROGRAM=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
   qt6-wayland

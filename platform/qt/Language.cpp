@@ -1,0 +1,81 @@
+#include "platform/qt/Language.h"
+
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "calc/Say.h"
+
+namespace vantrel {
+namespace {
+
+struct Installed {
+  std::unique_ptr<QTranslator> own;
+  std::unique_ptr<QTranslator> qt;
+  QString code;
+  QChar mark{QLatin1Char('.')};
+};
+
+Installed& Current() {
+  static Installed installed;
+  return installed;
+}
+
+std::string TranslateForCore(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
+}  // namespace
+
+QString InstallLanguage(const QLocale& locale) {
+  Installed& now = Current();
+  if (now.own) QCoreApplication::removeTranslator(now.own.get());
+  if (now.qt) QCoreApplication::removeTranslator(now.qt.get());
+  now = Installed{};
+  say::SetTranslator(nullptr);
+
+  auto own = std::make_unique<QTranslator>();
+  // The catalogs are built into the program as vantrel_<code>.qm under :/i18n.
+  if (!own->load(locale, QStringLiteral("vantrel"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return {};
+  const QString file = own->filePath();  // ":/i18n/vantrel_de.qm"
+  const qsizetype from = file.lastIndexOf(QLatin1Char('_')) + 1;
+  const QString code = file.mid(from, file.size() - from - 3);
+  QCoreApplication::installTranslator(own.get());
+  now.own = std::move(own);
+  now.code = code;
+  now.mark = QLocale(code).decimalPoint().at(0);
+
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    now.qt = std::move(qt);
+  }
+  say::SetTranslator(&TranslateForCore);
+  return code;
+}
+
+QString LanguageCode() { return Current().code; }
+
+QChar DecimalMark() { return Current().mark; }
+
+QString LocalFigure(const QString& figure) {
+  const QChar mark = DecimalMark();
+  if (mark == QLatin1Char('.')) return figure;
+  QString out = figure;
+  out.replace(QLatin1Char('.'), mark);
+  return out;
+}
+
+QString LocalFigure(std::string_view figure) {
+  return LocalFigure(QString::fromUtf8(figure.data(), static_cast<qsizetype>(figure.size())));
+}
+
+QString Translated(const char* context, std::string_view english) {
+  const std::string text(english);
+  return QCoreApplication::translate(context, text.c_str());
+}
+
+}  // namespace vantrel
