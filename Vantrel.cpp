@@ -23,6 +23,7 @@
 #include "platform/qt/DisplayProbe.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/HelpEngine.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/QtRuntimeDir.h"
 #include "platform/qt/StationNotifier.h"
 #include "ui/HelpWiring.h"
@@ -74,6 +75,7 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
     qt = std::make_unique<QApplication>(argc, argv);  // the platform's initialisation
   }
   probe.Release();
+  vantrel::InstallLanguage();  // before any window or text is made
   TApplication app;
   // An end signal closes the main window as Exit does.
   CatchEndSignals(&app, [] {

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "platform/qt/Language.h"
 #include "VantrelIdentity.h"
 #include "job/JobFile.h"
 #include "platform/qt/QtRuntimeDir.h"
@@ -37,6 +38,7 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   char name[] = "vantrel";
   char* argv[] = {name, nullptr};
   QApplication qt(argc, argv);
+  vantrel::InstallLanguage();  // the pages in the user's language
 
   const QString out = QString::fromLocal8Bit(pdfPath);
   // Written whole or not at all: a failed print leaves an old file as it was.
