@@ -10,6 +10,8 @@ baseline run by run and prints the median of the paired ratios:
   second  a second start that finds the running copy and ends / the bare
           window with its quit already queued
   calc    `vantrel --calc 90 30 150 150` / the same command line without Qt
+  german  start to first painted window in German / the same in English (the
+          catalogs, Qt's own and the fitted captions)
 """
 import contextlib
 import os
@@ -68,8 +70,8 @@ def main():
 
         painted = {}
 
-        def measure_paint(argv):
-            elapsed, rss = run(argv, fresh_env(LD_PRELOAD=probe))
+        def measure_paint(argv, **language):
+            elapsed, rss = run(argv, fresh_env(LD_PRELOAD=probe, **language))
             painted.setdefault(argv[0], []).append(rss)
             return elapsed
 
@@ -95,6 +97,10 @@ def main():
         finally:
             first.terminate()
             first.wait(10)
+
+        paired("first painted window in German / in English", 1.05, runs,
+               lambda: measure_paint([vantrel], LANGUAGE="de", LANG="de_DE.UTF-8"),
+               lambda: measure_paint([vantrel], LANGUAGE="", LANG="C"))
 
         calc = ["--calc", "90", "30", "150", "150"]
         paired("vantrel --calc, start to exit / the same without Qt", 1.30, runs,
