@@ -174,19 +174,17 @@ std::string Capitalized(std::string text) {
   return text;
 }
 
-// "3", "3 and 5", "3, 5 and 8".
+// "3", "3 and 5", "3, 5 and 8". Built in one pass: an import may leave out
+// many thousands of lines.
 std::string LineList(const std::vector<std::size_t>& lines) {
+  //: Between line numbers in a list: "3, 5 and 8"
+  const std::string comma = VANTREL_TR("CutList", ", ");
+  //: Before the last line number in a list: "3, 5 and 8"
+  const std::string last = VANTREL_TR("CutList", " and ");
   std::string list;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string line = std::to_string(lines[i]);
-    if (i == 0)
-      list = line;
-    else if (i + 1 == lines.size())
-      //: The last of a list of line numbers: "3, 5 and 8"
-      list = say::Fill(VANTREL_TR("CutList", "%1 and %2"), {list, line});
-    else
-      //: A list of line numbers, before its last: "3, 5"
-      list = say::Fill(VANTREL_TR("CutList", "%1, %2"), {list, line});
+    if (i > 0) list += i + 1 == lines.size() ? last : comma;
+    list += std::to_string(lines[i]);
   }
   return list;
 }

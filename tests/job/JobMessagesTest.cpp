@@ -91,7 +91,7 @@ TEST(JobMessages, ComeFromTranslatedSentencesWithTheValuesInTheirPlaces) {
          "\"%2\": rows %1 skipped"},
         {{"CutList", "Line %1 of \"%2\" could not be read; its joint was not added:"},
          "\"%2\": row %1 skipped"},
-        {{"CutList", "%1 and %2"}, "%1 & %2"},
+        {{"CutList", " and "}, " & "},
         {{"CutList", "line %1: %2"}, "L%1 - %2"},
         {{"CutList", "A line must hold four field texts (A b a1 a2); this one holds %1."}, "4 texts, not %1"},
         {{"CutList", "Line %1"}, "Row %1"},

@@ -19,16 +19,6 @@
         <translation>Kan ikke importere &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <extracomment>The last of a list of line numbers: &quot;3, 5 and 8&quot;</extracomment>
-        <translation>%1 og %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A list of line numbers, before its last: &quot;3, 5&quot;</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>Line %1</source>
         <translation>Linje %1</translation>
     </message>
@@ -79,6 +69,16 @@
     <message>
         <source>it is larger than %1 bytes.</source>
         <translation>filen er større end %1 byte.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between line numbers in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last line number in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation> og </translation>
     </message>
 </context>
 <context>
