@@ -2,18 +2,20 @@
 
 #include <cmath>
 
+#include "calc/Say.h"
+
 FloatFault::FloatFault(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 const char* FloatFault::MessageOf(Kind kind) noexcept {
   switch (kind) {
     case Kind::InvalidOperation:
-      return "Invalid floating point operation";
+      return VANTREL_TR_NOOP("FloatFault", "Invalid floating point operation");
     case Kind::DivisionByZero:
-      return "Floating point division by zero";
+      return VANTREL_TR_NOOP("FloatFault", "Floating point division by zero");
     case Kind::Overflow:
-      return "Floating point overflow";
+      return VANTREL_TR_NOOP("FloatFault", "Floating point overflow");
   }
-  return "Invalid floating point operation";
+  return VANTREL_TR_NOOP("FloatFault", "Invalid floating point operation");
 }
 
 std::string WithFullStop(const std::string& message) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/DigitRun.h"
+#include "calc/Say.h"
 
 namespace {
 
@@ -236,13 +237,13 @@ FieldReading ReadField(InputField field, std::string_view text) noexcept {
 const char* FieldCaption(InputField field) {
   switch (field) {
     case InputField::Angle:
-      return "Angle A (degrees)";
+      return VANTREL_TR_NOOP("FieldReading", "Angle A (degrees)");
     case InputField::Height:
-      return "Height b";
+      return VANTREL_TR_NOOP("FieldReading", "Height b");
     case InputField::Depth1:
-      return "Leg 1: Depth a";
+      return VANTREL_TR_NOOP("FieldReading", "Leg 1: Depth a");
     case InputField::Depth2:
-      return "Leg 2: Depth a";
+      return VANTREL_TR_NOOP("FieldReading", "Leg 2: Depth a");
   }
   return "";
 }
@@ -251,10 +252,6 @@ std::string CannotReadMessage(InputField field, std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   text = first == std::string_view::npos ? std::string_view()
                                          : text.substr(first, text.find_last_not_of(' ') - first + 1);
-  std::string message = "You must enter a number in ";
-  message += FieldCaption(field);
-  message += " (Vantrel cannot read \"";
-  message += text;
-  message += "\").";
-  return message;
+  return say::Fill(VANTREL_TR("FieldReading", "You must enter a number in %1 (Vantrel cannot read \"%2\")."),
+                   {say::Tr("FieldReading", FieldCaption(field)), text});
 }

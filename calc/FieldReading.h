@@ -46,10 +46,11 @@ struct FieldReading {
 // Extended range (1e5000, 1e9999) is not read.
 FieldReading ReadField(InputField field, std::string_view text) noexcept;
 
-// The field's caption as the window shows it: "Angle A (degrees)", "Height b",
+// The field's caption as the window shows it, in English (the windows translate
+// it in the context "FieldReading"): "Angle A (degrees)", "Height b",
 // "Leg 1: Depth a", "Leg 2: Depth a".
 const char* FieldCaption(InputField field);
 
 // You must enter a number in FIELD (Vantrel cannot read "TEXT"). with TEXT the
-// text without its outer blanks.
+// text without its outer blanks, in the language of the installed translator.
 std::string CannotReadMessage(InputField field, std::string_view text);

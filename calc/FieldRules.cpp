@@ -8,12 +8,12 @@ bool FieldRefused(InputField field, Extended value) {
 const char* FieldMessage(InputField field) {
   switch (field) {
     case InputField::Angle:
-      return "You must enter a valid angle (1-179 degrees).";
+      return VANTREL_TR_NOOP("FieldRules", "You must enter a valid angle (1-179 degrees).");
     case InputField::Height:
-      return "You must enter a valid height (>0).";
+      return VANTREL_TR_NOOP("FieldRules", "You must enter a valid height (>0).");
     case InputField::Depth1:
     case InputField::Depth2:
-      return "You must enter a valid depth (>0).";
+      return VANTREL_TR_NOOP("FieldRules", "You must enter a valid depth (>0).");
   }
   return "";
 }

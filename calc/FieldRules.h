@@ -5,6 +5,7 @@
 #include <array>
 
 #include "calc/Extended.h"
+#include "calc/Say.h"
 
 enum class InputField { Angle, Height, Depth1, Depth2 };
 
@@ -30,8 +31,11 @@ constexpr int AllFieldsMaxLength() {
 // True when the field's own check refuses the number (bounds inclusive).
 bool FieldRefused(InputField field, Extended value);
 
-// "You must enter a valid angle (1-179 degrees)." and the like.
+// "You must enter a valid angle (1-179 degrees)." and the like, in English: the
+// windows translate it in the context "FieldRules".
 const char* FieldMessage(InputField field);
 
-// Shown when the four values pass their own checks but not together.
-inline constexpr const char* kRefusalMessage = "You must enter valid data in all four fields.";
+// Shown when the four values pass their own checks but not together (in
+// English, as FieldMessage).
+inline constexpr const char* kRefusalMessage =
+    VANTREL_TR_NOOP("FieldRules", "You must enter valid data in all four fields.");

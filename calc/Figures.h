@@ -12,6 +12,7 @@
 #include "calc/CutSheet.h"
 #include "calc/Extended.h"
 #include "calc/NumberText.h"
+#include "calc/Say.h"
 
 // Every figure, in table order; the enumerator is the figure's place.
 enum class Figure { A, b, a1, a2, B1, C1, d1, B2, C2, d2, c, TrueAngle, Miter1, Miter2, Bevel };
@@ -28,25 +29,32 @@ struct FigureRow {
   const char* name;  // as the command line writes it
   FigureGroup group;
   FigureKind kind;
-  const char* caption;  // as the cut sheet shows it
+  const char* caption;  // as the cut sheet shows it, in English (context "Figures")
 };
 
 inline constexpr auto kFigures = std::to_array<FigureRow>({
-    {Figure::A, "A", FigureGroup::Input, FigureKind::Angle, "Angle A (degrees)"},
-    {Figure::b, "b", FigureGroup::Input, FigureKind::Length, "Height b"},
-    {Figure::a1, "a1", FigureGroup::Input, FigureKind::Length, "Leg 1: Depth a"},
-    {Figure::a2, "a2", FigureGroup::Input, FigureKind::Length, "Leg 2: Depth a"},
-    {Figure::B1, "B1", FigureGroup::Result, FigureKind::Angle, "Leg 1: Angle B"},
-    {Figure::C1, "C1", FigureGroup::Result, FigureKind::Angle, "Leg 1: Angle C"},
-    {Figure::d1, "d1", FigureGroup::Result, FigureKind::Length, "Leg 1: Materialwidth d"},
-    {Figure::B2, "B2", FigureGroup::Result, FigureKind::Angle, "Leg 2: Angle B"},
-    {Figure::C2, "C2", FigureGroup::Result, FigureKind::Angle, "Leg 2: Angle C"},
-    {Figure::d2, "d2", FigureGroup::Result, FigureKind::Length, "Leg 2: Materialwidth d"},
-    {Figure::c, "c", FigureGroup::Result, FigureKind::Length, "Connectionlength c"},
-    {Figure::TrueAngle, "TrueAngle", FigureGroup::Result, FigureKind::Angle, "True connectionangle"},
-    {Figure::Miter1, "Miter1", FigureGroup::Saw, FigureKind::Angle, "Leg 1: Miter"},
-    {Figure::Miter2, "Miter2", FigureGroup::Saw, FigureKind::Angle, "Leg 2: Miter"},
-    {Figure::Bevel, "Bevel", FigureGroup::Saw, FigureKind::Angle, "Bevel, both legs"},
+    {Figure::A, "A", FigureGroup::Input, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Angle A (degrees)")},
+    {Figure::b, "b", FigureGroup::Input, FigureKind::Length, VANTREL_TR_NOOP("Figures", "Height b")},
+    {Figure::a1, "a1", FigureGroup::Input, FigureKind::Length, VANTREL_TR_NOOP("Figures", "Leg 1: Depth a")},
+    {Figure::a2, "a2", FigureGroup::Input, FigureKind::Length, VANTREL_TR_NOOP("Figures", "Leg 2: Depth a")},
+    {Figure::B1, "B1", FigureGroup::Result, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 1: Angle B")},
+    {Figure::C1, "C1", FigureGroup::Result, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 1: Angle C")},
+    {Figure::d1, "d1", FigureGroup::Result, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Materialwidth d")},
+    {Figure::B2, "B2", FigureGroup::Result, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Angle B")},
+    {Figure::C2, "C2", FigureGroup::Result, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Angle C")},
+    {Figure::d2, "d2", FigureGroup::Result, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Materialwidth d")},
+    {Figure::c, "c", FigureGroup::Result, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Connectionlength c")},
+    {Figure::TrueAngle, "TrueAngle", FigureGroup::Result, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "True connectionangle")},
+    {Figure::Miter1, "Miter1", FigureGroup::Saw, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Miter")},
+    {Figure::Miter2, "Miter2", FigureGroup::Saw, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Miter")},
+    {Figure::Bevel, "Bevel", FigureGroup::Saw, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Bevel, both legs")},
 });
 
 inline constexpr std::size_t kFigureCount = kFigures.size();

@@ -3,17 +3,16 @@
 #include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
 #include "calc/NumberText.h"
+#include "calc/Say.h"
 
 static_assert(kInputFields.size() == kInputCount, "one field rule for each input figure");
 
 namespace {
 
-const std::string& FaultMessage(FloatFault::Kind kind) {
-  static const std::string messages[] = {
-      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::InvalidOperation)),
-      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::DivisionByZero)),
-      WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow))};
-  return messages[static_cast<int>(kind)];
+// The messages go out in the language of the installed translator; the
+// constants they come from are English.
+std::string FaultMessage(FloatFault::Kind kind) {
+  return WithFullStop(say::Tr("FloatFault", FloatFault::MessageOf(kind)));
 }
 
 // Stands for the cannot-read message, which quotes the text: an object of its
@@ -26,6 +25,12 @@ const char* FieldRefusal(InputField field, const FieldReading& reading, const Sl
   if (reading.read) return FieldRefused(field, reading.value) ? FieldMessage(field) : nullptr;
   if (slope.form == SlopeForm::None) return kCannotRead;
   return SlopeInRange(slope) ? nullptr : kSlopeMessage;
+}
+
+// The message of a field's refusal that FieldRefusal gave.
+std::string RefusalText(InputField field, std::string_view text, const char* refusal) {
+  if (refusal == kCannotRead) return CannotReadMessage(field, text);
+  return say::Tr(refusal == kSlopeMessage ? "Slope" : "FieldRules", refusal);
 }
 
 // Sets the inputs, and the results and saw settings when it computes them;
@@ -46,7 +51,7 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
     bool anySlope = false;
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (const char* message = FieldRefusal(kInputFields[i], readings[i], figures.slopes[i])) {
-        figures.message = message == kCannotRead ? CannotReadMessage(kInputFields[i], texts[i]) : message;
+        figures.message = RefusalText(kInputFields[i], texts[i], message);
         return false;
       }
       inputs.*kInputMembers[i] = readings[i].value;
@@ -59,7 +64,7 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
           inputs.*kInputMembers[i] = DepthOfSlope(inputs.b, figures.slopes[i]);
     }
     if (!InputsAcceptable(inputs)) {
-      figures.message = kRefusalMessage;
+      figures.message = say::Tr("FieldRules", kRefusalMessage);
       return false;
     }
     const JointResults results = ComputeJoint(inputs);
@@ -100,7 +105,7 @@ std::string FieldCheckMessage(InputField field, std::string_view text) {
   const Slope slope = !reading.read && TakesSlope(field) ? ReadSlope(text) : Slope{};
   const char* message = FieldRefusal(field, reading, slope);
   if (!message) return {};
-  return message == kCannotRead ? CannotReadMessage(field, text) : message;
+  return RefusalText(field, text, message);
 }
 
 std::array<std::string, kResultCount> FormatResults(const JointResults& results) {

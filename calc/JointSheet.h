@@ -26,8 +26,8 @@ struct JointFigures {
 
   bool computed = false;
   // Why it did not compute: a field's own check (a text that does not read,
-  // quoted, or its bounds), the four together or a fault, with its full stop;
-  // empty when computed.
+  // quoted, or its bounds), the four together or a fault, with its full stop,
+  // in the language of the installed translator; empty when computed.
   std::string message;
   // Set when a fault stopped it.
   std::optional<FloatFault::Kind> fault;

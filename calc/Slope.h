@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "calc/Extended.h"
+#include "calc/Say.h"
 
 enum class SlopeForm : unsigned char { None, Degrees, RiseRun, Percent };
 
@@ -33,7 +34,7 @@ Slope ReadSlope(std::string_view text) noexcept;
 bool SlopeInRange(const Slope& slope);
 
 inline constexpr const char* kSlopeMessage =
-    "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).";
+    VANTREL_TR_NOOP("Slope", "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).");
 
 // The depth a slope in range gives for the height b. Throws FloatFault.
 Extended DepthOfSlope(Extended b, const Slope& slope);

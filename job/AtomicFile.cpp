@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "calc/Say.h"
+
 namespace {
 
 FileWriteResult Failed(int error) { return {false, std::strerror(error)}; }
@@ -89,7 +91,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
   struct stat old {};
   const bool replacing = fstatat(dir.get(), base.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   if (replacing && S_ISDIR(old.st_mode)) return Failed(EISDIR);
-  if (replacing && !S_ISREG(old.st_mode)) return {false, "it is not a regular file"};
+  if (replacing && !S_ISREG(old.st_mode))
+    return {false, VANTREL_TR("AtomicFile", "it is not a regular file")};
   if (!replacing && errno != ENOENT) return Failed(errno);
 
   // Private until whole when it replaces a file (whose bits may be narrower);

@@ -14,6 +14,7 @@
 
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
+#include "calc/Say.h"
 #include "job/JobFile.h"
 #include "job/JobText.h"
 
@@ -156,8 +157,36 @@ std::vector<std::string> SplitBatchLine(std::string_view line) {
   return texts;
 }
 
+// The messages are in the language of the installed translator.
+
 std::string FourTextsMessage(std::size_t count) {
-  return "A line must hold four field texts (A b a1 a2); this one holds " + std::to_string(count) + ".";
+  return say::Fill(VANTREL_TR("CutList", "A line must hold four field texts (A b a1 a2); this one holds %1."),
+                   {std::to_string(count)});
+}
+
+std::string RefusalMessage(const std::string& path, const std::string& why) {
+  return say::Fill(VANTREL_TR("CutList", "Cannot import \"%1\": %2"), {path, why});
+}
+
+// The first letter of a reason that begins a sentence, as far as it is ASCII.
+std::string Capitalized(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// "3", "3 and 5", "3, 5 and 8". Built in one pass: an import may leave out
+// many thousands of lines.
+std::string LineList(const std::vector<std::size_t>& lines) {
+  //: Between line numbers in a list: "3, 5 and 8"
+  const std::string comma = VANTREL_TR("CutList", ", ");
+  //: Before the last line number in a list: "3, 5 and 8"
+  const std::string last = VANTREL_TR("CutList", " and ");
+  std::string list;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) list += i + 1 == lines.size() ? last : comma;
+    list += std::to_string(lines[i]);
+  }
+  return list;
 }
 
 class Importer {
@@ -167,7 +196,8 @@ class Importer {
   // Adds the joint, or notes the record as left out with why.
   void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts) {
     JobJoint joint;
-    joint.name = name.empty() ? "Line " + std::to_string(line) : std::move(name);
+    joint.name =
+        name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
     joint.A = texts[0];
     joint.b = texts[1];
     joint.a1 = texts[2];
@@ -175,49 +205,40 @@ class Importer {
     for (const std::string_view text :
          {std::string_view(joint.name), std::string_view(joint.A), std::string_view(joint.b),
           std::string_view(joint.a1), std::string_view(joint.a2)}) {
-      if (!jobtext::ValidUtf8(text)) return Skip(line, "It is not UTF-8 text.");
+      if (!jobtext::ValidUtf8(text)) return Skip(line, VANTREL_TR("CutList", "It is not UTF-8 text."));
     }
     // The rules of a job file: what would not save is not added.
-    Job one;
-    one.joints.push_back(joint);
-    if (std::string problem = JobProblem(one); !problem.empty()) {
-      const std::string prefix = "joint 1 (\"" + jobtext::Shown(joint.name) + "\"): ";
-      if (problem.starts_with(prefix)) problem.erase(0, prefix.size());
-      if (!problem.empty())
-        problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
-      return Skip(line, problem);
-    }
+    if (std::string problem = JointProblem(joint); !problem.empty()) return Skip(line, Capitalized(problem));
     result_.joints.push_back(std::move(joint));
   }
 
   void Skip(std::size_t line, std::string why) {
     result_.skipped.push_back(line);
-    reasons_.push_back("line " + std::to_string(line) + ": " + std::move(why));
+    reasons_.push_back(say::Fill(VANTREL_TR("CutList", "line %1: %2"), {std::to_string(line), why}));
   }
 
   CutListImport Refuse(const std::string& why) {
     CutListImport refused;
-    refused.message = "Cannot import \"" + path_ + "\": " + why;
+    refused.message = RefusalMessage(path_, why);
     return refused;
   }
 
   CutListImport Done() {
     if (result_.joints.size() > kMaxJobJoints)
-      return Refuse("it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.");
+      return Refuse(say::Fill(VANTREL_TR("CutList", "it holds more than %1 joints."),
+                              {jobtext::WithThousands(kMaxJobJoints)}));
     result_.ok = true;
     if (result_.skipped.empty()) return std::move(result_);
     const std::size_t n = result_.skipped.size();
     std::string& m = result_.message;
-    m = n == 1 ? "Line " : "Lines ";
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i > 0) m += i + 1 == n ? " and " : ", ";
-      m += std::to_string(result_.skipped[i]);
-    }
-    m += " of \"" + path_ + "\" could not be read; " + (n == 1 ? "its joint was" : "their joints were") +
-         " not added:";
+    m = say::Fill(
+        n == 1 ? VANTREL_TR("CutList", "Line %1 of \"%2\" could not be read; its joint was not added:")
+               : VANTREL_TR("CutList", "Lines %1 of \"%2\" could not be read; their joints were not added:"),
+        {LineList(result_.skipped), path_});
     constexpr std::size_t kShownReasons = 20;
     for (std::size_t i = 0; i < n && i < kShownReasons; ++i) m += "\n" + reasons_[i];
-    if (n > kShownReasons) m += "\n(and " + std::to_string(n - kShownReasons) + " more)";
+    if (n > kShownReasons)
+      m += "\n" + say::Fill(VANTREL_TR("CutList", "(and %1 more)"), {std::to_string(n - kShownReasons)});
     return std::move(result_);
   }
 
@@ -275,7 +296,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const std::vector<Line> lines = SplitLines(bytes);
   const auto first = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return !Blank(l.text); });
-  if (first == lines.end()) return importer.Refuse("it holds no joints.");
+  if (first == lines.end()) return importer.Refuse(VANTREL_TR("CutList", "it holds no joints."));
 
   // A table when its first line names a known column.
   const char separator = first->text.find('\t') != std::string_view::npos ? '\t' : ',';
@@ -306,8 +327,9 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
 
   for (std::size_t c = 1; c < kColumnNames.size(); ++c) {
     if (!columns[c])
-      return importer.Refuse("the header on line " + std::to_string(first->number) + " names no column \"" +
-                             std::string(kColumnNames[c]) + "\" (it needs A, b, a1 and a2).");
+      return importer.Refuse(say::Fill(
+          VANTREL_TR("CutList", "the header on line %1 names no column \"%2\" (it needs A, b, a1 and a2)."),
+          {std::to_string(first->number), kColumnNames[c]}));
   }
   const std::size_t offset = static_cast<std::size_t>(first->text.data() - bytes.data());
   std::vector<Record> records = SplitRecords(bytes.substr(offset), separator, first->number);
@@ -317,14 +339,16 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
   for (std::size_t r = 1; r < records.size(); ++r) {
     Record& record = records[r];
     if (record.unclosed) {
-      importer.Skip(record.line, "A quoted cell is not closed before the end of the file.");
+      importer.Skip(record.line,
+                    VANTREL_TR("CutList", "A quoted cell is not closed before the end of the file."));
       continue;
     }
     if (std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& c) { return Blank(c); }))
       continue;
     if (record.cells.size() < needed) {
-      importer.Skip(record.line, "It holds " + std::to_string(record.cells.size()) + " cells; the header's " +
-                                     "columns need " + std::to_string(needed) + ".");
+      importer.Skip(record.line,
+                    say::Fill(VANTREL_TR("CutList", "It holds %1 cells; the header's columns need %2."),
+                              {std::to_string(record.cells.size()), std::to_string(needed)}));
       continue;
     }
     std::string name = columns[0] ? std::string(TrimBlanks(record.cells[*columns[0]])) : std::string();
@@ -338,7 +362,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
 CutListImport ImportCutListFile(const std::string& path) {
   auto refuse = [&](const std::string& why) {
     CutListImport refused;
-    refused.message = "Cannot import \"" + path + "\": " + why;
+    refused.message = RefusalMessage(path, why);
     return refused;
   };
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -349,8 +373,9 @@ CutListImport ImportCutListFile(const std::string& path) {
   } closer{fd};
   struct stat st {};
   if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
-  if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
-  const std::string tooLarge = "it is larger than " + jobtext::WithThousands(kMaxJobFileBytes) + " bytes.";
+  if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("CutList", "it is not a regular file."));
+  const std::string tooLarge = say::Fill(VANTREL_TR("CutList", "it is larger than %1 bytes."),
+                                         {jobtext::WithThousands(kMaxJobFileBytes)});
   if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(tooLarge);
   std::string bytes, why;
   if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))

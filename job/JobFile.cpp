@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/FieldRules.h"
+#include "calc/Say.h"
 #include "job/AtomicFile.h"
 #include "job/JobText.h"
 
@@ -20,16 +21,36 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The messages are formed in the language of the installed translator, each
+// sentence one text with its values in the places the language puts them.
+
 std::string OpenMessage(const std::string& path, const std::string& reason) {
-  return "Cannot open job \"" + path + "\": " + reason;
+  return say::Fill(VANTREL_TR("JobFile", "Cannot open job \"%1\": %2"), {path, reason});
 }
 
 std::string TooLarge() {
-  return "the file is larger than " + std::to_string(kMaxJobFileBytes / (1024 * 1024)) + " MiB.";
+  return say::Fill(VANTREL_TR("JobFile", "the file is larger than %1 MiB."),
+                   {std::to_string(kMaxJobFileBytes / (1024 * 1024))});
 }
 
 std::string SaveMessage(const std::string& path, const std::string& reason) {
-  return "Cannot save job \"" + path + "\": " + reason;
+  return say::Fill(VANTREL_TR("JobFile", "Cannot save job \"%1\": %2"), {path, reason});
+}
+
+// A reason with the place of a byte in the file: `pattern` holds %1 for the
+// line and %2 for the column.
+std::string AtPlace(std::string_view pattern, std::string_view bytes, std::size_t index) {
+  const jobtext::TextPlace place = jobtext::PlaceOf(bytes, index);
+  return say::Fill(pattern, {place.line, place.column});
+}
+
+std::string TooManyJoints() {
+  return say::Fill(VANTREL_TR("JobFile", "it holds more than %1 joints."),
+                   {jobtext::WithThousands(kMaxJobJoints)});
+}
+
+std::string LengthsProblem() {
+  return VANTREL_TR("JobFile", "\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".");
 }
 
 // ---- Checks shared by reading and saving --------------------------------
@@ -38,33 +59,39 @@ struct TextRule {
   const char* what;  // `the name`, `"A"`, ...
   std::size_t maxLength;
   bool multiLine;  // TAB and line breaks allowed
+  bool words;      // `what` is words, said in the messages' language; a key stays as it is
 };
 
 // The first problem of one text, "" when none.
 std::string TextProblem(std::string_view text, const TextRule& rule) {
-  if (!jobtext::ValidUtf8(text)) return std::string(rule.what) + " is not UTF-8 text.";
+  auto said = [&](std::string_view pattern, std::string_view value = {}) {
+    return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : std::string(rule.what), value});
+  };
+  if (!jobtext::ValidUtf8(text)) return said(VANTREL_TR("JobFile", "%1 is not UTF-8 text."));
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 0x20 && u != 0x7F) continue;
     if (rule.multiLine && (c == '\t' || c == '\n' || c == '\r')) continue;
-    return std::string(rule.what) + " holds a control character (" + jobtext::ControlName(u) + ").";
+    return said(VANTREL_TR("JobFile", "%1 holds a control character (%2)."), jobtext::ControlName(u));
   }
   if (jobtext::CodePoints(text) > rule.maxLength)
-    return std::string(rule.what) + " is longer than " + jobtext::WithThousands(rule.maxLength) +
-           " characters.";
+    return said(VANTREL_TR("JobFile", "%1 is longer than %2 characters."),
+                jobtext::WithThousands(rule.maxLength));
   return {};
 }
 
-constexpr TextRule kTitleRule{"the title", kMaxJobTitleLength, false};
-constexpr TextRule kNameRule{"the name", kMaxJointNameLength, false};
-constexpr TextRule kNoteRule{"the note", kMaxJointNoteLength, true};
+constexpr TextRule kTitleRule{VANTREL_TR_NOOP("JobFile", "the title"), kMaxJobTitleLength, false, true};
+constexpr TextRule kNameRule{VANTREL_TR_NOOP("JobFile", "the name"), kMaxJointNameLength, false, true};
+constexpr TextRule kNoteRule{VANTREL_TR_NOOP("JobFile", "the note"), kMaxJointNoteLength, true, true};
 
 std::array<TextRule, 4> FieldTextRules() {
-  return {TextRule{"\"A\"", static_cast<std::size_t>(FieldMaxLength(InputField::Angle)), false},
-          TextRule{"\"b\"", static_cast<std::size_t>(FieldMaxLength(InputField::Height)), false},
-          TextRule{"\"a1\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth1)), false},
-          TextRule{"\"a2\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth2)), false}};
+  return {TextRule{"\"A\"", static_cast<std::size_t>(FieldMaxLength(InputField::Angle)), false, false},
+          TextRule{"\"b\"", static_cast<std::size_t>(FieldMaxLength(InputField::Height)), false, false},
+          TextRule{"\"a1\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth1)), false, false},
+          TextRule{"\"a2\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth2)), false, false}};
 }
+
+}  // namespace
 
 std::string JointProblem(const JobJoint& joint) {
   std::string problem = TextProblem(joint.name, kNameRule);
@@ -75,11 +102,19 @@ std::string JointProblem(const JobJoint& joint) {
   return problem;
 }
 
-// `joint 3 ("Hip NE")`, the name shown as far as it can be.
-std::string DescribeJoint(std::size_t number, const std::string& name) {
-  std::string text = "joint " + std::to_string(number);
-  if (!name.empty()) text += " (\"" + jobtext::Shown(name) + "\")";
-  return text;
+namespace {
+
+// `joint 3 ("Hip NE"): PROBLEM`, the name shown as far as it can be.
+std::string JointMessage(std::size_t number, const std::string& name, const std::string& problem) {
+  if (name.empty())
+    return say::Fill(VANTREL_TR("JobFile", "joint %1: %2"), {std::to_string(number), problem});
+  return say::Fill(VANTREL_TR("JobFile", "joint %1 (\"%2\"): %3"),
+                   {std::to_string(number), jobtext::Shown(name), problem});
+}
+
+// `joint 3 must be an object.`
+std::string NotAnObject(std::size_t number) {
+  return say::Fill(VANTREL_TR("JobFile", "joint %1 must be an object."), {std::to_string(number)});
 }
 
 bool KnownLengths(LengthFormat format) {
@@ -144,7 +179,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     const bool again =
         known >= 0 ? (top.knownSeen & (1u << known)) != 0 : !top.unknownSeen.insert(name).second;
     if (known >= 0) top.knownSeen |= 1u << known;
-    if (again) Problem("the key \"" + jobtext::Shown(name) + "\" is given twice.");
+    if (again)
+      Problem(say::Fill(VANTREL_TR("JobFile", "the key \"%1\" is given twice."), {jobtext::Shown(name)}));
     top.key = std::move(name);
     return true;
   }
@@ -154,11 +190,12 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     // The parser counts from 1; past the last byte means the file ends early.
     const std::size_t at = position > 0 ? position - 1 : 0;
     if (error.id == 406)
-      damage_ = "a number in it is too large" + jobtext::Place(bytes_, at) + ".";
+      damage_ =
+          AtPlace(VANTREL_TR("JobFile", "a number in it is too large (line %1, column %2)."), bytes_, at);
     else if (position > bytes_.size())
-      damage_ = "the file ends before the job does (it may be cut short).";
+      damage_ = VANTREL_TR("JobFile", "the file ends before the job does (it may be cut short).");
     else
-      damage_ = "it is not valid JSON" + jobtext::Place(bytes_, at) + ".";
+      damage_ = AtPlace(VANTREL_TR("JobFile", "it is not valid JSON (line %1, column %2)."), bytes_, at);
     return false;
   }
 
@@ -166,15 +203,20 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   std::string Verdict() {
     if (!damage_.empty()) return damage_;
     if (!formatRight_)
-      return std::string("it is not a Vantrel job (\"format\" must be \"") + kJobFileFormat + "\").";
-    if (versionState_ == VersionState::Missing) return "\"version\" is missing.";
-    if (versionState_ == VersionState::Wrong) return "\"version\" must be a whole number from 1 on.";
+      return say::Fill(VANTREL_TR("JobFile", "it is not a Vantrel job (\"format\" must be \"%1\")."),
+                       {kJobFileFormat});
+    if (versionState_ == VersionState::Missing) return VANTREL_TR("JobFile", "\"version\" is missing.");
+    if (versionState_ == VersionState::Wrong)
+      return VANTREL_TR("JobFile", "\"version\" must be a whole number from 1 on.");
     if (version_ > static_cast<std::uint64_t>(kJobFileVersion))
-      return "it was written by a newer Vantrel (job version " + std::to_string(version_) +
-             "); this Vantrel reads job version " + std::to_string(kJobFileVersion) + ".";
+      return say::Fill(
+          VANTREL_TR(
+              "JobFile",
+              "it was written by a newer Vantrel (job version %1); this Vantrel reads job version %2."),
+          {std::to_string(version_), std::to_string(kJobFileVersion)});
     if (!problem_.empty()) {
       if (problemJoint_ == 0) return problem_;
-      return DescribeJoint(problemJoint_, job_.joints[problemJoint_ - 1].name) + ": " + problem_;
+      return JointMessage(problemJoint_, job_.joints[problemJoint_ - 1].name, problem_);
     }
     return {};
   }
@@ -285,7 +327,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         capture_ += ScalarText(kind, std::move(text));
         return true;
       case Role::Joints:
-        if (AddJoint()) Problem("joint " + std::to_string(job_.joints.size()) + " must be an object.");
+        if (AddJoint()) Problem(NotAnObject(job_.joints.size()));
         return true;
       case Role::Root:
         RootValue(top, kind, std::move(text));
@@ -305,7 +347,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       versionState_ = kind == Kind::Unsigned && unsigned_ >= 1 ? VersionState::Right : VersionState::Wrong;
       version_ = unsigned_;
     } else if (key == "title") {
-      if (kind != Kind::String) return Problem("\"title\" must be text.");
+      if (kind != Kind::String) return Problem(VANTREL_TR("JobFile", "\"title\" must be text."));
       job_.title = *string_;
       if (std::string problem = TextProblem(job_.title, kTitleRule); !problem.empty()) Problem(problem);
     } else if (key == "lengths") {
@@ -317,9 +359,9 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       else if (value == "inch32")
         job_.lengths = LengthFormat::Inch32;
       else
-        Problem("\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".");
+        Problem(LengthsProblem());
     } else if (key == "joints") {
-      return Problem("\"joints\" must be an array.");
+      return Problem(VANTREL_TR("JobFile", "\"joints\" must be an array."));
     } else {
       job_.kept.push_back({key, ScalarText(kind, std::move(text)), top.lastKnown});
       return;
@@ -341,7 +383,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     JobJoint& joint = job_.joints.back();
     if (std::string* field = JointText(joint, top.key)) {
       top.lastKnown = top.key;
-      if (kind != Kind::String) return Problem("\"" + top.key + "\" must be text.");
+      if (kind != Kind::String)
+        return Problem(say::Fill(VANTREL_TR("JobFile", "\"%1\" must be text."), {top.key}));
       *field = std::move(*string_);
       return;
     }
@@ -351,8 +394,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   // Counts a joint; false (and a problem noted) when there are too many.
   bool AddJoint() {
     if (job_.joints.size() >= kMaxJobJoints) {
-      if (problem_.empty())
-        Problem("it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.");
+      if (problem_.empty()) Problem(TooManyJoints());
       return false;
     }
     job_.joints.emplace_back();
@@ -361,7 +403,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
   bool Open(bool object) {
     if (frames_.size() >= kMaxJobFileNesting) {
-      damage_ = "it nests values deeper than " + std::to_string(kMaxJobFileNesting) + " levels.";
+      damage_ = say::Fill(VANTREL_TR("JobFile", "it nests values deeper than %1 levels."),
+                          {std::to_string(kMaxJobFileNesting)});
       return false;
     }
     if (frames_.empty()) {
@@ -381,7 +424,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       case Role::Joints:
         if (!AddJoint()) return Skip(object);
         if (!object) {
-          Problem("joint " + std::to_string(job_.joints.size()) + " must be an object.");
+          Problem(NotAnObject(job_.joints.size()));
           return Skip(object);
         }
         return Push(Role::Joint, true);
@@ -444,7 +487,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         EndJoint(frame);
         break;
       case Role::Root:
-        if (!(frame.knownSeen & (1u << 4))) Problem("\"joints\" is missing.");
+        if (!(frame.knownSeen & (1u << 4))) Problem(VANTREL_TR("JobFile", "\"joints\" is missing."));
         break;
       case Role::Joints:
         break;
@@ -456,7 +499,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     // All but the note are needed.
     for (std::size_t i = 0; i + 1 < kJointKeys.size(); ++i) {
       if (!(frame.knownSeen & (1u << i)))
-        return ProblemAt(job_.joints.size(), "\"" + std::string(kJointKeys[i]) + "\" is missing.");
+        return ProblemAt(job_.joints.size(),
+                         say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i]}));
     }
     if (!problem_.empty()) return;
     if (std::string problem = JointProblem(job_.joints.back()); !problem.empty())
@@ -494,11 +538,14 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
     return result;
   };
   if (bytes.size() > kMaxJobFileBytes) return refuse(TooLarge());
-  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return refuse("the file is empty.");
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
+    return refuse(VANTREL_TR("JobFile", "the file is empty."));
   if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-    return refuse("it holds a NUL byte" + jobtext::Place(bytes, nul) + ": it is not a job file.");
+    return refuse(
+        AtPlace(VANTREL_TR("JobFile", "it holds a NUL byte (line %1, column %2): it is not a job file."),
+                bytes, nul));
   if (const std::size_t bad = jobtext::FirstInvalidUtf8(bytes); bad != std::string_view::npos)
-    return refuse("it is not UTF-8 text" + jobtext::Place(bytes, bad) + ".");
+    return refuse(AtPlace(VANTREL_TR("JobFile", "it is not UTF-8 text (line %1, column %2)."), bytes, bad));
 
   JobBuilder builder(bytes);
   Json::sax_parse(bytes.begin(), bytes.end(), &builder);
@@ -523,8 +570,8 @@ JobReadResult ReadJobFile(const std::string& path) {
   } closer{fd};
   struct stat st {};
   if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
-  if (S_ISDIR(st.st_mode)) return refuse("it is a folder, not a job file.");
-  if (!S_ISREG(st.st_mode)) return refuse("it is not a regular file.");
+  if (S_ISDIR(st.st_mode)) return refuse(VANTREL_TR("JobFile", "it is a folder, not a job file."));
+  if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("JobFile", "it is not a regular file."));
   if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
 
   std::string bytes, why;
@@ -650,12 +697,11 @@ std::string JobToText(const Job& job) {
 
 std::string JobProblem(const Job& job) {
   if (std::string problem = TextProblem(job.title, kTitleRule); !problem.empty()) return problem;
-  if (!KnownLengths(job.lengths)) return "\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".";
-  if (job.joints.size() > kMaxJobJoints)
-    return "it holds more than " + jobtext::WithThousands(kMaxJobJoints) + " joints.";
+  if (!KnownLengths(job.lengths)) return LengthsProblem();
+  if (job.joints.size() > kMaxJobJoints) return TooManyJoints();
   for (std::size_t i = 0; i < job.joints.size(); ++i) {
     if (std::string problem = JointProblem(job.joints[i]); !problem.empty())
-      return DescribeJoint(i + 1, job.joints[i].name) + ": " + problem;
+      return JointMessage(i + 1, job.joints[i].name, problem);
   }
   return {};
 }

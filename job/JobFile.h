@@ -15,7 +15,8 @@
 // A file in that form reads and writes back byte for byte.
 //
 // Nothing here throws: every failure comes back as one message that names the
-// file and, where it can, the joint.
+// file and, where it can, the joint, in the language of the installed
+// translator (English without one).
 #pragma once
 
 #include <cstddef>
@@ -65,6 +66,11 @@ std::string JobToText(const Job& job);
 // the reading's messages without the file: `joint 3 ("Hip NE"): "A" is longer
 // than 12 characters.`; empty when it can.
 std::string JobProblem(const Job& job);
+
+// The first reason one joint cannot be written as a file that reads back (a
+// text with a control character, not UTF-8 or longer than its field allows):
+// `"A" is longer than 12 characters.`; empty when it can.
+std::string JointProblem(const JobJoint& joint);
 
 // Writes the job to `path` whole or not at all: a temporary file in the same
 // folder, synced, renamed over the old file (whose permission bits, and owner

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calc/Say.h"
+
 namespace jobtext {
 
 std::size_t FirstInvalidUtf8(std::string_view text) {
@@ -49,9 +51,9 @@ std::size_t CodePoints(std::string_view text) {
 }
 
 std::string ControlName(unsigned char c) {
-  if (c == '\t') return "TAB";
-  if (c == '\n' || c == '\r') return "line break";
-  if (c == 0x7F) return "DEL";
+  if (c == '\t') return VANTREL_TR("JobText", "TAB");
+  if (c == '\n' || c == '\r') return VANTREL_TR("JobText", "line break");
+  if (c == 0x7F) return VANTREL_TR("JobText", "DEL");
   char text[8];
   std::snprintf(text, sizeof text, "U+%04X", c);
   return text;
@@ -59,9 +61,11 @@ std::string ControlName(unsigned char c) {
 
 std::string WithThousands(std::size_t n) {
   const std::string digits = std::to_string(n);
+  //: The separator between groups of three digits in a count: 100,000
+  const std::string separator = VANTREL_TR("JobText", ",");
   std::string text;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
     text += digits[i];
   }
   return text;
@@ -89,7 +93,7 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
-std::string Place(std::string_view bytes, std::size_t index) {
+TextPlace PlaceOf(std::string_view bytes, std::size_t index) {
   if (index > bytes.size()) index = bytes.size();
   const std::string_view before = bytes.substr(0, index);
   std::size_t line = 1;
@@ -97,7 +101,7 @@ std::string Place(std::string_view bytes, std::size_t index) {
   const std::size_t lineStart = before.rfind('\n');
   const std::size_t column =
       1 + CodePoints(lineStart == std::string_view::npos ? before : before.substr(lineStart + 1));
-  return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+  return {std::to_string(line), std::to_string(column)};
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {

@@ -15,18 +15,23 @@ inline bool ValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == 
 // Characters (code points) in UTF-8 text.
 std::size_t CodePoints(std::string_view text);
 
-// "TAB", "line break", "DEL", "U+001B".
+// "TAB", "line break", "DEL", "U+001B", in the language of the messages.
 std::string ControlName(unsigned char c);
 
-// 100000 -> "100,000".
+// 100000 -> "100,000", with the thousands separator of the messages' language.
 std::string WithThousands(std::size_t n);
 
 // A text for a message: control characters, `"` and `\` escaped as JSON writes
 // them, cut after 40 characters with "...".
 std::string Shown(std::string_view text);
 
-// ` (line 3, column 14)`: the place of a byte, the column counted in characters.
-std::string Place(std::string_view bytes, std::size_t index);
+// The place of a byte: its line and column from 1, the column counted in
+// characters, as texts for a message's values.
+struct TextPlace {
+  std::string line;
+  std::string column;
+};
+TextPlace PlaceOf(std::string_view bytes, std::size_t index);
 
 // The text as a JSON string: quotes, `"` and `\` escaped, \b \f \n \r \t, the
 // other characters below U+0020 as \u00xx; everything else as it is.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/Say.h"
 #include "job/AtomicFile.h"
 #include "job/JobText.h"
 
@@ -48,8 +49,13 @@ int MakeFolders(const std::string& folder) {
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
-std::string RecoveryMessage(const std::string& what, const std::string& path, const std::string& reason) {
-  return "Cannot " + what + " the recovery copy \"" + path + "\": " + reason;
+enum class Step { Write, Remove };
+
+// In the language of the installed translator, as the job files' messages.
+std::string RecoveryMessage(Step step, const std::string& path, const std::string& reason) {
+  return say::Fill(step == Step::Write ? VANTREL_TR("Recovery", "Cannot write the recovery copy \"%1\": %2")
+                                       : VANTREL_TR("Recovery", "Cannot remove the recovery copy \"%1\": %2"),
+                   {path, reason});
 }
 
 }  // namespace
@@ -78,11 +84,11 @@ JobSaveResult WriteRecovery(const Job& job, const std::string& jobPath) {
   JobSaveResult result;
   const std::string path = RecoveryPath();
   if (path.empty()) {
-    result.message = "Cannot write the recovery copy: there is no home folder.";
+    result.message = VANTREL_TR("Recovery", "Cannot write the recovery copy: there is no home folder.");
     return result;
   }
   if (std::string problem = JobProblem(job); !problem.empty()) {
-    result.message = RecoveryMessage("write", path, problem);
+    result.message = RecoveryMessage(Step::Write, path, problem);
     return result;
   }
   Job copy = job;
@@ -91,12 +97,12 @@ JobSaveResult WriteRecovery(const Job& job, const std::string& jobPath) {
   jobtext::AppendQuoted(quoted, jobPath);
   copy.kept.push_back({kRecoveryOfKey, quoted, ""});
   if (const int error = MakeFolders(Folder(path))) {
-    result.message = RecoveryMessage("write", path, std::string(std::strerror(error)) + ".");
+    result.message = RecoveryMessage(Step::Write, path, std::string(std::strerror(error)) + ".");
     return result;
   }
   const FileWriteResult written = WriteFileAtomically(path, JobToText(copy), 0600);
   if (!written.ok) {
-    result.message = RecoveryMessage("write", path, written.error + ".");
+    result.message = RecoveryMessage(Step::Write, path, written.error + ".");
     return result;
   }
   result.ok = true;
@@ -110,7 +116,8 @@ JobSaveResult RemoveRecovery() {
     result.ok = true;
     return result;
   }
-  result.message = RecoveryMessage("remove", path, std::string(std::strerror(errno)) + ".");
+  const std::string reason = std::string(std::strerror(errno)) + ".";
+  result.message = RecoveryMessage(Step::Remove, path, reason);
   return result;
 }
 
