@@ -204,8 +204,13 @@ JobList::JobList(TVantrelCalc* calculator)
   table_->horizontalHeader()->setStretchLastSection(true);
   const int digits = table_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 "));
   table_->setColumnWidth(JobModel::kNameColumn, digits * 2);
-  for (int c = JobModel::kFirstFigureColumn; c < JobModel::kNoteColumn; ++c)
-    table_->setColumnWidth(c, digits);
+  for (int c = JobModel::kFirstFigureColumn; c < JobModel::kNoteColumn; ++c) {
+    // A head in the language gets the room to be read whole.
+    const bool translated = model_->headerData(c, Qt::Horizontal).toString() !=
+                            QLatin1String(kFigures[std::size_t(c - JobModel::kFirstFigureColumn)].name);
+    table_->setColumnWidth(
+        c, translated ? std::max(digits, table_->horizontalHeader()->sectionSizeHint(c)) : digits);
+  }
 
   struct ButtonRow {
     QPushButton* JobList::*button;
