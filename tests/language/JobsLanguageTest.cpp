@@ -106,7 +106,7 @@ TEST_P(JobsLanguageTest, CutSheetCaptionsWholeAndFiguresWithComma) {
   const double room = 40 * pdf.logicalDpiX() / 25.4;
   QFont body = sheet.font();
   body.setPointSizeF(10);
-  for (const QString caption : {QString::fromUtf8(language.bevel), QString::fromUtf8(language.miter1)}) {
+  for (const QString& caption : {QString::fromUtf8(language.bevel), QString::fromUtf8(language.miter1)}) {
     const QFont fitted = FittedPrintFont(body, caption, room, &pdf);
     const double wide = QFontMetricsF(body, &pdf).horizontalAdvance(caption);
     EXPECT_LE(QFontMetricsF(fitted, &pdf).horizontalAdvance(caption), room) << caption.toStdString();
