@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include <QFile>
@@ -37,6 +38,9 @@ struct LanguageRow {
   const char* trueAngleHead;
   const char* listTitle;  // the job list's title for the job "Garage"
 };
+
+// Tests are named by the locale, not by the row's bytes.
+void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.locale; }
 
 const LanguageRow kLanguages[] = {
     {"de_DE", "Zuschnittblatt", "Schenkel 1: Gehrung", "Sägeblattneigung, beide Schenkel", "Name", "Notiz",
