@@ -3,6 +3,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
@@ -25,6 +26,7 @@
 #include "ui/VantrelDiagram.h"
 #include "ui/VantrelSettings.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Language.h"
 
 LengthFormat TCutSheet::LengthChoice = LengthFormat::Decimal;
 SlopeFormat TCutSheet::SlopeChoice = SlopeFormat::Degrees;
@@ -37,9 +39,9 @@ struct GroupRow {
   const char* title;
 };
 constexpr GroupRow kGroups[] = {
-    {FigureGroup::Input, "Input data"},
-    {FigureGroup::Result, "Result data"},
-    {FigureGroup::Saw, "Saw settings for a mitred joint"},
+    {FigureGroup::Input, QT_TRANSLATE_NOOP("TCutSheet", "Input data")},
+    {FigureGroup::Result, QT_TRANSLATE_NOOP("TCutSheet", "Result data")},
+    {FigureGroup::Saw, QT_TRANSLATE_NOOP("TCutSheet", "Saw settings for a mitred joint")},
 };
 
 // The "Lengths" choice, in the order of the list.
@@ -48,9 +50,9 @@ struct LengthRow {
   const char* caption;
 };
 constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, "Decimal"},
-    {LengthFormat::Inch16, "Feet-inches to 1/16"},
-    {LengthFormat::Inch32, "Feet-inches to 1/32"},
+    {LengthFormat::Decimal, QT_TRANSLATE_NOOP("TCutSheet", "Decimal")},
+    {LengthFormat::Inch16, QT_TRANSLATE_NOOP("TCutSheet", "Feet-inches to 1/16")},
+    {LengthFormat::Inch32, QT_TRANSLATE_NOOP("TCutSheet", "Feet-inches to 1/32")},
 };
 
 // The "Slopes" choice, in the order of the list.
@@ -59,9 +61,9 @@ struct SlopeRow {
   const char* caption;
 };
 constexpr SlopeRow kSlopeRows[] = {
-    {SlopeFormat::Degrees, "Degrees"},
-    {SlopeFormat::In12, "Rise in 12"},
-    {SlopeFormat::Percent, "Percent"},
+    {SlopeFormat::Degrees, QT_TRANSLATE_NOOP("TCutSheet", "Degrees")},
+    {SlopeFormat::In12, QT_TRANSLATE_NOOP("TCutSheet", "Rise in 12")},
+    {SlopeFormat::Percent, QT_TRANSLATE_NOOP("TCutSheet", "Percent")},
 };
 
 const char* LengthCaption(LengthFormat format) {
@@ -70,10 +72,17 @@ const char* LengthCaption(LengthFormat format) {
   return kLengthRows[0].caption;
 }
 
-constexpr const char* kTitle = "Cut sheet";
-constexpr const char* kNote =
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("TCutSheet", "Cut sheet");
+constexpr const char* kNote = QT_TRANSLATE_NOOP(
+    "TCutSheet",
     "Miter: the miter gauge or miter saw table from a square cut; a negative miter turns the saw "
-    "the other way. Bevel: the blade tilt from vertical, the same on both legs.";
+    "the other way. Bevel: the blade tilt from vertical, the same on both legs.");
+
+// The dialog's and its page's own words, in the language.
+QString Say(const char* text) { return QCoreApplication::translate("TCutSheet", text); }
+
+// A figure's caption in the language.
+QString Caption(const FigureRow& figure) { return vantrel::Translated("Figures", figure.caption); }
 
 // A printer font: the window's face at a size in points.
 QFont PrintFont(double points, int style = Regular) {
@@ -84,15 +93,27 @@ QFont PrintFont(double points, int style = Regular) {
 
 }  // namespace
 
+QFont FittedPrintFont(const QFont& font, const QString& text, double room, QPaintDevice* device) {
+  const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+  if (width <= room || width <= 0) return font;
+  // Points, not pixels: a printer's pixels are not the screen's.
+  QFont smaller = font;
+  double points = font.pointSizeF() * room / width;
+  for (int tries = 0; tries < 8 && points > 1; ++tries, points *= 0.97) {
+    smaller.setPointSizeF(points);
+    if (QFontMetricsF(smaller, device).horizontalAdvance(text) <= room) break;
+  }
+  return smaller;
+}
+
 TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("CutSheet"));
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(Say(kTitle));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   // Mnemonics by the menu's rule: the first free letter of each caption.
   const QStringList texts =
-      AssignAccelerators({QStringLiteral("Lengths:"), QStringLiteral("Copy"), QStringLiteral("Print.."),
-                          QStringLiteral("Close"), QStringLiteral("Slopes:")});
+      AssignAccelerators({tr("Lengths:"), tr("Copy"), tr("Print.."), tr("Close"), tr("Slopes:")});
 
   auto* top = new QVBoxLayout(this);
   top->setSizeConstraint(QLayout::SetFixedSize);
@@ -104,13 +125,13 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   columns->addLayout(right);
 
   for (const GroupRow& g : kGroups) {
-    auto* box = new QGroupBox(QString::fromLatin1(g.title), this);
+    auto* box = new QGroupBox(Say(g.title), this);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(0, 1);
     grid->setHorizontalSpacing(16);
     int row = 0;
     for (const FigureRow& figure : FiguresIn(g.group)) {
-      auto* caption = new QLabel(QString::fromLatin1(figure.caption), box);
+      auto* caption = new QLabel(Caption(figure), box);
       auto* value = new QLabel(box);
       value->setObjectName(QString::fromLatin1(figure.name));
       value->setTextFormat(Qt::PlainText);
@@ -131,16 +152,16 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   auto* lengthLabel = new QLabel(texts[0], this);
   Lengths = new QComboBox(this);
   Lengths->setObjectName(QStringLiteral("Lengths"));
-  for (const LengthRow& row : kLengthRows) Lengths->addItem(QString::fromLatin1(row.caption));
-  Lengths->setAccessibleName(QStringLiteral("Lengths"));
+  for (const LengthRow& row : kLengthRows) Lengths->addItem(Say(row.caption));
+  Lengths->setAccessibleName(tr("Lengths"));
   lengthLabel->setBuddy(Lengths);
   lengthRow->addWidget(lengthLabel);
   lengthRow->addWidget(Lengths);
   auto* slopeLabel = new QLabel(texts[4], this);
   Slopes = new QComboBox(this);
   Slopes->setObjectName(QStringLiteral("Slopes"));
-  for (const SlopeRow& row : kSlopeRows) Slopes->addItem(QString::fromLatin1(row.caption));
-  Slopes->setAccessibleName(QStringLiteral("Slopes"));
+  for (const SlopeRow& row : kSlopeRows) Slopes->addItem(Say(row.caption));
+  Slopes->setAccessibleName(tr("Slopes"));
   slopeLabel->setBuddy(Slopes);
   lengthRow->addSpacing(12);
   lengthRow->addWidget(slopeLabel);
@@ -148,7 +169,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   lengthRow->addStretch(1);
   left->addLayout(lengthRow);
 
-  auto* note = new QLabel(QString::fromLatin1(kNote), this);
+  auto* note = new QLabel(Say(kNote), this);
   note->setWordWrap(true);
   top->addWidget(note);
 
@@ -200,7 +221,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
 TCutSheet::~TCutSheet() = default;
 
 QString TCutSheet::FigureText(Figure figure) const {
-  const QString text = QString::fromStdString(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
+  const QString text = vantrel::LocalFigure(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
   const std::size_t place = PlaceOf(figure);
   if (place >= kInputCount || sheet_.slopes[place].form == SlopeForm::None) return text;
   return QString::fromStdString(sheet_.texts[place]).trimmed() + QStringLiteral(" \u2192 ") + text;
@@ -212,7 +233,7 @@ void TCutSheet::ShowFigures() {
     QLabel* value = Values[PlaceOf(figure.figure)];
     value->setText(text);
     // A screen reader reads what the figure is and its value in one.
-    value->setAccessibleName(QString::fromLatin1(figure.caption) + QStringLiteral(": ") + text);
+    value->setAccessibleName(Caption(figure) + QStringLiteral(": ") + text);
   }
 }
 
@@ -224,7 +245,7 @@ QString TCutSheet::CopyText() const {
   return text;
 }
 
-const char* LengthChoiceCaption(LengthFormat format) { return LengthCaption(format); }
+QString LengthChoiceCaption(LengthFormat format) { return Say(LengthCaption(format)); }
 
 void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText()); }
 
@@ -237,18 +258,19 @@ void TCutSheet::PrintClick() {
   }
   print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
   if (!OnExecute && !print.PrinterAvailable()) {
-    Application->ShowErrorBox(
-        QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+    Application->ShowErrorBox(QString::fromStdString(
+        WithFullStop(tr("There is no default printer currently selected").toStdString())));
     return;
   }
   print.OnExecute = OnExecute;
   if (!print.Execute()) return;
   if (!Print(print))
-    Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
+    Application->ShowErrorBox(
+        QString::fromStdString(WithFullStop(tr("Printer selected is not valid").toStdString())));
 }
 
 bool TCutSheet::Print(TPrintDialog& print) {
-  QPagedPaintDevice& printer = print.StartDocument(QString::fromLatin1(kTitle));
+  QPagedPaintDevice& printer = print.StartDocument(Say(kTitle));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(print.Resolution()).size());
@@ -265,7 +287,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };
   const auto figureText = [&](Figure figure) {
-    return QString::fromStdString(FigureText(sheet, figure, lengths));
+    return vantrel::LocalFigure(FigureText(sheet, figure, lengths));
   };
 
   // The drawing at the size it has on the screen, at the top right.
@@ -291,13 +313,11 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const QFont headFont = PrintFont(11, Bold);
   const QFont bodyFont = PrintFont(10);
 
-  y += line(
-      titleFont,
-      QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + QString::fromLatin1(kTitle),
-      0);
+  y += line(titleFont, QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + Say(kTitle),
+            0);
   if (!heading.isEmpty()) {
     // A joint's name may be long: it wraps under the title.
-    const QString text = QStringLiteral("Joint: ") + heading;
+    const QString text = Say(QT_TRANSLATE_NOOP("TCutSheet", "Joint: %1")).arg(heading);
     const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const QRectF box(page.left(), y, page.width() - (page.right() - picture.left()) - mm(5), page.height());
     painter.setFont(headFont);
@@ -305,11 +325,13 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
     painter.drawText(box, flags, text);
     y += used.height();
   }
-  y += line(bodyFont, QStringLiteral("Date: ") + QDate::currentDate().toString(Qt::ISODate), 0);
-  y += line(bodyFont, QStringLiteral("Lengths: ") + QString::fromLatin1(LengthCaption(lengths)), 0);
+  y += line(bodyFont,
+            Say(QT_TRANSLATE_NOOP("TCutSheet", "Date: %1")).arg(QDate::currentDate().toString(Qt::ISODate)),
+            0);
+  y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(Say(LengthCaption(lengths))), 0);
   for (const SlopeRow& row : kSlopeRows)
     if (row.format == TCutSheet::SlopeChoice)
-      y += line(bodyFont, QStringLiteral("Slopes: ") + QString::fromLatin1(row.caption), 0);
+      y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Slopes: %1")).arg(Say(row.caption)), 0);
   y += mm(4);
 
   // Three columns left of the drawing: what, name, value.
@@ -317,9 +339,11 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const double valueX = mm(75);
   const double valueWidth = std::max(mm(30), picture.left() - page.left() - mm(5) - valueX);
   for (const GroupRow& g : kGroups) {
-    y += line(headFont, QString::fromLatin1(g.title), 0);
+    y += line(headFont, Say(g.title), 0);
     for (const FigureRow& figure : FiguresIn(g.group)) {
-      line(bodyFont, QString::fromLatin1(figure.caption), mm(4));
+      // A caption longer than its room is set smaller, never into the name.
+      const QString caption = Caption(figure);
+      line(FittedPrintFont(bodyFont, caption, nameX - mm(5), &printer), caption, mm(4));
       line(bodyFont, QString::fromLatin1(figure.name), nameX);
       y += line(bodyFont, figureText(figure.figure), valueX, Qt::AlignRight, valueWidth);
     }
@@ -329,7 +353,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   y = std::max(y, picture.bottom() + mm(4));
   painter.setFont(bodyFont);
   const QRectF noteBox(page.left(), y, page.width(), page.bottom() - y);
-  painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), QString::fromLatin1(kNote));
+  painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), Say(kNote));
 
   painter.drawImage(picture, diagram);
 }

@@ -23,6 +23,8 @@
 
 class QComboBox;
 class QLabel;
+class QFont;
+class QPaintDevice;
 class QPainter;
 class QRectF;
 class QPrinter;
@@ -37,8 +39,12 @@ class QPushButton;
 void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
                       int screenDpiX, int screenDpiY, const QString& heading = QString());
 
-// The caption of a length choice in the "Lengths" list ("Feet-inches to 1/16").
-const char* LengthChoiceCaption(LengthFormat format);
+// The face of a line of a printed page, in a smaller size when `text` is wider
+// than `room` (the device's pixels); `font` itself when it fits.
+QFont FittedPrintFont(const QFont& font, const QString& text, double room, QPaintDevice* device);
+
+// The caption of a length choice in the "Lengths" list ("Feet-inches to 1/16"), in the language.
+QString LengthChoiceCaption(LengthFormat format);
 
 // The help topic of the cut sheet (F1 in the dialog).
 inline constexpr int kCutSheetHelpContext = vantrel::HelpCutSheet;

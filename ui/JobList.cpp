@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -41,6 +42,7 @@
 #include "job/JobFile.h"
 #include "job/Recovery.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Language.h"
 
 bool JobList::endSignalled_ = false;
 
@@ -55,9 +57,9 @@ struct LengthRow {
   const char* caption;
 };
 constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, "As entered"},
-    {LengthFormat::Inch16, "Feet-inches to 1/16"},
-    {LengthFormat::Inch32, "Feet-inches to 1/32"},
+    {LengthFormat::Decimal, QT_TRANSLATE_NOOP("JobList", "As entered")},
+    {LengthFormat::Inch16, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/16")},
+    {LengthFormat::Inch32, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/32")},
 };
 
 int LengthIndex(LengthFormat format) {
@@ -92,7 +94,7 @@ class NameDelegate : public QStyledItemDelegate {
       line->setMaxLength(int(kMaxJointNameLength));
       line->setValidator(new QRegularExpressionValidator(
           QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), line));
-      line->setAccessibleName(QStringLiteral("Joint name"));
+      line->setAccessibleName(QCoreApplication::translate("JobList", "Joint name"));
     }
     return editor;
   }
@@ -131,43 +133,40 @@ JobList::JobList(TVantrelCalc* calculator)
       undo_(new QUndoStack(this)),
       table_(new QTableView(this)) {
   setObjectName(QStringLiteral("JobList"));
-  setAccessibleName(QStringLiteral("Job list"));
+  setAccessibleName(tr("Job list"));
   resize(900, 420);
 
   AskText = [this](const QString& title, const QString& label, QString& text, bool multiline) {
     return AskWithBox(this, title, label, text, multiline);
   };
-  const QString filter =
-      QStringLiteral("Vantrel jobs (*%1);;All files (*)").arg(QLatin1String(kJobFileExtension));
+  const QString filter = tr("Vantrel jobs (*%1);;All files (*)").arg(QLatin1String(kJobFileExtension));
   AskOpenPath = [this, filter] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Open job"), QString(), filter);
+    return QFileDialog::getOpenFileName(this, tr("Open job"), QString(), filter);
   };
   AskSavePath = [this, filter] {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save job as"), path_, filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save job as"), path_, filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1String(kJobFileExtension);
     return path;
   };
 
   AskExportPath = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Export"), QString(),
-                                        QStringLiteral("CSV (*.csv);;TSV (*.tsv);;All files (*)"));
+    return QFileDialog::getSaveFileName(this, tr("Export"), QString(),
+                                        tr("CSV (*.csv);;TSV (*.tsv);;All files (*)"));
   };
   AskImportPath = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Import cut list"), QString(),
-                                        QStringLiteral("Cut lists (*.csv *.tsv *.txt);;All files (*)"));
+    return QFileDialog::getOpenFileName(this, tr("Import cut list"), QString(),
+                                        tr("Cut lists (*.csv *.tsv *.txt);;All files (*)"));
   };
 
   const QStringList captions = AssignAccelerators(
-      {QStringLiteral("Title:"), QStringLiteral("Lengths:"), QStringLiteral("Add.."),
-       QStringLiteral("Replace"), QStringLiteral("Open in calculator"), QStringLiteral("Remove"),
-       QStringLiteral("Duplicate"), QStringLiteral("Move up"), QStringLiteral("Move down"),
-       QStringLiteral("Rename"), QStringLiteral("Note.."), QStringLiteral("Undo"), QStringLiteral("Redo")});
+      {tr("Title:"), tr("Lengths:"), tr("Add.."), tr("Replace"), tr("Open in calculator"), tr("Remove"),
+       tr("Duplicate"), tr("Move up"), tr("Move down"), tr("Rename"), tr("Note.."), tr("Undo"), tr("Redo")});
 
   auto* top = new QGridLayout;
   auto* titleLabel = new QLabel(captions[0], this);
   TitleEdit = new QLineEdit(this);
   TitleEdit->setObjectName(QStringLiteral("Title"));
-  TitleEdit->setAccessibleName(QStringLiteral("Job title"));
+  TitleEdit->setAccessibleName(tr("Job title"));
   TitleEdit->setMaxLength(int(kMaxJobTitleLength));
   TitleEdit->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), TitleEdit));
@@ -175,8 +174,8 @@ JobList::JobList(TVantrelCalc* calculator)
   auto* lengthsLabel = new QLabel(captions[1], this);
   Lengths = new QComboBox(this);
   Lengths->setObjectName(QStringLiteral("Lengths"));
-  Lengths->setAccessibleName(QStringLiteral("Lengths"));
-  for (const LengthRow& row : kLengthRows) Lengths->addItem(QString::fromLatin1(row.caption));
+  Lengths->setAccessibleName(tr("Lengths"));
+  for (const LengthRow& row : kLengthRows) Lengths->addItem(tr(row.caption));
   lengthsLabel->setBuddy(Lengths);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);
@@ -185,7 +184,7 @@ JobList::JobList(TVantrelCalc* calculator)
   top->setColumnStretch(1, 1);
 
   table_->setObjectName(QStringLiteral("Joints"));
-  table_->setAccessibleName(QStringLiteral("Joints"));
+  table_->setAccessibleName(tr("Joints"));
   table_->setModel(model_);
   table_->setItemDelegateForColumn(JobModel::kNameColumn, new NameDelegate(table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -205,8 +204,13 @@ JobList::JobList(TVantrelCalc* calculator)
   table_->horizontalHeader()->setStretchLastSection(true);
   const int digits = table_->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 "));
   table_->setColumnWidth(JobModel::kNameColumn, digits * 2);
-  for (int c = JobModel::kFirstFigureColumn; c < JobModel::kNoteColumn; ++c)
-    table_->setColumnWidth(c, digits);
+  for (int c = JobModel::kFirstFigureColumn; c < JobModel::kNoteColumn; ++c) {
+    // A head in the language gets the room to be read whole.
+    const bool translated = model_->headerData(c, Qt::Horizontal).toString() !=
+                            QLatin1String(kFigures[std::size_t(c - JobModel::kFirstFigureColumn)].name);
+    table_->setColumnWidth(
+        c, translated ? std::max(digits, table_->horizontalHeader()->sectionSizeHint(c)) : digits);
+  }
 
   struct ButtonRow {
     QPushButton* JobList::*button;
@@ -295,11 +299,11 @@ JobList::JobList(TVantrelCalc* calculator)
   model_->OnRename = [this](int row, const std::string& name) {
     JobJoint joint = model_->joint(row);
     joint.name = name;
-    SetJoint(row, joint, QStringLiteral("Rename"));
+    SetJoint(row, joint, tr("Rename"));
   };
   model_->OnMove = [this](int from, int to) {
     undo_->push(new JobCommand(
-        QStringLiteral("Move"),
+        tr("Move"),
         [this, from, to] {
           model_->MoveJoint(from, to);
           SelectRow(to);
@@ -386,8 +390,8 @@ void JobList::UpdateButtons() {
 void JobList::UpdateTitle() {
   QString name = QString::fromStdString(model_->job().title);
   if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
-  if (name.isEmpty()) name = QStringLiteral("Untitled job");
-  setWindowTitle(name + QStringLiteral("[*] - Job list"));
+  if (name.isEmpty()) name = tr("Untitled job");
+  setWindowTitle(tr("%1[*] - Job list").arg(name));
   setWindowModified(Unsaved());
 }
 
@@ -407,7 +411,7 @@ bool JobList::CalculatorTexts(JobJoint& joint) {
 
 QString JobList::OfferedName() const {
   for (int n = model_->count() + 1;; ++n) {
-    const std::string name = "Joint " + std::to_string(n);
+    const std::string name = tr("Joint %1").arg(n).toStdString();
     const auto& joints = model_->job().joints;
     if (std::none_of(joints.begin(), joints.end(), [&](const JobJoint& j) { return j.name == name; }))
       return QString::fromStdString(name);
@@ -418,7 +422,7 @@ void JobList::AddJoint() {
   JobJoint joint;
   if (!CalculatorTexts(joint)) return;
   QString name = OfferedName();
-  if (!AskText(QStringLiteral("Add joint"), QStringLiteral("Name of the joint:"), name, false)) return;
+  if (!AskText(tr("Add joint"), tr("Name of the joint:"), name, false)) return;
   name = OneLineName(name).left(int(kMaxJointNameLength));
   joint.name = name.toStdString();
   const int row = CurrentRow() >= 0 ? CurrentRow() + 1 : model_->count();
@@ -427,7 +431,7 @@ void JobList::AddJoint() {
 
 void JobList::InsertJoint(int row, const JobJoint& joint) {
   undo_->push(new JobCommand(
-      QStringLiteral("Add"),
+      tr("Add"),
       [this, row, joint] {
         model_->InsertJoints(row, {joint});
         SelectRow(row);
@@ -458,7 +462,7 @@ void JobList::ReplaceJoint() {
   if (row < 0) return;
   JobJoint joint = model_->joint(row);
   if (!CalculatorTexts(joint)) return;
-  SetJoint(row, joint, QStringLiteral("Replace"));
+  SetJoint(row, joint, tr("Replace"));
 }
 
 void JobList::OpenInCalculator() {
@@ -479,7 +483,7 @@ void JobList::RemoveJoint() {
   if (row < 0) return;
   const JobJoint joint = model_->joint(row);
   undo_->push(new JobCommand(
-      QStringLiteral("Remove"),
+      tr("Remove"),
       [this, row] {
         model_->RemoveJoints(row, 1);
         SelectRow(std::min(row, model_->count() - 1));
@@ -517,15 +521,14 @@ void JobList::EditNote() {
   if (row < 0) return;
   JobJoint joint = model_->joint(row);
   QString note = QString::fromStdString(joint.note);
-  if (!AskText(QStringLiteral("Note"),
-               QStringLiteral("Note for %1:").arg(Quoted(QString::fromStdString(joint.name))), note, true))
+  if (!AskText(tr("Note"), tr("Note for %1:").arg(Quoted(QString::fromStdString(joint.name))), note, true))
     return;
   if (std::size_t(note.toStdU32String().size()) > kMaxJointNoteLength) {
-    ShowMessage(QStringLiteral("A note holds at most 2,000 characters."));
+    ShowMessage(tr("A note holds at most 2,000 characters."));
     return;
   }
   joint.note = note.toStdString();
-  SetJoint(row, joint, QStringLiteral("Note"));
+  SetJoint(row, joint, tr("Note"));
 }
 
 void JobList::SetTitle(const QString& title) {
@@ -533,15 +536,14 @@ void JobList::SetTitle(const QString& title) {
   const std::string before = model_->job().title;
   if (after == before) return;
   undo_->push(new JobCommand(
-      QStringLiteral("Title"), [this, after] { model_->SetTitle(after); },
-      [this, before] { model_->SetTitle(before); }));
+      tr("Title"), [this, after] { model_->SetTitle(after); }, [this, before] { model_->SetTitle(before); }));
 }
 
 void JobList::SetLengths(LengthFormat lengths) {
   const LengthFormat before = model_->job().lengths;
   if (lengths == before) return;
   undo_->push(new JobCommand(
-      QStringLiteral("Lengths"), [this, lengths] { model_->SetLengths(lengths); },
+      tr("Lengths"), [this, lengths] { model_->SetLengths(lengths); },
       [this, before] { model_->SetLengths(before); }));
 }
 
@@ -599,7 +601,7 @@ void JobList::FlushRecovery() {
 bool JobList::AskToLeave() {
   if (!Unsaved()) return true;
   QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
-                  QStringLiteral("The job %1 has unsaved changes. Save them?")
+                  tr("The job %1 has unsaved changes. Save them?")
                       .arg(Quoted(windowTitle().section(QStringLiteral("[*]"), 0, 0))),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                   isVisible() ? this : nullptr);
@@ -642,27 +644,38 @@ void JobList::OfferRecovery() {
   if (!found.found) return;
   const QString title = Application ? Application->Title : QString();
   if (!found.read.ok) {
-    QMessageBox box(
-        QMessageBox::Warning, title,
-        QString::fromStdString(found.read.message) + QStringLiteral("\n\nDiscard the recovery copy?"),
-        QMessageBox::Discard | QMessageBox::Ignore, calculator_);
+    QMessageBox box(QMessageBox::Warning, title,
+                    tr("%1\n\nDiscard the recovery copy?").arg(QString::fromStdString(found.read.message)),
+                    QMessageBox::Discard | QMessageBox::Ignore, calculator_);
     box.setObjectName(QStringLiteral("Recovery"));
-    box.button(QMessageBox::Ignore)->setText(QStringLiteral("Keep"));
+    box.button(QMessageBox::Ignore)->setText(tr("Keep"));
     if (box.exec() == QMessageBox::Discard) RemoveRecovery();
     return;
   }
   const Job& job = found.read.job;
-  QString what = job.title.empty() ? QStringLiteral("A job")
-                                   : QStringLiteral("The job ") + Quoted(QString::fromStdString(job.title));
-  if (!found.jobPath.empty())
-    what += QStringLiteral(" (") + QString::fromStdString(found.jobPath) + QLatin1Char(')');
-  QMessageBox box(QMessageBox::Question, title,
-                  what + QStringLiteral(" with %1 joint(s) had unsaved changes when Vantrel last ended. "
-                                        "Restore it?")
-                             .arg(job.joints.size()),
-                  QMessageBox::NoButton, calculator_);
+  const QString jobTitle = QString::fromStdString(job.title);
+  const QString jobPath = QString::fromStdString(found.jobPath);
+  const int joints = int(job.joints.size());
+  QString question;
+  if (job.title.empty() && found.jobPath.empty())
+    question = tr("A job with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?", nullptr,
+                  joints);
+  else if (job.title.empty())
+    question = tr("A job (%1) with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?",
+                  nullptr, joints)
+                   .arg(jobPath);
+  else if (found.jobPath.empty())
+    question = tr("The job \"%1\" with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?",
+                  nullptr, joints)
+                   .arg(jobTitle);
+  else
+    question = tr("The job \"%1\" (%2) with %n joint(s) had unsaved changes when Vantrel last ended. "
+                  "Restore it?",
+                  nullptr, joints)
+                   .arg(jobTitle, jobPath);
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, calculator_);
   box.setObjectName(QStringLiteral("Recovery"));
-  QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+  QPushButton* restore = box.addButton(tr("Restore"), QMessageBox::AcceptRole);
   restore->setObjectName(QStringLiteral("Restore"));
   QPushButton* discard = box.addButton(QMessageBox::Discard);
   box.setDefaultButton(restore);
@@ -773,7 +786,7 @@ void JobList::FillRecentMenu() {
   RecentMenu->clear();
   const QStringList recent = RecentJobs();
   if (recent.isEmpty()) {
-    RecentMenu->addAction(QStringLiteral("No recent jobs"))->setEnabled(false);
+    RecentMenu->addAction(tr("No recent jobs"))->setEnabled(false);
     return;
   }
   for (int i = 0; i < recent.size(); ++i) {
@@ -799,12 +812,10 @@ void JobList::AddMenuItems(QMenu* menu, QAction* before) {
     captions << caption;
     ++mine;
   }
-  const QStringList jobCaptions = {QStringLiteral("-"),          QStringLiteral("New job"),
-                                   QStringLiteral("Open job.."), QStringLiteral("Recent jobs"),
-                                   QStringLiteral("Save job"),   QStringLiteral("Save job as.."),
-                                   QStringLiteral("-"),          QStringLiteral("Print job.."),
-                                   QStringLiteral("Export.."),   QStringLiteral("Import cut list.."),
-                                   QStringLiteral("-"),          QStringLiteral("Job list..")};
+  const QStringList jobCaptions = {QStringLiteral("-"),     tr("New job"),       tr("Open job.."),
+                                   tr("Recent jobs"),       tr("Save job"),      tr("Save job as.."),
+                                   QStringLiteral("-"),     tr("Print job.."),   tr("Export.."),
+                                   tr("Import cut list.."), QStringLiteral("-"), tr("Job list..")};
   // The items after the job items keep the letters they have: theirs are
   // taken before the job items choose.
   QStringList after;
@@ -868,18 +879,17 @@ void JobList::PrintJobAsk() {
     return;
   }
   if (!print.PrinterAvailable()) {
-    Application->ShowErrorBox(QStringLiteral("There is no default printer currently selected."));
+    Application->ShowErrorBox(tr("There is no default printer currently selected."));
     return;
   }
-  const QMessageBox::StandardButton sheets = QMessageBox::question(
-      this, QStringLiteral("Print job"), QStringLiteral("Print a cut sheet for each joint after the table?"),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+  const QMessageBox::StandardButton sheets =
+      QMessageBox::question(this, tr("Print job"), tr("Print a cut sheet for each joint after the table?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
   if (sheets == QMessageBox::Cancel) return;
   if (!print.Execute()) return;
   QString error;
-  if (!PrintJob(model_->job(), print.StartDocument(QStringLiteral("Cut list")), sheets == QMessageBox::Yes,
-                &error))
-    Application->ShowErrorBox(error.isEmpty() ? QStringLiteral("Printer selected is not valid.") : error);
+  if (!PrintJob(model_->job(), print.StartDocument(tr("Cut list")), sheets == QMessageBox::Yes, &error))
+    Application->ShowErrorBox(error.isEmpty() ? tr("Printer selected is not valid.") : error);
 }
 
 void JobList::ExportJob() {
@@ -891,7 +901,7 @@ void JobList::ExportJob() {
   const FileWriteResult written = WriteFileAtomically(file, table);
   if (!written.ok)
     Application->ShowErrorBox(
-        QStringLiteral("Cannot export to \"%1\": %2.").arg(path, QString::fromStdString(written.error)));
+        tr("Cannot export to \"%1\": %2.").arg(path, QString::fromStdString(written.error)));
 }
 
 void JobList::ImportCutList() {
@@ -900,7 +910,7 @@ void JobList::ImportCutList() {
   const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString());
   if (read.ok) {
     // One step to undo: the joints are added in the file's order after the last.
-    undo_->beginMacro(QStringLiteral("Import cut list"));
+    undo_->beginMacro(tr("Import cut list"));
     for (const JobJoint& joint : read.joints) InsertJoint(model_->count(), joint);
     undo_->endMacro();
     ShowList();

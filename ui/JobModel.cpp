@@ -4,10 +4,12 @@
 #include <iterator>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMimeData>
 
 #include "calc/JointSheet.h"
+#include "platform/qt/Language.h"
 
 namespace {
 
@@ -23,7 +25,22 @@ QString NoteCell(const std::string& note) {
   return text.left(end) + QStringLiteral("...");
 }
 
+// The heads of the figures that are words, not letters, in the language.
+constexpr const char* kWordHeads[] = {
+    QT_TRANSLATE_NOOP("JobModel", "TrueAngle"),
+    QT_TRANSLATE_NOOP("JobModel", "Miter1"),
+    QT_TRANSLATE_NOOP("JobModel", "Miter2"),
+    QT_TRANSLATE_NOOP("JobModel", "Bevel"),
+};
+
 }  // namespace
+
+QString FigureHead(const FigureRow& figure) {
+  const QString name = QString::fromLatin1(figure.name);
+  for (const char* word : kWordHeads)
+    if (name == QLatin1String(word)) return QCoreApplication::translate("JobModel", word);
+  return name;
+}
 
 QString OneLineName(const QString& text) {
   QString out;
@@ -107,7 +124,7 @@ const JobModel::Cells& JobModel::CellsOf(int row) const {
     for (std::size_t i = 0; i < kInputCount; ++i) slot->figures[i] = Text(sheet.texts[i]);
     if (sheet.computed) {
       for (std::size_t i = kInputCount; i < kFigureCount; ++i)
-        slot->figures[i] = Text(FigureText(sheet, kFigures[i].figure, job_.lengths));
+        slot->figures[i] = vantrel::LocalFigure(FigureText(sheet, kFigures[i].figure, job_.lengths));
     } else {
       slot->message = Text(sheet.message);
     }
@@ -155,13 +172,13 @@ QVariant JobModel::headerData(int section, Qt::Orientation orientation, int role
     return {};
   }
   if (role == Qt::DisplayRole) {
-    if (section == kNameColumn) return QStringLiteral("Name");
-    if (section == kNoteColumn) return QStringLiteral("Note");
+    if (section == kNameColumn) return tr("Name");
+    if (section == kNoteColumn) return tr("Note");
     if (section > kNameColumn && section < kNoteColumn)
-      return QString::fromLatin1(kFigures[std::size_t(section - kFirstFigureColumn)].name);
+      return FigureHead(kFigures[std::size_t(section - kFirstFigureColumn)]);
   }
   if (role == Qt::ToolTipRole && section > kNameColumn && section < kNoteColumn)
-    return QString::fromLatin1(kFigures[std::size_t(section - kFirstFigureColumn)].caption);
+    return vantrel::Translated("Figures", kFigures[std::size_t(section - kFirstFigureColumn)].caption);
   return {};
 }
 

@@ -86,5 +86,9 @@ class JobModel : public QAbstractTableModel {
   mutable std::vector<std::unique_ptr<Cells>> cells_;
 };
 
+// A figure's head in the table and on its printed page: the letters as they
+// are, the figures named in words (TrueAngle, Miter1, ...) in the language.
+QString FigureHead(const FigureRow& figure);
+
 // A name as one line: control characters (TAB, line breaks, DEL, ...) go.
 QString OneLineName(const QString& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
 #include "ui/CutSheet.h"
+#include "ui/JobModel.h"
+#include "platform/qt/Language.h"
 #include "ui/Look.h"
 
 namespace {
@@ -21,6 +24,9 @@ constexpr double kMarginMm = 15;
 constexpr double kBodyPoints = 8.5;
 constexpr double kSmallestPoints = 5;
 constexpr double kNameMaxMm = 55;  // a longer name wraps in its cell
+
+// The page's own words, in the language.
+QString Say(const char* text) { return QCoreApplication::translate("JobPrint", text); }
 
 QFont PrintFont(double points, int style = Regular) {
   QFont font = Arial(12, style);
@@ -85,7 +91,7 @@ void JobPrinter::MakeRows() {
     row.computed = sheet.computed;
     if (sheet.computed) {
       for (std::size_t i = kInputCount; i < kFigureCount; ++i)
-        row.cells[i] = QString::fromStdString(FigureText(sheet, kFigures[i].figure, job_.lengths));
+        row.cells[i] = vantrel::LocalFigure(FigureText(sheet, kFigures[i].figure, job_.lengths));
     } else {
       row.message = QString::fromStdString(sheet.message);
     }
@@ -99,11 +105,11 @@ Layout JobPrinter::Measure(double points) const {
   layout.points = points;
   const QFontMetricsF body(PrintFont(points), &printer_);
   const QFontMetricsF head(PrintFont(points, Bold), &printer_);
-  double name = head.horizontalAdvance(QStringLiteral("Name"));
+  double name = head.horizontalAdvance(Say(QT_TRANSLATE_NOOP("JobPrint", "Name")));
   for (const TableRow& row : rows_) name = std::max(name, body.horizontalAdvance(row.name));
   layout.widths.push_back(std::min(name, Mm(kNameMaxMm)) + 2 * Pad());
   for (std::size_t i = 0; i < kFigureCount; ++i) {
-    double width = head.horizontalAdvance(QString::fromLatin1(kFigures[i].name));
+    double width = head.horizontalAdvance(FigureHead(kFigures[i]));
     for (const TableRow& row : rows_) width = std::max(width, body.horizontalAdvance(row.cells[i]));
     layout.widths.push_back(width + 2 * Pad());
   }
@@ -147,11 +153,11 @@ double JobPrinter::Heading(int page, int pages) {
   const QFontMetricsF title(titleFont, &printer_);
   const QFontMetricsF body(bodyFont, &printer_);
   double y = page_.top();
-  const QString pageText = QStringLiteral("page %1 of %2").arg(page).arg(pages);
+  const QString pageText = Say(QT_TRANSLATE_NOOP("JobPrint", "page %1 of %2")).arg(page).arg(pages);
   const double pageWidth = body.horizontalAdvance(pageText) + Mm(2);
   painter_.setFont(titleFont);
-  const QString heading =
-      job_.title.empty() ? QStringLiteral("Cut list") : QString::fromStdString(job_.title);
+  const QString heading = job_.title.empty() ? Say(QT_TRANSLATE_NOOP("JobPrint", "Cut list"))
+                                             : QString::fromStdString(job_.title);
   painter_.drawText(QRectF(page_.left(), y, page_.width() - pageWidth, title.height()),
                     int(Qt::AlignLeft | Qt::AlignVCenter),
                     title.elidedText(heading, Qt::ElideRight, page_.width() - pageWidth));
@@ -159,9 +165,9 @@ double JobPrinter::Heading(int page, int pages) {
   painter_.drawText(QRectF(page_.right() - pageWidth, y, pageWidth, title.height()),
                     int(Qt::AlignRight | Qt::AlignVCenter), pageText);
   y += title.height();
-  const QString line = QStringLiteral("Date: %1    Lengths: %2    Joints: %3")
-                           .arg(date_, QString::fromLatin1(LengthChoiceCaption(job_.lengths)))
-                           .arg(job_.joints.size());
+  const QString line =
+      Say(QT_TRANSLATE_NOOP("JobPrint", "Date: %1    Lengths: %2    Joints: %3"))
+          .arg(date_, LengthChoiceCaption(job_.lengths), QString::number(job_.joints.size()));
   painter_.drawText(QRectF(page_.left(), y, page_.width(), body.height()),
                     int(Qt::AlignLeft | Qt::AlignVCenter), line);
   y += body.height() + Mm(1);
@@ -175,7 +181,7 @@ double JobPrinter::ColumnHeads(double y) {
   painter_.setFont(font);
   double x = page_.left();
   for (std::size_t i = 0; i < layout_.widths.size(); ++i) {
-    const QString text = i == 0 ? QStringLiteral("Name") : QString::fromLatin1(kFigures[i - 1].name);
+    const QString text = i == 0 ? Say("Name") : FigureHead(kFigures[i - 1]);
     const Qt::Alignment align = i <= kInputCount ? Qt::AlignLeft : Qt::AlignRight;
     painter_.drawText(QRectF(x + Pad(), y, layout_.widths[i] - 2 * Pad(), metrics.height()),
                       int(align | Qt::AlignVCenter), text);
@@ -244,7 +250,7 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
   RowHeights();
 
   if (!painter_.begin(&printer_)) {
-    if (error) *error = QStringLiteral("The printer cannot be written to.");
+    if (error) *error = Say(QT_TRANSLATE_NOOP("JobPrint", "The printer cannot be written to."));
     return false;
   }
   // The room for rows below the heading and the column heads, as drawn.
@@ -268,7 +274,7 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
     if (rows_.empty()) {
       painter_.setFont(PrintFont(layout_.points));
       painter_.drawText(QRectF(page_.left(), y + Mm(1), page_.width(), body.height()), int(Qt::AlignLeft),
-                        QStringLiteral("The job holds no joints."));
+                        Say(QT_TRANSLATE_NOOP("JobPrint", "The job holds no joints.")));
     }
   }
   if (withSheets) {

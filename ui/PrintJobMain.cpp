@@ -50,7 +50,7 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   {
     QPdfWriter writer(&file);
     writer.setPageSize(LocalPaper());
-    writer.setTitle(read.job.title.empty() ? QStringLiteral("Cut list")
+    writer.setTitle(read.job.title.empty() ? QCoreApplication::translate("JobPrint", "Cut list")
                                            : QString::fromStdString(read.job.title));
     writer.setCreator(QString::fromLatin1(vantrel::ApplicationTitle));
     QString error;
