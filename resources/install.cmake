@@ -3,7 +3,8 @@
 #   <prefix>/libexec/vantrel/vantrel          the program and the window module it loads
 #   <prefix>/libexec/vantrel/vantrel-window.so
 #   <prefix>/libexec/vantrel/vantrel-print.so  loaded by the window on first Print
-#   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it
+#   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it,
+#   <prefix>/libexec/vantrel/Vantrel.da.hlp   and one help file per language (help.cmake)
 #   <prefix>/libexec/vantrel/readme.txt       a link to the readme in share/doc, so that
 #                                              Help > Readme.. finds it beside the program
 #   <prefix>/bin/vantrel                  relative symbolic link to the program, on the PATH
@@ -49,7 +50,8 @@ string(TOLOWER "${VANTREL_APPSTREAM_ID}.vantrel" VANTREL_APPSTREAM_ID)
 # at the top of CMakeLists.txt. The program run from the build tree finds its
 # readme and help file beside it.
 configure_file(${VANTREL_RESOURCES}/readme.txt.in ${CMAKE_BINARY_DIR}/${VANTREL_README_FILE} @ONLY)
-configure_file(${VANTREL_RESOURCES}/Vantrel.hlp.in ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} @ONLY)
+include(${VANTREL_RESOURCES}/help.cmake)
+vantrel_configure_help(${CMAKE_BINARY_DIR} VANTREL_BUILT_HELP_FILES)
 configure_file(${VANTREL_RESOURCES}/vantrel.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${VANTREL_APPSTREAM_ID}.metainfo.xml @ONLY)
 configure_file(${VANTREL_RESOURCES}/vantrel.1.in ${CMAKE_BINARY_DIR}/package/vantrel.1 @ONLY)
@@ -76,7 +78,7 @@ endif()
 if(TARGET vantrel_print)
   install(TARGETS vantrel_print LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 endif()
-install(FILES ${CMAKE_BINARY_DIR}/${VANTREL_HELP_FILE} DESTINATION ${VANTREL_PROGRAM_FOLDER})
+install(FILES ${VANTREL_BUILT_HELP_FILES} DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
 # Compilers leave their name and version in a .comment section; a packaged
 # program does without it. Run after the programs are installed (and stripped).

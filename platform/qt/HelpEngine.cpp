@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/Language.h"
 
 namespace {
 
@@ -32,25 +33,49 @@ QString HelpEngine::ResolveHelpFile(const QString& helpFile) {
   return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + helpFile);
 }
 
+QString HelpEngine::LanguageHelpFile(const QString& helpFile, const QString& code) {
+  if (code.isEmpty()) return helpFile;
+  const qsizetype dot = helpFile.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = helpFile.lastIndexOf(QLatin1Char('/'));
+  const QString suffix = dot > slash ? helpFile.mid(dot) : QString();
+  return helpFile.left(helpFile.size() - suffix.size()) + QLatin1Char('.') + code + suffix;
+}
+
+HelpDocument HelpEngine::LoadInLanguage(const QString& path, const QString& code) {
+  HelpDocument doc = HelpDocument::Load(path);
+  if (code.isEmpty() || !doc.Ok()) return doc;
+  HelpDocument local = HelpDocument::Load(LanguageHelpFile(path, code));
+  if (!local.Ok()) return doc;
+  for (auto& [context, topic] : local.topics) doc.topics[context] = std::move(topic);
+  return doc;
+}
+
 bool HelpEngine::ShowContext(const QString& helpFile, int context, QWidget* owner, const QString& title) {
   const QString path = ResolveHelpFile(helpFile);
   const QString name = QFileInfo(helpFile).fileName();
   if (!QFileInfo::exists(path)) {
     Report(owner, title,
-           QStringLiteral("The help file \"%1\" was not found in %2.")
+           QCoreApplication::translate("HelpEngine", "The help file \"%1\" was not found in %2.")
                .arg(name, QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     return false;
   }
-  HelpDocument doc = HelpDocument::Load(path);
+  HelpDocument doc = LoadInLanguage(path, vantrel::LanguageCode());
   if (!doc.Ok()) {
-    const QString where = doc.errorLine ? QStringLiteral(" (line %1)").arg(doc.errorLine) : QString();
-    Report(owner, title,
-           QStringLiteral("The help file \"%1\" cannot be read: %2%3.").arg(name, doc.error, where));
+    Report(
+        owner, title,
+        doc.errorLine
+            ? QCoreApplication::translate("HelpEngine", "The help file \"%1\" cannot be read: %2 (line %3).")
+                  .arg(name, doc.error)
+                  .arg(doc.errorLine)
+            : QCoreApplication::translate("HelpEngine", "The help file \"%1\" cannot be read: %2.")
+                  .arg(name, doc.error));
     return false;
   }
   if (!doc.Find(context)) {
     Report(owner, title,
-           QStringLiteral("The help file \"%1\" has no topic for context %2.").arg(name).arg(context));
+           QCoreApplication::translate("HelpEngine", "The help file \"%1\" has no topic for context %2.")
+               .arg(name)
+               .arg(context));
     return false;
   }
   QPointer<HelpWindow>& window = TheWindow();

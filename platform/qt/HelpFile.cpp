@@ -1,5 +1,6 @@
 #include "platform/qt/HelpFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -31,8 +32,9 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
     doc.errorLine = line;
     return doc;
   };
-  if (data.size() > MaxFileSize) return fail(QStringLiteral("the file is larger than 1 MB"), 0);
-  if (data.contains('\0')) return fail(QStringLiteral("it is not a help file"), 0);
+  if (data.size() > MaxFileSize)
+    return fail(QCoreApplication::translate("HelpFile", "the file is larger than 1 MB"), 0);
+  if (data.contains('\0')) return fail(QCoreApplication::translate("HelpFile", "it is not a help file"), 0);
 
   QString text = QString::fromUtf8(data);
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
@@ -54,25 +56,31 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
       continue;
     }
     if (!headerSeen) {
-      if (trimmed != QLatin1String(kHeader)) return fail(QStringLiteral("it is not a help file"), lineNo);
+      if (trimmed != QLatin1String(kHeader))
+        return fail(QCoreApplication::translate("HelpFile", "it is not a help file"), lineNo);
       headerSeen = true;
       continue;
     }
 
     if (trimmed.startsWith(QLatin1String("@topic"))) {
       const QString rest = trimmed.mid(6);
-      if (!rest.isEmpty() && !rest.at(0).isSpace()) return fail(QStringLiteral("unknown command"), lineNo);
+      if (!rest.isEmpty() && !rest.at(0).isSpace())
+        return fail(QCoreApplication::translate("HelpFile", "unknown command"), lineNo);
       const QString args = rest.trimmed();
       const int space = args.indexOf(QLatin1Char(' '));
       int context = 0;
       if (space < 0 || !ParseHelpContext(args.left(space), context))
-        return fail(QStringLiteral("a topic needs a context number and a title"), lineNo);
+        return fail(QCoreApplication::translate("HelpFile", "a topic needs a context number and a title"),
+                    lineNo);
       const QString title = args.mid(space + 1).trimmed();
-      if (title.isEmpty()) return fail(QStringLiteral("a topic needs a context number and a title"), lineNo);
+      if (title.isEmpty())
+        return fail(QCoreApplication::translate("HelpFile", "a topic needs a context number and a title"),
+                    lineNo);
       if (doc.topics.count(context))
-        return fail(QStringLiteral("context %1 is given twice").arg(context), lineNo);
+        return fail(QCoreApplication::translate("HelpFile", "context %1 is given twice").arg(context),
+                    lineNo);
       if (static_cast<int>(doc.topics.size()) >= MaxTopics)
-        return fail(QStringLiteral("too many topics"), lineNo);
+        return fail(QCoreApplication::translate("HelpFile", "too many topics"), lineNo);
       topic = &doc.topics[context];
       topic->context = context;
       topic->title = title;
@@ -80,13 +88,13 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
       blockOpen = false;
       continue;
     }
-    if (!topic) return fail(QStringLiteral("text before the first topic"), lineNo);
+    if (!topic) return fail(QCoreApplication::translate("HelpFile", "text before the first topic"), lineNo);
 
     if (trimmed.startsWith(QLatin1String("@see"))) {
       const QString rest = trimmed.mid(4);
       int context = 0;
       if (rest.isEmpty() || !rest.at(0).isSpace() || !ParseHelpContext(rest.trimmed(), context))
-        return fail(QStringLiteral("a link needs a context number"), lineNo);
+        return fail(QCoreApplication::translate("HelpFile", "a link needs a context number"), lineNo);
       topic->blocks.push_back({HelpBlock::Kind::See, QString(), context});
       blockOpen = false;
     } else if (trimmed.startsWith(QLatin1String("@picture "))) {
@@ -94,11 +102,11 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
       const QString name = trimmed.mid(9).trimmed();
       static const QRegularExpression kName(QStringLiteral("^[a-z0-9-]{1,64}\\.png$"));
       if (!kName.match(name).hasMatch())
-        return fail(QStringLiteral("a picture needs a plain name.png"), lineNo);
+        return fail(QCoreApplication::translate("HelpFile", "a picture needs a plain name.png"), lineNo);
       topic->blocks.push_back({HelpBlock::Kind::Picture, name, 0});
       blockOpen = false;
     } else if (trimmed.startsWith(QLatin1Char('@'))) {
-      return fail(QStringLiteral("unknown command"), lineNo);
+      return fail(QCoreApplication::translate("HelpFile", "unknown command"), lineNo);
     } else if (trimmed.startsWith(QLatin1String("=="))) {
       topic->blocks.push_back({HelpBlock::Kind::Heading, trimmed.mid(2).trimmed(), 0});
       blockOpen = false;
@@ -112,8 +120,8 @@ HelpDocument HelpDocument::Parse(const QByteArray& data) {
       blockOpen = true;
     }
   }
-  if (!headerSeen) return fail(QStringLiteral("it is not a help file"), 0);
-  if (doc.topics.empty()) return fail(QStringLiteral("it holds no topics"), 0);
+  if (!headerSeen) return fail(QCoreApplication::translate("HelpFile", "it is not a help file"), 0);
+  if (doc.topics.empty()) return fail(QCoreApplication::translate("HelpFile", "it holds no topics"), 0);
   return doc;
 }
 
@@ -121,7 +129,8 @@ HelpDocument HelpDocument::Load(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     HelpDocument doc;
-    doc.error = file.exists() ? QStringLiteral("it cannot be opened") : QStringLiteral("not found");
+    doc.error = file.exists() ? QCoreApplication::translate("HelpFile", "it cannot be opened")
+                              : QCoreApplication::translate("HelpFile", "not found");
     return doc;
   }
   // Read one byte past the limit so that an oversized file is refused, not cut.

@@ -17,6 +17,10 @@
 // field "slope B°": the angle B it gives (the joint 90, 100, TEXT, 100, B1 as
 // the window shows it); "In" is "every field", "lengths" (the height and both
 // depths), "angle", "depths" (both depths) or "height".
+// The Danish and German help files write the same examples in their own words
+// ("afvist", "abgelehnt"; "hældning B°", "Neigung B°"; their headings) and the
+// values with the decimal comma the windows show.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -82,33 +86,96 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// "every field", "lengths", "angle", or a heading holding one of them; empty
-// when it names none.
-std::vector<InputField> FieldsNamedBy(const std::string& words) {
+// The words a document writes its examples in.
+enum class Named { Every, Lengths, Angle, Depths, Height };
+struct Language {
+  const char* code;     // "" for English
+  char mark;            // the values' decimal mark
+  const char* refused;  // the value of a refused text
+  const char* slope;    // before a slope's B
+  // Words of a heading that name fields, in the order they are looked for.
+  std::vector<std::pair<std::string, Named>> names;
+  const char* fieldLengths;  // the sentence on how much a field takes: angle, length
+};
+const Language kEnglish{"",
+                        '.',
+                        "refused",
+                        "slope",
+                        {{"every field", Named::Every},
+                         {"length", Named::Lengths},
+                         {"angle", Named::Angle},
+                         {"depth", Named::Depths},
+                         {"slope", Named::Depths},
+                         {"height", Named::Height}},
+                        R"(angle field takes (\d+) characters, each length field (\d+))"};
+const Language kDanish{"da",
+                       ',',
+                       "afvist",
+                       "hældning",
+                       {{"alle felter", Named::Every},
+                        {"længde", Named::Lengths},
+                        {"vinkel", Named::Angle},
+                        {"vinkl", Named::Angle},
+                        {"dybde", Named::Depths},
+                        {"hældning", Named::Depths},
+                        {"højde", Named::Height}},
+                       R"(Vinkelfeltet rummer (\d+) tegn, hvert længdefelt (\d+))"};
+const Language kGerman{"de",
+                       ',',
+                       "abgelehnt",
+                       "Neigung",
+                       {{"jedem feld", Named::Every},
+                        {"längen", Named::Lengths},
+                        {"winkel", Named::Angle},
+                        {"tiefe", Named::Depths},
+                        {"neigung", Named::Depths},
+                        {"höhe", Named::Height}},
+                       R"(Winkelfeld fasst (\d+) Zeichen, jedes Längenfeld (\d+))"};
+
+// The fields a heading or a table's "In" names; empty when it names none.
+std::vector<InputField> FieldsNamedBy(const std::string& words, const Language& language = kEnglish) {
   const std::string w = Lower(words);
-  if (Contains(w, "every field")) return {kInputFields.begin(), kInputFields.end()};
-  if (Contains(w, "length")) return {InputField::Height, InputField::Depth1, InputField::Depth2};
-  if (Contains(w, "angle")) return {InputField::Angle};
-  if (Contains(w, "depth") || Contains(w, "slope")) return {InputField::Depth1, InputField::Depth2};
-  if (Contains(w, "height")) return {InputField::Height};
+  for (const auto& [name, named] : language.names) {
+    if (!Contains(w, name.c_str())) continue;
+    switch (named) {
+      case Named::Every:
+        return {kInputFields.begin(), kInputFields.end()};
+      case Named::Lengths:
+        return {InputField::Height, InputField::Depth1, InputField::Depth2};
+      case Named::Angle:
+        return {InputField::Angle};
+      case Named::Depths:
+        return {InputField::Depth1, InputField::Depth2};
+      case Named::Height:
+        return {InputField::Height};
+    }
+  }
   return {};
 }
 
-// "refused" or a plain decimal number, read by the C library apart from the
-// program's own reading.
-bool TakeValue(const std::string& cell, std::optional<long double>& value, std::string* slope = nullptr) {
+// The language's word for refused, or a plain decimal number with its decimal
+// mark, read by the C library apart from the program's own reading; a slope's B
+// comes back with ".", as the core writes it.
+bool TakeValue(const std::string& cell, std::optional<long double>& value, std::string* slope = nullptr,
+               const Language& language = kEnglish) {
+  const std::string mark = language.mark == '.' ? "\\." : std::string(1, language.mark);
+  const auto plain = [&](std::string text) {
+    std::replace(text.begin(), text.end(), language.mark, '.');
+    return text;
+  };
   std::smatch m;
-  if (slope && std::regex_match(cell, m, std::regex(R"(slope ([0-9]+\.[0-9]{2})°)"))) {
+  if (slope &&
+      std::regex_match(cell, m, std::regex(std::string(language.slope) + " ([0-9]+" + mark + "[0-9]{2})°"))) {
     value.reset();
-    *slope = m[1];
+    *slope = plain(m[1]);
     return true;
   }
-  if (cell == "refused") {
+  if (cell == language.refused) {
     value.reset();
     return true;
   }
-  if (!std::regex_match(cell, std::regex(R"(-?[0-9]+(\.[0-9]+)?)"))) return false;
-  value = std::strtold(cell.c_str(), nullptr);
+  if (!std::regex_match(cell, std::regex("-?[0-9]+(" + mark + "[0-9]+)?"))) return false;
+  value = std::strtold(plain(cell).c_str(), nullptr);
   return true;
 }
 
@@ -136,10 +203,10 @@ void ReadTable(const std::vector<std::string>& lines, const std::string& documen
 }
 
 // The help file: topics, headings, list items with their continuation lines.
-Parsed ParseHelp(const std::string& file) {
+Parsed ParseHelp(const std::string& file, const Language& language = kEnglish) {
   Parsed out;
   const std::vector<std::string> lines = Lines(file);
-  const std::regex item(R"((.*\S) → (slope \S+|\S+)( \(.*\))?)");
+  const std::regex item(R"((.*\S) → ()" + std::string(language.slope) + R"( \S+|\S+)( \(.*\))?)");
   const std::regex topicLine(R"(@topic (\d+) .*)");
   int topic = 0;
   std::string heading;
@@ -190,14 +257,14 @@ Parsed ParseHelp(const std::string& file) {
     const std::string place = "help line " + std::to_string(b.line);
     std::smatch m;
     Example e{place, {}, {}, std::nullopt};
-    if (!b.item || !std::regex_match(b.text, m, item) || !TakeValue(m[2], e.value, &e.slope)) {
+    if (!b.item || !std::regex_match(b.text, m, item) || !TakeValue(m[2], e.value, &e.slope, language)) {
       out.problems.push_back(place + ": not an item TEXT → VALUE: " + b.text);
       continue;
     }
     e.text = m[1];
     for (const auto& [context, field] : fieldTopics)
       if (topics[k] == context) e.fields = {field};
-    if (e.fields.empty()) e.fields = FieldsNamedBy(headings[k]);
+    if (e.fields.empty()) e.fields = FieldsNamedBy(headings[k], language);
     if (e.fields.empty()) {
       out.problems.push_back(place + ": the heading above names no field: " + headings[k]);
       continue;
@@ -316,12 +383,12 @@ void HoldToTheReading(const Parsed& doc) {
 }
 
 // "The angle field takes 12 characters, each length field 24" as the fields are.
-void HoldTheFieldLengths(const std::string& text, const char* document) {
+void HoldTheFieldLengths(const std::string& text, const char* document, const Language& language = kEnglish) {
   std::string flat = text;
   for (char& c : flat)
     if (c == '\n') c = ' ';
   flat = std::regex_replace(flat, std::regex(" +"), " ");
-  const std::regex sentence(R"(angle field takes (\d+) characters, each length field (\d+))");
+  const std::regex sentence(language.fieldLengths);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(flat, m, sentence)) << document << " does not say how much a field takes";
   EXPECT_EQ(std::stoi(m[1]), kAngleFieldLength) << document;
@@ -340,6 +407,18 @@ TEST(DocExamples, HelpFileExamplesReadAsTheySay) {
   HoldToTheReading(ParseHelp(help));
   HoldTheFieldLengths(help, "the help file");
   NoneOfTheOldReading(help, "the help file");
+}
+
+// The help in each language beside the English one, as the build makes it.
+TEST(DocExamples, TranslatedHelpFilesExamplesReadAsTheySay) {
+  for (const Language* language : {&kDanish, &kGerman}) {
+    SCOPED_TRACE(language->code);
+    std::string path = VANTREL_BUILT_HELP_FILE;
+    path.insert(path.rfind(".hlp"), std::string(".") + language->code);
+    const std::string help = ReadWhole(path.c_str());
+    HoldToTheReading(ParseHelp(help, *language));
+    HoldTheFieldLengths(help, path.c_str(), *language);
+  }
 }
 
 TEST(DocExamples, ReadmeExamplesReadAsTheySay) {
@@ -393,6 +472,18 @@ TEST(DocExamples, TheCheckCatchesADocumentThatDrifted) {
   EXPECT_TRUE(read.read && read.value != *help.examples[0].value) << "150,75 is not 150";
   EXPECT_FALSE(ReadField(InputField::Angle, help.examples[1].text).read) << "12x is refused, not 12";
   EXPECT_EQ(help.problems.size(), 2u);  // the value in words, the heading without a field
+
+  // In a language's words: its word for refused, its decimal mark; the English word is out of form there.
+  const Parsed german = ParseHelp(
+      "VANTREL-HELP 1\n@topic 111 Was Sie eingeben können\n== In jedem Feld\n- 12,5 → 12,5\n"
+      "- 12x → abgelehnt\n- 5' → refused\n== Eine Neigung statt einer Tiefe\n- 8:12 → Neigung 33,69°\n",
+      kGerman);
+  ASSERT_EQ(german.examples.size(), 3u);
+  EXPECT_EQ(double(*german.examples[0].value), 12.5);
+  EXPECT_FALSE(german.examples[1].value.has_value());
+  EXPECT_EQ(german.examples[2].slope, "33.69");
+  EXPECT_EQ(german.examples[2].fields.size(), 2u);
+  EXPECT_EQ(german.problems.size(), 1u);  // "refused" in a German file
 
   const Parsed table = ParseReadme(
       "  You type   In           Reads as\n  150,75     every field  150\n"

@@ -412,6 +412,108 @@ TEST_F(Help, TopicTextIsShownAsTextNeverAsMarkup) {
   EXPECT_FALSE(rendered.contains("<script"));
 }
 
+// A topic as the comparison below sees it: the order of its headings, paragraphs
+// and items, and where its links and pictures go.
+QStringList Skeleton(const HelpTopic& topic) {
+  QStringList out;
+  for (const HelpBlock& b : topic.blocks) {
+    switch (b.kind) {
+      case HelpBlock::Kind::Paragraph:
+        out << "paragraph";
+        break;
+      case HelpBlock::Kind::Heading:
+        out << "heading";
+        break;
+      case HelpBlock::Kind::Item:
+        out << "item";
+        break;
+      case HelpBlock::Kind::See:
+        out << QStringLiteral("see %1").arg(b.context);
+        break;
+      case HelpBlock::Kind::Picture:
+        out << "picture " + b.text;
+        break;
+    }
+  }
+  return out;
+}
+
+// Each language's help as the build makes it: every topic of the English help under
+// the same context number, laid out the same, with the same links and pictures,
+// and in words of its own.
+TEST(HelpFile, EachLanguageHasEveryTopicLaidOutAsTheEnglishOne) {
+  const HelpDocument english = HelpDocument::Load(HelpEngine::ResolveHelpFile(kHelp));
+  ASSERT_TRUE(english.Ok());
+  for (const char* code : {"da", "de"}) {
+    SCOPED_TRACE(code);
+    const QString file = HelpEngine::LanguageHelpFile(kHelp, QString::fromLatin1(code));
+    const HelpDocument doc = HelpDocument::Load(HelpEngine::ResolveHelpFile(file));
+    ASSERT_TRUE(doc.Ok()) << doc.error.toStdString() << " line " << doc.errorLine;
+    EXPECT_EQ(doc.firstContext, english.firstContext);
+    EXPECT_EQ(doc.topics.size(), english.topics.size());
+    for (const auto& [context, topic] : english.topics) {
+      SCOPED_TRACE(context);
+      const HelpTopic* local = doc.Find(context);
+      ASSERT_NE(local, nullptr);
+      EXPECT_EQ(Skeleton(*local), Skeleton(topic));
+      EXPECT_NE(local->title, topic.title);
+      EXPECT_NE(local->blocks.front().text, topic.blocks.front().text);
+    }
+  }
+}
+
+// The language's file beside the English one: its code before the suffix.
+TEST(HelpFile, ALanguagesFileIsNamedAfterTheEnglishOne) {
+  struct Case {
+    QString file;
+    QString code;
+    QString named;
+  };
+  const Case cases[] = {
+      {"Vantrel.hlp", "de", "Vantrel.de.hlp"},
+      {"/usr/libexec/vantrel/Vantrel.hlp", "da", "/usr/libexec/vantrel/Vantrel.da.hlp"},
+      {"/opt/v.1/Help", "de", "/opt/v.1/Help.de"},
+      {"Vantrel.hlp", "", "Vantrel.hlp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HelpEngine::LanguageHelpFile(c.file, c.code), c.named);
+}
+
+// A language takes each topic from its own file and the English topic where its file
+// has none; a missing or unreadable language file leaves the English help whole.
+TEST_F(Help, ALanguageFallsBackToEnglishForATopicItLacks) {
+  const QString english = Write(QStringLiteral("Fixture.hlp"),
+                                "VANTREL-HELP 1\n@topic 1 Contents\nWelcome.\n@see 2\n@see 3\n"
+                                "@topic 2 Two\nSecond.\n@topic 3 Three\nThird.\n");
+  Write(QStringLiteral("Fixture.de.hlp"),
+        "VANTREL-HELP 1\n@topic 2 Zwei\nZweites.\n@topic 1 Inhalt\nWillkommen.\n@see 2\n@see 3\n");
+  Write(QStringLiteral("Fixture.fr.hlp"), "HELP 2\n@topic 3 Trois\nTroisième.\n");
+  struct Case {
+    const char* code;
+    QStringList titles;  // of topics 1, 2, 3
+  };
+  const QStringList inEnglish = {"Contents", "Two", "Three"};
+  const Case cases[] = {
+      {"", inEnglish},
+      {"de", {"Inhalt", "Zwei", "Three"}},
+      {"da", inEnglish},  // no file
+      {"fr", inEnglish},  // not a help file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const HelpDocument doc = HelpEngine::LoadInLanguage(english, QString::fromLatin1(c.code));
+    ASSERT_TRUE(doc.Ok()) << doc.error.toStdString();
+    EXPECT_EQ(doc.firstContext, 1) << "Contents stays the English file's first topic";
+    QStringList titles;
+    for (int context : {1, 2, 3}) titles << (doc.Find(context) ? doc.Find(context)->title : QString());
+    EXPECT_EQ(titles, c.titles);
+  }
+  // The English file's own faults still show, whatever the language has.
+  const QString broken = Write(QStringLiteral("Broken.hlp"), "no help here\n");
+  Write(QStringLiteral("Broken.de.hlp"), "VANTREL-HELP 1\n@topic 1 Inhalt\nWillkommen.\n");
+  EXPECT_EQ(HelpEngine::LoadInLanguage(broken, QStringLiteral("de")).error,
+            QStringLiteral("it is not a help file"));
+}
+
 TEST_F(Help, QuitClosesTheWindowOfThatFileOnly) {
   ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpAngleA, nullptr, kTitle));
   HelpEngine::Quit(QStringLiteral("Other.hlp"));

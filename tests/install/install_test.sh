@@ -15,6 +15,14 @@ dir="$p/libexec/vantrel"
 [ -f "$dir/vantrel-window.so" ] || fail "no window module beside the program"
 [ -f "$dir/vantrel-print.so" ] || fail "no print module beside the program"
 cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
+# Each language's help beside it, where the program looks for it by the language's code.
+for code in da de; do
+  [[ " $VANTREL_HELP_LANGUAGES " == *" $code "* ]] || fail "the help has no language $code"
+done
+for code in $VANTREL_HELP_LANGUAGES; do
+  help="${VANTREL_HELP_FILE%.hlp}.$code.hlp"
+  cmp -s "$dir/$help" "$build/$help" || fail "the help file $help is missing or different"
+done
 [ -L "$dir/$VANTREL_README_FILE" ] || fail "the readme beside the program is not a link"
 [ "$(readlink "$dir/$VANTREL_README_FILE")" = "../../share/doc/vantrel/$VANTREL_README_FILE" ] ||
   fail "the readme link points to $(readlink "$dir/$VANTREL_README_FILE")"
@@ -36,6 +44,15 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=vantrel %f' "$desktop" || fail "Exec is not the command on the PATH with a file"
 grep -qx 'Icon=vantrel' "$desktop" || fail "Icon is not the installed icon's name"
 grep -qx 'MimeType=application/x-vantrel-job;' "$desktop" || fail "the desktop entry does not open job files"
+# In Danish and German too: each text key has its translation, with words of its own
+# where the English has words (the name is the product's own).
+for code in da de; do
+  for key in Name GenericName Comment Keywords; do
+    value=$(sed -n "s/^$key\[$code\]=//p" "$desktop")
+    [ -n "$value" ] || fail "the desktop entry has no $key[$code]"
+    [ "$key" = Name ] || [ "$value" != "$(sed -n "s/^$key=//p" "$desktop")" ] || fail "$key[$code] is the English text"
+  done
+done
 
 # The job files' MIME type: the system's database takes it, by the extension
 # and as a kind of JSON, with the program's icon under the type's icon name.
@@ -85,6 +102,16 @@ for word in roof rafter hip valley miter bevel angle; do
   grep -q "<keyword>$word</keyword>" "$meta" || fail "metainfo lacks the keyword $word"
 done
 grep -q '<screenshot type="default">' "$meta" || fail "metainfo has no screenshot"
+# The name, the summary, every paragraph of the description and the screenshot's
+# caption in Danish and German as in English.
+for code in da de; do
+  for tag in name summary caption; do
+    grep -q "<$tag xml:lang=\"$code\">" "$meta" || fail "metainfo has no $tag in $code"
+  done
+  [ "$(grep -c "<p xml:lang=\"$code\">" "$meta")" = "$(grep -c '<p>' "$meta")" ] ||
+    fail "metainfo's description in $code has not every paragraph"
+  grep -q "<keyword xml:lang=\"$code\">" "$meta" || fail "metainfo has no keywords in $code"
+done
 licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$meta")
 copyright="$p/share/doc/vantrel/copyright"
 [ -n "$licence" ] && grep -qx "License: $licence" "$copyright" || fail "the metainfo licence $licence is not the copyright file's"

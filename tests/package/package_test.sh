@@ -28,6 +28,10 @@ expect ' \./usr/libexec/vantrel/vantrel-window\.so$'
 expect ' \./usr/libexec/vantrel/vantrel-print\.so$'
 expect "^l.* \\./usr/libexec/vantrel/$VANTREL_README_FILE -> \\.\\./\\.\\./share/doc/vantrel/$VANTREL_README_FILE\$"
 expect " \\./usr/libexec/vantrel/$VANTREL_HELP_FILE\$"
+[ -n "$VANTREL_HELP_LANGUAGES" ] || fail "no help languages in identity.sh"
+for code in $VANTREL_HELP_LANGUAGES; do
+  expect " \\./usr/libexec/vantrel/${VANTREL_HELP_FILE%.hlp}\\.$code\\.hlp\$"
+done
 expect '^l.* \./usr/bin/vantrel -> \.\./libexec/vantrel/vantrel$'
 expect ' \./usr/share/applications/vantrel\.desktop$'
 expect ' \./usr/share/icons/hicolor/32x32/apps/vantrel\.png$'
