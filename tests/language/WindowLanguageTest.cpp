@@ -87,6 +87,8 @@ const Language kLanguages[] = {
      "Besøg os\npå"},
 };
 
+void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
+
 QString WithoutMarks(QString text) { return text.remove(QLatin1Char('&')); }
 
 int WidestLine(const QFont& font, const QString& text) {
@@ -144,7 +146,9 @@ TEST_P(WindowLanguageTest, EveryCaptionWholeInItsBoxAndClearOfTheFields) {
     ASSERT_NE(label, nullptr) << name;
     EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
   }
-  const int fieldsLeft = w->Vinkel_A->x();
+  std::vector<QRect> fields;  // the fields and the result boxes, where no caption may lie
+  for (const TEdit* field : w->Fields()) fields.push_back(field->geometry());
+  for (const TResultBox* box : w->ResultBoxes()) fields.push_back(box->geometry());
   for (QWidget* panel : {static_cast<QWidget*>(w->Input), static_cast<QWidget*>(w->Result), w->ClientArea}) {
     std::vector<const QLabel*> captions;
     for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -153,11 +157,15 @@ TEST_P(WindowLanguageTest, EveryCaptionWholeInItsBoxAndClearOfTheFields) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
       EXPECT_LE(WidestLine(label->font(), label->text()), label->contentsRect().width());
       EXPECT_TRUE(panel->rect().contains(label->geometry()));
-      if (panel != w->ClientArea) EXPECT_LT(label->geometry().right(), fieldsLeft) << "over a field";
-      for (const QLabel* other : captions)
-        if (other != label)
+      if (panel != w->ClientArea) {
+        for (const QRect& field : fields) EXPECT_FALSE(label->geometry().intersects(field)) << "over a field";
+      }
+      for (const QLabel* other : captions) {
+        if (other != label) {
           EXPECT_FALSE(DrawnText(label).intersects(DrawnText(other)))
               << "over " << other->text().toStdString();
+        }
+      }
     }
   }
 }
@@ -226,6 +234,7 @@ TEST_P(WindowLanguageTest, RefusalAndFaultInTheLanguage) {
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().refusal));
   }
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
   TypeAndTab(w->Vinkel_A, QStringLiteral("90"));
   TabTo(w->Dybde_a2);
   {
@@ -248,7 +257,9 @@ TEST_P(WindowLanguageTest, MenusInTheLanguageWithALetterEach) {
   QStringList plainHelp;
   for (const QString& t : help) plainHelp << WithoutMarks(t);
   EXPECT_EQ(plainBar, GetParam().menuBar);
-  EXPECT_EQ(plainFile, GetParam().fileMenu);
+  // The job's items (the job list's own) stand between Cut sheet and Exit.
+  ASSERT_GE(plainFile.size(), 3);
+  EXPECT_EQ((QStringList{plainFile[0], plainFile[1], plainFile.last()}), GetParam().fileMenu);
   EXPECT_EQ(plainHelp, GetParam().helpMenu);
   for (const QStringList& menu : {bar, file, help}) {
     SCOPED_TRACE(menu.join(QLatin1Char('|')).toStdString());

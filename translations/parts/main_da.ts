@@ -147,7 +147,7 @@ på</translation>
     </message>
     <message>
         <source>Tip: To make it recalculate "result data" - tab out of the "input data" field that has focus.</source>
-        <translation>Tip: Tab ud af det aktive felt i "Inddata" genberegner "Resultater".</translation>
+        <translation>Tip: Tryk Tab i det aktive felt i "Inddata" for at genberegne "Resultater".</translation>
     </message>
     <message>
         <source>Input data</source>
