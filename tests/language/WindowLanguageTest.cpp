@@ -18,7 +18,9 @@
 #include <QTimer>
 
 #include "WindowFixture.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/Language.h"
+#include "platform/qt/Shell.h"
 #include "ui/MinAbout.h"
 #include "ui/ResultBox.h"
 #include "ui/VantrelDiagram.h"
@@ -40,6 +42,8 @@ struct Language {
   const char* cancel;
   const char* aboutTitle;
   const char* visitUs;
+  const char* notOpened;  // a file that is not there
+  QStringList helpButtons;
 };
 
 const Language kLanguages[] = {
@@ -63,7 +67,9 @@ const Language kLanguages[] = {
      "Drucken",
      "Abbrechen",
      "Tervalo Vantrel - Über",
-     "Besuchen Sie uns\nunter"},
+     "Besuchen Sie uns\nunter",
+     "Vantrel konnte \"/no/such/Readme.txt\" nicht öffnen: die Datei existiert nicht.",
+     {"&Inhalt", "&Zurück", "Sch&ließen"}},
     {"da_DK",
      "da",
      {{"Label6", "Inddata"},
@@ -84,7 +90,9 @@ const Language kLanguages[] = {
      "Udskriv",
      "Annuller",
      "Tervalo Vantrel - Om",
-     "Besøg os\npå"},
+     "Besøg os\npå",
+     "Vantrel kunne ikke åbne \"/no/such/Readme.txt\": filen findes ikke.",
+     {"&Indhold", "&Tilbage", "&Luk"}},
 };
 
 void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
@@ -304,6 +312,21 @@ TEST_P(WindowLanguageTest, AboutBoxInTheLanguageAndInsideItsPanel) {
   // The line before the link ends before it.
   const QString last = box.Label3->text().section(QLatin1Char('\n'), -1);
   EXPECT_LT(box.Label3->x() + QFontMetrics(box.Label3->font()).horizontalAdvance(last), box.Label2->x());
+}
+
+TEST_P(WindowLanguageTest, ShellFailureAndHelpWindowInTheLanguage) {
+  SetShellOpenRecorder({});  // the real opener, which finds no file
+  {
+    MessageBoxWatch boxes;
+    ShellOpen(QStringLiteral("/no/such/Readme.txt"));
+    ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+    EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().notOpened));
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+  }
+  HelpWindow help;
+  QStringList buttons;
+  for (const QPushButton* button : help.findChildren<QPushButton*>()) buttons << button->text();
+  EXPECT_EQ(buttons, GetParam().helpButtons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::ValuesIn(kLanguages),
