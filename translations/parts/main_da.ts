@@ -41,15 +41,15 @@
         <translation>der er ikke installeret noget program, der kan åbne det.</translation>
     </message>
     <message>
-        <source>Vantrel could not open "%1": %2</source>
-        <translation>Vantrel kunne ikke åbne "%1": %2</translation>
+        <source>Vantrel could not open &quot;%1&quot;: %2</source>
+        <translation>Vantrel kunne ikke åbne &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the file does not exist.</source>
         <translation>filen findes ikke.</translation>
     </message>
     <message>
-        <source>the desktop's opener failed (xdg-open ended with status %1).</source>
+        <source>the desktop&apos;s opener failed (xdg-open ended with status %1).</source>
         <translation>skrivebordets åbner fejlede (xdg-open sluttede med status %1).</translation>
     </message>
 </context>
@@ -146,8 +146,8 @@ på</translation>
         <translation>Samlingen set fra oven, med vinklen A mellem de to sider; en side set fra enden, med dybden a, højden b og hældningsvinklen B; en side set vinkelret på overfladen, med skærevinklen C, samlingslængden c og materialebredden d.</translation>
     </message>
     <message>
-        <source>Tip: To make it recalculate "result data" - tab out of the "input data" field that has focus.</source>
-        <translation>Tip: Tryk Tab i det aktive felt i "Inddata" for at genberegne "Resultater".</translation>
+        <source>Tip: To make it recalculate &quot;result data&quot; - tab out of the &quot;input data&quot; field that has focus.</source>
+        <translation>Tip: Tryk Tab i det aktive felt i &quot;Inddata&quot; for at genberegne &quot;Resultater&quot;.</translation>
     </message>
     <message>
         <source>Input data</source>

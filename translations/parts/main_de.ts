@@ -41,15 +41,15 @@
         <translation>es ist kein Programm installiert, das es öffnen kann.</translation>
     </message>
     <message>
-        <source>Vantrel could not open "%1": %2</source>
-        <translation>Vantrel konnte "%1" nicht öffnen: %2</translation>
+        <source>Vantrel could not open &quot;%1&quot;: %2</source>
+        <translation>Vantrel konnte &quot;%1&quot; nicht öffnen: %2</translation>
     </message>
     <message>
         <source>the file does not exist.</source>
         <translation>die Datei existiert nicht.</translation>
     </message>
     <message>
-        <source>the desktop's opener failed (xdg-open ended with status %1).</source>
+        <source>the desktop&apos;s opener failed (xdg-open ended with status %1).</source>
         <translation>das Öffnen über die Arbeitsumgebung ist fehlgeschlagen (xdg-open endete mit Status %1).</translation>
     </message>
 </context>
@@ -146,8 +146,8 @@ unter</translation>
         <translation>Die Verbindung von oben gesehen, mit dem Winkel A zwischen den beiden Schenkeln; ein Schenkel von seiner Stirnseite gesehen, mit der Tiefe a, der Höhe b und dem Neigungswinkel B; ein Schenkel rechtwinklig zu seiner Fläche gesehen, mit dem Schnittwinkel C, der Verbindungslänge c und der Materialbreite d.</translation>
     </message>
     <message>
-        <source>Tip: To make it recalculate "result data" - tab out of the "input data" field that has focus.</source>
-        <translation>Tipp: Tab im aktiven Feld der "Eingabedaten" berechnet die "Ergebnisse" neu.</translation>
+        <source>Tip: To make it recalculate &quot;result data&quot; - tab out of the &quot;input data&quot; field that has focus.</source>
+        <translation>Tipp: Tab im aktiven Feld der &quot;Eingabedaten&quot; berechnet die &quot;Ergebnisse&quot; neu.</translation>
     </message>
     <message>
         <source>Input data</source>
