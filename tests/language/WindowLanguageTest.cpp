@@ -44,6 +44,7 @@ struct Language {
   const char* visitUs;
   const char* notOpened;  // a file that is not there
   QStringList helpButtons;
+  const char* tooLong;  // 30 characters pasted into the angle field; %1 its length
 };
 
 const Language kLanguages[] = {
@@ -69,7 +70,8 @@ const Language kLanguages[] = {
      "Tervalo Vantrel - Über",
      "Besuchen Sie uns\nunter",
      "Vantrel konnte \"/no/such/Readme.txt\" nicht öffnen: die Datei existiert nicht.",
-     {"&Inhalt", "&Zurück", "Sch&ließen"}},
+     {"&Inhalt", "&Zurück", "Sch&ließen"},
+     "Winkel A (Grad) nimmt höchstens %1 Zeichen auf; der eingefügte Text hat 30."},
     {"da_DK",
      "da",
      {{"Label6", "Inddata"},
@@ -92,7 +94,8 @@ const Language kLanguages[] = {
      "Tervalo Vantrel - Om",
      "Besøg os\npå",
      "Vantrel kunne ikke åbne \"/no/such/Readme.txt\": filen findes ikke.",
-     {"&Indhold", "&Tilbage", "&Luk"}},
+     {"&Indhold", "&Tilbage", "&Luk"},
+     "Vinkel A (grader) kan højst rumme %1 tegn; den indsatte tekst har 30."},
 };
 
 void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
@@ -252,6 +255,16 @@ TEST_P(WindowLanguageTest, RefusalAndFaultInTheLanguage) {
     EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().fault));
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
   }
+}
+
+TEST_P(WindowLanguageTest, PasteTooLongRefusedInTheLanguage) {
+  ShowAndActivate();
+  QGuiApplication::clipboard()->setText(QString(30, QLatin1Char('1')));
+  MessageBoxWatch boxes;
+  QTest::keyClick(w->Vinkel_A, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().tooLong).arg(w->Vinkel_A->maxLength()));
+  EXPECT_EQ(w->Vinkel_A->text(), QStringLiteral("90,00"));
 }
 
 TEST_P(WindowLanguageTest, MenusInTheLanguageWithALetterEach) {
