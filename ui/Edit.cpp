@@ -59,7 +59,7 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 }
 
 QString TEdit::TooLongMessage(const QString& text) const {
-  return QStringLiteral("%1 takes at most %2 characters; the text pasted has %3.")
+  return tr("%1 takes at most %2 characters; the text pasted has %3.")
       .arg(Caption)
       .arg(maxLength())
       .arg(text.size());

@@ -17,6 +17,7 @@
 
 #include "IconPixels.h"
 #include "platform/qt/Centring.h"
+#include "ui/Fitting.h"
 #include "ui/Labels.h"
 #include "ui/Logo.h"
 #include "ui/Look.h"
@@ -59,11 +60,12 @@ LabelRow Filled(const char* name, int left, int top, const char* text, const QFo
 
 // The box's labels in stacking order: later labels lie over earlier ones.
 std::vector<AboutLabelRow> AboutLabelTable() {
-  LabelRow visitUs = Filled("Label3", 16, 95, "\nVisit us on", Arial(13));
+  LabelRow visitUs = Filled("Label3", 16, 95, QT_TRANSLATE_NOOP("TDodOrBox", "\nVisit us on"), Arial(13));
   visitUs.geometry.setSize(QSize(249, 35));
   visitUs.alignment = Qt::AlignLeft | Qt::AlignTop;
   visitUs.wrap = true;
-  LabelRow slogan = Filled("Label1", 17, 49, "Cut it right", Face("Small Fonts", 8, Italic));
+  LabelRow slogan = Filled("Label1", 17, 49, QT_TRANSLATE_NOOP("TDodOrBox", "Cut it right"),
+                           Face("Small Fonts", 8, Italic));
   slogan.geometry.setSize(QSize(65, 11));
   slogan.alignment = Qt::AlignHCenter | Qt::AlignTop;
   slogan.fill = clWhite;  // black on white, as the logo it lies on
@@ -72,7 +74,9 @@ std::vector<AboutLabelRow> AboutLabelTable() {
       {&TDodOrBox::Label3, visitUs},
       {&TDodOrBox::ProductName, Filled("ProductName", 100, 10, "Vantrel", Arial(37, Bold | Italic))},
       {&TDodOrBox::Version, Filled("Version", 106, 56, vantrel::AboutVersionText, Arial(12))},
-      {&TDodOrBox::Copyright, Filled("Copyright", 16, 72, "Copyright \u00A9 Tervalo. Freeware.", Arial(12))},
+      {&TDodOrBox::Copyright,
+       Filled("Copyright", 16, 72, QT_TRANSLATE_NOOP("TDodOrBox", "Copyright \u00A9 Tervalo. Freeware."),
+              Arial(12))},
       {&TDodOrBox::Label1, slogan},
       {&TDodOrBox::Label2, Filled("Label2", 82, 110, WebsiteAddress, Face("MS Sans Serif", 13, Underline))},
   };
@@ -84,7 +88,7 @@ TDodOrBox::TDodOrBox(QObject* owner)
     : QDialog(owner && owner->isWidgetType() ? static_cast<QWidget*>(owner) : nullptr,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("DodOrBox"));
-  setWindowTitle(QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - About"));
+  setWindowTitle(tr("%1 - About").arg(QString::fromLatin1(vantrel::ApplicationTitle)));
   setFixedSize(301, 196);
   setSizeGripEnabled(false);
   setFont(Face("MS Sans Serif", 11));
@@ -106,11 +110,13 @@ TDodOrBox::TDodOrBox(QObject* owner)
       ProgramIcon->setGeometry(17, 17, 65, 35);
       ProgramIcon->setScaledContents(true);
     }
-    this->*row.label = MakeLabel(Panel1, row.look, LabelSizing::Later);
+    QLabel* label = MakeLabel(Panel1, row.look, LabelSizing::Later);
+    label->setText(tr(row.look.text));
+    this->*row.label = label;
   }
 
   Label2->setCursor(Qt::PointingHandCursor);
-  Label2->setToolTip(QStringLiteral("Open the web site in your browser"));
+  Label2->setToolTip(tr("Open the web site in your browser"));
   Label2->installEventFilter(this);
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -179,11 +185,27 @@ void TDodOrBox::Prepare() {
   prepared_ = true;
   for (const AboutLabelRow& row : AboutLabelTable())
     if (row.look.geometry.size().isEmpty()) (this->*row.label)->adjustSize();
+  FitTexts();
   // At 1 the shipped bitmap; on a HiDPI screen the same shapes drawn at the
   // screen's resolution, not the bitmap blown up.
   const qreal ratio = devicePixelRatioF();
   ProgramIcon->setPixmap(ratio == 1 ? QPixmap(QStringLiteral(":/vantrel/logo.png"))
                                     : QPixmap::fromImage(LogoPicture(ratio)));
+}
+
+void TDodOrBox::FitTexts() {
+  // The slogan lies on the logo, in the logo's width.
+  FitLabelText(Label1, Label1->width());
+  // The notice stays in the panel.
+  FitLabelText(Copyright, Panel1->width() - 2 - Copyright->x());
+  if (Copyright->sizeHint().width() != Copyright->width()) Copyright->adjustSize();
+  // "Visit us on" ends its last line before the link; the lines above it may
+  // take the label's width.
+  const QString text = Label3->text();
+  const QString last = text.section(QLatin1Char('\n'), -1);
+  const QFont whole = FittedFont(Label3->font(), text, Label3->width());
+  const QFont fitted = FittedFont(whole, last, Label2->x() - Label3->x() - kGapBeforeLink);
+  if (fitted != Label3->font()) Label3->setFont(fitted);
 }
 
 void TDodOrBox::showEvent(QShowEvent* event) {

@@ -42,6 +42,8 @@ class TDodOrBox : public QDialog {
   // Sizes the labels to their texts and loads the logo; the first show does it.
   void Prepare();
   bool Prepared() const { return prepared_; }
+  // The least room between "Visit us on" and the link after it.
+  static constexpr int kGapBeforeLink = 4;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -51,6 +53,9 @@ class TDodOrBox : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Texts wider than their room in the language drawn smaller.
+  void FitTexts();
+
   bool prepared_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -80,7 +81,8 @@ bool TPrintDialog::Loaded() {
 
 QString TPrintDialog::UnavailableMessage() {
   Loaded();
-  return QStringLiteral("Printing is not available: cannot load vantrel-print.so (%1).")
+  return QCoreApplication::translate("TPrintDialog",
+                                     "Printing is not available: cannot load vantrel-print.so (%1).")
       .arg(QString::fromLocal8Bit(vantrel::print::LoadFailure()));
 }
 

@@ -41,10 +41,9 @@ void TResultBox::SetStale(bool stale) {
   stale_ = stale;
   SetTextColour(this, stale ? clStale : clBlack);
   // The grey is said in words too.
-  setAccessibleDescription(stale
-                               ? QStringLiteral("Out of date: the fields have changed since this result was "
-                                                "computed. Press Enter or Tab to recalculate.")
-                               : QString());
+  setAccessibleDescription(stale ? tr("Out of date: the fields have changed since this result was "
+                                      "computed. Press Enter or Tab to recalculate.")
+                                 : QString());
 }
 
 TResultBox::Shown TResultBox::Displayed() const {

@@ -1,10 +1,13 @@
 #include "ui/VantrelDiagram.h"
 
+#include "ui/Fitting.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -156,7 +159,11 @@ DiagramStep Ar(int a, int b, int c, int d, int e, int f, int g, int h) {
   return {Op::Arc, {a, b, c, d, e, f, g, h}};
 }
 DiagramStep Tc(QColor c) { return {Op::TextColor, {}, c}; }
+// A letter, the same in every language.
 DiagramStep Tx(int x, int y, const char* t) { return {Op::TextOut, {x, y}, {}, {}, t}; }
+// Words, with the width they may take before they meet a line or the
+// picture's edge.
+DiagramStep Tx(int x, int y, const char* t, int room) { return {Op::TextOut, {x, y}, {}, {}, t, room}; }
 
 const std::array<DiagramStep, 60> kSteps = {{
     Pc(clBlack),
@@ -186,11 +193,12 @@ const std::array<DiagramStep, 60> kSteps = {{
     Ln(180, 320),
     Ln(60, 320),
     Tc(clBlack),
-    Tx(57, 10, "Vantrel seen from above"),
-    Tx(52, 70, "Leg 1"),
-    Tx(142, 70, "Leg 2"),
-    Tx(55, 145, "One leg seen from end"),
-    Tx(15, 237, "One leg seen at right angle to the surface"),
+    Tx(57, 10, QT_TRANSLATE_NOOP("VantrelDiagram", "Vantrel seen from above"), 132),
+    Tx(52, 70, QT_TRANSLATE_NOOP("VantrelDiagram", "Leg 1"), 57),
+    Tx(142, 70, QT_TRANSLATE_NOOP("VantrelDiagram", "Leg 2"), 47),
+    Tx(55, 145, QT_TRANSLATE_NOOP("VantrelDiagram", "One leg seen from end"), kDiagramWidth - 55),
+    Tx(15, 237, QT_TRANSLATE_NOOP("VantrelDiagram", "One leg seen at right angle to the surface"),
+       kDiagramWidth - 15),
     // the inputs, in purple
     Tc(clPurple),
     Pc(clPurple),
@@ -230,6 +238,12 @@ const std::array<DiagramStep, 60> kSteps = {{
 
 const std::array<DiagramStep, 60>& DiagramSteps() { return kSteps; }
 
+DiagramText DiagramTextOf(const DiagramStep& step) {
+  if (step.room <= 0) return {QString::fromLatin1(step.text), DiagramFont()};
+  const QString text = QCoreApplication::translate("VantrelDiagram", step.text);
+  return {text, FittedFont(DiagramFont(), text, step.room)};
+}
+
 void RunDiagram(TCanvas& canvas, DiagramParts parts) {
   canvas.Font.Font = DiagramFont();
   for (const DiagramStep& s : kSteps) {
@@ -263,7 +277,12 @@ void RunDiagram(TCanvas& canvas, DiagramParts parts) {
         canvas.Font.Color = s.color;
         break;
       case Op::TextOut:
-        if (parts != DiagramParts::Lines) canvas.TextOut(s.args[0], s.args[1], QString::fromLatin1(s.text));
+        if (parts != DiagramParts::Lines) {
+          const DiagramText text = DiagramTextOf(s);
+          canvas.Font.Font = text.font;
+          canvas.TextOut(s.args[0], s.args[1], text.text);
+          canvas.Font.Font = DiagramFont();
+        }
         break;
     }
   }

@@ -78,10 +78,19 @@ struct DiagramStep {
   QColor color{};
   TPenStyle style = TPenStyle::Solid;
   const char* text = nullptr;
+  int room = 0;  // words: the width they may take; 0 for a letter
 };
 
 // The 60 steps, in order.
 const std::array<DiagramStep, 60>& DiagramSteps();
+
+// What a text step writes in the language, and the face: words wider than
+// their room are drawn smaller.
+struct DiagramText {
+  QString text;
+  QFont font;
+};
+DiagramText DiagramTextOf(const DiagramStep& step);
 
 // Which steps to run: all of them, or (to check the layout) only the pen and
 // line work, or only the texts.

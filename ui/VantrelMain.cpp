@@ -1,5 +1,6 @@
 #include "ui/VantrelMain.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include <QShowEvent>
 
 #include "ui/Accelerators.h"
+#include "ui/Fitting.h"
 #include "ui/CutSheet.h"
 #include "ui/Labels.h"
 #include "ui/Look.h"
@@ -34,6 +36,7 @@
 #include "calc/NumberText.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Centring.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/Shell.h"
 
 TVantrelCalc* VantrelCalc = nullptr;
@@ -73,14 +76,22 @@ struct ResultRow {
 };
 
 constexpr ResultRow kResultRows[] = {
-    {&TVantrelCalc::Vinkel_B1, Figure::B1, "Vinkel_B1", 30, "Leg 1, angle B"},
-    {&TVantrelCalc::Vinkel_C1, Figure::C1, "Vinkel_C1", 51, "Leg 1, angle C"},
-    {&TVantrelCalc::Bredde_d1, Figure::d1, "Bredde_d1", 72, "Leg 1, material width d"},
-    {&TVantrelCalc::Vinkel_B2, Figure::B2, "Vinkel_B2", 102, "Leg 2, angle B"},
-    {&TVantrelCalc::Vinkel_C2, Figure::C2, "Vinkel_C2", 123, "Leg 2, angle C"},
-    {&TVantrelCalc::Bredde_d2, Figure::d2, "Bredde_d2", 144, "Leg 2, material width d"},
-    {&TVantrelCalc::Sker_c, Figure::c, "Sker_c", 174, "Connection length c"},
-    {&TVantrelCalc::SandVinkel, Figure::TrueAngle, "SandVinkel", 195, "True connection angle"},
+    {&TVantrelCalc::Vinkel_B1, Figure::B1, "Vinkel_B1", 30,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle B")},
+    {&TVantrelCalc::Vinkel_C1, Figure::C1, "Vinkel_C1", 51,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle C")},
+    {&TVantrelCalc::Bredde_d1, Figure::d1, "Bredde_d1", 72,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, material width d")},
+    {&TVantrelCalc::Vinkel_B2, Figure::B2, "Vinkel_B2", 102,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle B")},
+    {&TVantrelCalc::Vinkel_C2, Figure::C2, "Vinkel_C2", 123,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle C")},
+    {&TVantrelCalc::Bredde_d2, Figure::d2, "Bredde_d2", 144,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, material width d")},
+    {&TVantrelCalc::Sker_c, Figure::c, "Sker_c", 174,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "Connection length c")},
+    {&TVantrelCalc::SandVinkel, Figure::TrueAngle, "SandVinkel", 195,
+     QT_TRANSLATE_NOOP("TVantrelCalc", "True connection angle")},
 };
 static_assert(std::size(kResultRows) == kResultCount, "one box for each result");
 
@@ -102,10 +113,30 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
   return panel;
 }
 
+int TextWidth(const QLabel* label) { return label->fontMetrics().horizontalAdvance(label->text()); }
+
+// A caption by its field, right-aligned: when its text is wider than the
+// label, the label takes the room to its left up to `leftmost`, its right edge
+// staying by the field; what still does not fit is drawn smaller.
+void FitCaption(QLabel* label, int leftmost) {
+  const QRect at = label->geometry();
+  if (TextWidth(label) > at.width() && leftmost < at.left())
+    label->setGeometry(QRect(QPoint(leftmost, at.top()), at.bottomRight()));
+  FitLabelText(label, label->width());
+}
+
+// A leg's heading, left-aligned above the captions of its rows: it may reach
+// to a few pixels before the text of the caption beside it.
+void FitHeading(QLabel* heading, const QLabel* beside) {
+  const int room = beside->geometry().right() + 1 - TextWidth(beside) - 4 - heading->x();
+  if (TextWidth(heading) > heading->width()) heading->resize(room, heading->height());
+  FitLabelText(heading, std::min(room, heading->width()));
+}
+
 }  // namespace
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromLatin1(vantrel::MainCaption));
+  setWindowTitle(tr("%1 - Vantrel Calculations").arg(QString::fromLatin1(vantrel::ApplicationTitle)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The program's icon on this and every later window (boxes, dialogs, help);
@@ -134,11 +165,11 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   Image1 = new TImage(ClientArea);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(1, 1, kDiagramWidth, kDiagramHeight);
-  Image1->setAccessibleName(QStringLiteral("Explanatory drawing"));
-  Image1->setAccessibleDescription(QStringLiteral(
-      "The joint seen from above, with the angle A between the two legs; one leg seen from its end, "
-      "with the depth a, the height b and the slope angle B; one leg seen square to its surface, with "
-      "the cut angle C, the connection length c and the material width d."));
+  Image1->setAccessibleName(tr("Explanatory drawing"));
+  Image1->setAccessibleDescription(
+      tr("The joint seen from above, with the angle A between the two legs; one leg seen from its end, "
+         "with the depth a, the height b and the slope angle B; one leg seen square to its surface, with "
+         "the cut angle C, the connection length c and the material width d."));
 
   Input = MakePanel(ClientArea, "Input", QRect(226, 1, 201, 112), clPurple);
   Result = MakePanel(ClientArea, "Result", QRect(226, 113, 201, 221), clNavy);
@@ -147,48 +178,69 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
       {&TVantrelCalc::Label1,
        On::ClientArea,
        {"Label1", QRect(3, 337, 423, 20),
-        "Tip: To make it recalculate \"result data\" - tab out of the \"input data\" field that has focus.",
+        QT_TRANSLATE_NOOP("TVantrelCalc",
+                          "Tip: To make it recalculate \"result data\" - tab out of the \"input data\" field "
+                          "that has focus."),
         Arial(11), Qt::AlignCenter}},
-      {&TVantrelCalc::Label6, On::Input, OnPanel("Label6", 23, 2, 166, 19, "Input data", 15, Bold, kRight)},
+      {&TVantrelCalc::Label6, On::Input,
+       OnPanel("Label6", 23, 2, 166, 19, QT_TRANSLATE_NOOP("TVantrelCalc", "Input data"), 15, Bold, kRight)},
       {&TVantrelCalc::Label3, On::Input,
-       OnPanel("Label3", 8, 24, 127, 17, "Angle A (degrees)", 13, Regular, kRight)},
-      {&TVantrelCalc::Label4, On::Input, OnPanel("Label4", 8, 45, 127, 17, "Height b", 13, Regular, kRight)},
+       OnPanel("Label3", 8, 24, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Angle A (degrees)"), 13, Regular,
+               kRight)},
+      {&TVantrelCalc::Label4, On::Input,
+       OnPanel("Label4", 8, 45, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Height b"), 13, Regular, kRight)},
       {&TVantrelCalc::Label5, On::Input,
-       OnPanel("Label5", 8, 66, 127, 17, "Leg 1: Depth a", 13, Regular, kRight)},
+       OnPanel("Label5", 8, 66, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1: Depth a"), 13, Regular,
+               kRight)},
       {&TVantrelCalc::Label12, On::Input,
-       OnPanel("Label12", 8, 87, 127, 17, "Leg 2: Depth a", 13, Regular, kRight)},
-      {&TVantrelCalc::Label7, On::Result, OnPanel("Label7", 23, 3, 166, 19, "Result data", 15, Bold, kRight)},
-      {&TVantrelCalc::Label15, On::Result, OnPanel("Label15", 8, 28, 49, 25, "Leg 1", 13, Bold, kLeft)},
-      {&TVantrelCalc::Label8, On::Result, OnPanel("Label8", 72, 28, 63, 17, "Angle B", 13, Regular, kRight)},
-      {&TVantrelCalc::Label9, On::Result, OnPanel("Label9", 72, 49, 63, 17, "Angle C", 13, Regular, kRight)},
+       OnPanel("Label12", 8, 87, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2: Depth a"), 13, Regular,
+               kRight)},
+      {&TVantrelCalc::Label7, On::Result,
+       OnPanel("Label7", 23, 3, 166, 19, QT_TRANSLATE_NOOP("TVantrelCalc", "Result data"), 15, Bold, kRight)},
+      {&TVantrelCalc::Label15, On::Result,
+       OnPanel("Label15", 8, 28, 49, 25, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1"), 13, Bold, kLeft)},
+      {&TVantrelCalc::Label8, On::Result,
+       OnPanel("Label8", 72, 28, 63, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Angle B"), 13, Regular, kRight)},
+      {&TVantrelCalc::Label9, On::Result,
+       OnPanel("Label9", 72, 49, 63, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Angle C"), 13, Regular, kRight)},
       {&TVantrelCalc::Label11, On::Result,
-       OnPanel("Label11", 32, 70, 103, 17, "Materialwidth d", 13, Regular, kRight)},
-      {&TVantrelCalc::Label17, On::Result, OnPanel("Label17", 9, 100, 49, 25, "Leg 2", 13, Bold, kLeft)},
+       OnPanel("Label11", 32, 70, 103, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Materialwidth d"), 13, Regular,
+               kRight)},
+      {&TVantrelCalc::Label17, On::Result,
+       OnPanel("Label17", 9, 100, 49, 25, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2"), 13, Bold, kLeft)},
       {&TVantrelCalc::Label14, On::Result,
-       OnPanel("Label14", 72, 100, 63, 17, "Angle B", 13, Regular, kRight)},
+       OnPanel("Label14", 72, 100, 63, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Angle B"), 13, Regular,
+               kRight)},
       {&TVantrelCalc::Label16, On::Result,
-       OnPanel("Label16", 72, 121, 63, 17, "Angle C", 13, Regular, kRight)},
+       OnPanel("Label16", 72, 121, 63, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Angle C"), 13, Regular,
+               kRight)},
       {&TVantrelCalc::Label18, On::Result,
-       OnPanel("Label18", 32, 142, 103, 17, "Materialwidth d", 13, Regular, kRight)},
+       OnPanel("Label18", 32, 142, 103, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Materialwidth d"), 13, Regular,
+               kRight)},
       {&TVantrelCalc::Label10, On::Result,
-       OnPanel("Label10", 8, 172, 127, 17, "Connectionlength c", 13, Regular, kRight)},
+       OnPanel("Label10", 8, 172, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "Connectionlength c"), 13,
+               Regular, kRight)},
       {&TVantrelCalc::Label13, On::Result,
-       OnPanel("Label13", 8, 193, 127, 17, "True connectionangle", 13, Regular, kRight)},
+       OnPanel("Label13", 8, 193, 127, 17, QT_TRANSLATE_NOOP("TVantrelCalc", "True connectionangle"), 13,
+               Regular, kRight)},
   };
   for (const CaptionRow& row : captions) {
     QWidget* parent = row.parent == On::Input ? Input : row.parent == On::Result ? Result : ClientArea;
-    this->*row.label = MakeLabel(parent, row.look);
+    QLabel* label = MakeLabel(parent, row.look);
+    label->setText(tr(row.look.text));
+    this->*row.label = label;
   }
+  FitCaptions();
 
   const FieldRow fields[] = {
       {&TVantrelCalc::Vinkel_A, "Vinkel_A", 23, "90,00", InputField::Angle, vantrel::HelpAngleA,
-       "Horisontal angle in degrees"},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "Horisontal angle in degrees")},
       {&TVantrelCalc::Hojde_b, "Hojde_b", 44, "30,00", InputField::Height, vantrel::HelpHeightB,
-       "Vertical height of the vantrel"},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "Vertical height of the vantrel")},
       {&TVantrelCalc::Dybde_a1, "Dybde_a1", 65, "150,00", InputField::Depth1, vantrel::HelpDepthA1,
-       "Horisontal depth of leg one"},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "Horisontal depth of leg one")},
       {&TVantrelCalc::Dybde_a2, "Dybde_a2", 86, "150,00", InputField::Depth2, vantrel::HelpDepthA2,
-       "Horisontal depth of leg two"},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "Horisontal depth of leg two")},
   };
   for (const FieldRow& row : fields) {
     auto* edit = new TEdit(Input);
@@ -197,8 +249,8 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     edit->setMaxLength(FieldMaxLength(row.rules));
     edit->setText(QString::fromLatin1(row.text));
     edit->HelpContext = row.helpContext;
-    edit->Caption = QString::fromLatin1(FieldCaption(row.rules));
-    edit->setToolTip(QString::fromLatin1(row.tip));
+    edit->Caption = vantrel::Translated("FieldReading", FieldCaption(row.rules));
+    edit->setToolTip(tr(row.tip));
     this->*row.field = edit;
     connect(edit, &QLineEdit::textChanged, this, &TVantrelCalc::MarkStaleResults);
     // Enter checks and recalculates as leaving does; the focus stays.
@@ -221,7 +273,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     auto* box = new TResultBox(Result);
     ShapeLabel(box,
                {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
-    box->SetSpokenName(QString::fromLatin1(row.spoken));
+    box->SetSpokenName(tr(row.spoken));
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
             [this, box](const QPoint& at) { ShowResultMenu(box, box->mapToGlobal(at)); });
@@ -246,6 +298,20 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   menuKey->setContext(Qt::WindowShortcut);
   connect(menuKey, &QShortcut::activated, this, [this] { MainMenu->setActiveAction(File1->menuAction()); });
+}
+
+void TVantrelCalc::FitCaptions() {
+  // The panels' captions may reach to the panel's edge, never over a field
+  // (they end where they are, at 135, five pixels before the fields).
+  constexpr int kPanelMargin = 2;
+  for (QLabel* caption :
+       {Label6, Label3, Label4, Label5, Label12, Label7, Label11, Label18, Label10, Label13})
+    FitCaption(caption, kPanelMargin);
+  // The angle captions stay beside their leg's heading.
+  for (QLabel* caption : {Label8, Label9, Label14, Label16}) FitLabelText(caption, caption->width());
+  FitHeading(Label15, Label8);
+  FitHeading(Label17, Label14);
+  FitLabelText(Label1, Label1->width());
 }
 
 TVantrelCalc::~TVantrelCalc() {
@@ -365,8 +431,7 @@ void TVantrelCalc::Recalculate() {
     return;
   }
   for (const ResultRow& row : kResultRows)
-    (this->*row.box)
-        ->SetCaption(QString::fromStdString(FigureText(sheet, row.figure, LengthFormat::Decimal)));
+    (this->*row.box)->SetCaption(vantrel::LocalFigure(FigureText(sheet, row.figure, LengthFormat::Decimal)));
   sheet_ = std::move(sheet);
   MarkStaleResults();
 }
@@ -403,7 +468,7 @@ QString TVantrelCalc::AllResultsText() const {
 void TVantrelCalc::ShowResultMenu(TResultBox* box, const QPoint& globalPos) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("ResultMenu"));
-  const QStringList captions = AssignAccelerators({QStringLiteral("Copy"), QStringLiteral("Copy all")});
+  const QStringList captions = AssignAccelerators({tr("Copy"), tr("Copy all")});
   connect(menu.addAction(captions[0]), &QAction::triggered, this,
           [box] { QGuiApplication::clipboard()->setText(box->text()); });
   connect(menu.addAction(captions[1]), &QAction::triggered, this,
@@ -432,25 +497,28 @@ void TVantrelCalc::BuildMenu() {
   const std::vector<Menu> menus = {
       {&File1,
        "File1",
-       "File",
-       {{&Print1, "Print1", "Print..", &TVantrelCalc::Print1Click},
-        {&CutSheet1, "CutSheet1", "Cut sheet..", &TVantrelCalc::CutSheet1Click},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "File"),
+       {{&Print1, "Print1", QT_TRANSLATE_NOOP("TVantrelCalc", "Print.."), &TVantrelCalc::Print1Click},
+        {&CutSheet1, "CutSheet1", QT_TRANSLATE_NOOP("TVantrelCalc", "Cut sheet.."),
+         &TVantrelCalc::CutSheet1Click},
         {&N1, "N1", "-", nullptr},
-        {&Exit1, "Exit1", "Exit", &TVantrelCalc::Exit1Click}}},
+        {&Exit1, "Exit1", QT_TRANSLATE_NOOP("TVantrelCalc", "Exit"), &TVantrelCalc::Exit1Click}}},
       {&Help1,
        "Help1",
-       "Help",
-       {{&Readme1, "Readme1", "Readme..", &TVantrelCalc::Readme1Click},
+       QT_TRANSLATE_NOOP("TVantrelCalc", "Help"),
+       {{&Readme1, "Readme1", QT_TRANSLATE_NOOP("TVantrelCalc", "Readme.."), &TVantrelCalc::Readme1Click},
         {&N3, "N3", "-", nullptr},
-        {&Contents1, "Contents1", "Contents..", &TVantrelCalc::Contents1Click},
+        {&Contents1, "Contents1", QT_TRANSLATE_NOOP("TVantrelCalc", "Contents.."),
+         &TVantrelCalc::Contents1Click},
         {&N2, "N2", "-", nullptr},
-        {&VisitWebsite1, "VisitWebsite1", "Visit Website", &TVantrelCalc::VisitWebsite1Click},
+        {&VisitWebsite1, "VisitWebsite1", QT_TRANSLATE_NOOP("TVantrelCalc", "Visit Website"),
+         &TVantrelCalc::VisitWebsite1Click},
         {&N4, "N4", "-", nullptr},
-        {&About1, "About1", "About..", &TVantrelCalc::About1Click}}},
+        {&About1, "About1", QT_TRANSLATE_NOOP("TVantrelCalc", "About.."), &TVantrelCalc::About1Click}}},
   };
 
   QStringList barCaptions;
-  for (const Menu& m : menus) barCaptions << QString::fromLatin1(m.caption);
+  for (const Menu& m : menus) barCaptions << tr(m.caption);
   const QStringList barTexts = AssignAccelerators(barCaptions);
 
   for (std::size_t i = 0; i < menus.size(); ++i) {
@@ -461,7 +529,7 @@ void TVantrelCalc::BuildMenu() {
     *m.menu = menu;
 
     QStringList captions;
-    for (const Item& item : m.items) captions << QString::fromLatin1(item.caption);
+    for (const Item& item : m.items) captions << (item.handler ? tr(item.caption) : QStringLiteral("-"));
     const QStringList texts = AssignAccelerators(captions);
     for (std::size_t j = 0; j < m.items.size(); ++j) {
       const Item& item = m.items[j];
@@ -485,13 +553,12 @@ void TVantrelCalc::Print1Click(QObject*) {
       return;
     }
     if (!PrintDialog->PrinterAvailable()) {
-      Application->ShowErrorBox(
-          QString::fromStdString(WithFullStop("There is no default printer currently selected")));
+      Application->ShowErrorBox(tr("There is no default printer currently selected."));
       return;
     }
     if (!PrintDialog->Execute()) return;
     if (!Print(PrintDialog->StartDocument(QString())))
-      Application->ShowErrorBox(QString::fromStdString(WithFullStop("Printer selected is not valid")));
+      Application->ShowErrorBox(tr("Printer selected is not valid."));
   });
 }
 

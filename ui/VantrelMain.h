@@ -182,6 +182,9 @@ class TVantrelCalc : public QMainWindow {
   void PutFocusBack(TEdit* field);
   TEdit* FieldOf(QWidget* widget) const;
   void BuildMenu();
+  // Every caption whole in its place: one wider than its label takes the room
+  // beside it, or is drawn smaller; an English caption always fits as it is.
+  void FitCaptions();
 
   TEdit* activeField_ = nullptr;  // the field last entered
   bool inExit_ = false;           // an exit check is running

@@ -16,6 +16,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include "platform/qt/Centring.h"
+#include "platform/qt/Language.h"
 
 TApplication* Application = nullptr;
 
@@ -182,7 +183,9 @@ void TApplication::Terminate() {
 QString TApplication::ExeName() { return QCoreApplication::applicationFilePath(); }
 
 void TApplication::ShowException(const FloatFault& fault) {
-  ShowErrorBox(QString::fromStdString(WithFullStop(fault.what())));
+  // The fault's own words in the language, then the full stop the box ends them with.
+  const QString message = vantrel::Translated("FloatFault", fault.what());
+  ShowErrorBox(QString::fromStdString(WithFullStop(message.toStdString())));
 }
 
 void TApplication::ShowErrorBox(const QString& message) { RunBox(QMessageBox::Critical, message); }

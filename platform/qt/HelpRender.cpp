@@ -1,5 +1,7 @@
 #include "platform/qt/HelpRender.h"
 
+#include <QCoreApplication>
+
 QString RenderHelpTopic(const HelpDocument& doc, int context) {
   const HelpTopic* topic = doc.Find(context);
   if (!topic) return QString();
@@ -37,7 +39,8 @@ QString RenderHelpTopic(const HelpDocument& doc, int context) {
                       .arg(b.context)
                       .arg(target->title.toHtmlEscaped());
         else
-          html += QStringLiteral("<li>(topic %1 is missing)</li>\n").arg(b.context);
+          html += QStringLiteral("<li>%1</li>\n")
+                      .arg(QCoreApplication::translate("HelpRender", "(topic %1 is missing)").arg(b.context));
         break;
     }
   }

@@ -133,9 +133,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
-  contents_ = new QPushButton(QStringLiteral("&Contents"), this);
-  back_ = new QPushButton(QStringLiteral("&Back"), this);
-  auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+  contents_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Contents"), this);
+  back_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
+  auto* close = new QPushButton(QCoreApplication::translate("HelpWindow", "C&lose"), this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contents_);
@@ -225,7 +225,7 @@ void HelpWindow::Navigate(int context, bool remember) {
   if (remember && current_ && current_ != context) history_.push_back(current_);
   current_ = context;
   browser_->setHtml(RenderHelpTopic(doc_, context));
-  setWindowTitle(QStringLiteral("%1 Help - %2").arg(caption_, topic->title));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "%1 Help - %2").arg(caption_, topic->title));
   back_->setEnabled(!history_.empty());
   contents_->setEnabled(doc_.firstContext != 0 && doc_.firstContext != context);
 }

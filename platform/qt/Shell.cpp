@@ -1,5 +1,6 @@
 #include "platform/qt/Shell.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,22 +22,24 @@ std::function<void(const QUrl&)>& Recorder() {
   return recorder;
 }
 
-QString NoProgram() { return QStringLiteral("no program to open it is installed."); }
+QString NoProgram() { return QCoreApplication::translate("Shell", "no program to open it is installed."); }
 
 void ReportNotOpened(const QUrl& url, const QString& why) {
   const QString what = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-  ShowWarning(QStringLiteral("Vantrel could not open \"%1\": %2").arg(what, why));
+  ShowWarning(QCoreApplication::translate("Shell", "Vantrel could not open \"%1\": %2").arg(what, why));
 }
 
 // Why xdg-open gave up, by its documented exit status.
 QString WhyOpenerFailed(int status) {
   switch (status) {
     case 2:
-      return QStringLiteral("the file does not exist.");
+      return QCoreApplication::translate("Shell", "the file does not exist.");
     case 3:
       return NoProgram();
     default:
-      return QStringLiteral("the desktop's opener failed (xdg-open ended with status %1).").arg(status);
+      return QCoreApplication::translate("Shell",
+                                         "the desktop's opener failed (xdg-open ended with status %1).")
+          .arg(status);
   }
 }
 
@@ -86,7 +89,7 @@ void ShellOpen(const QString& fileOrAddress) {
     return;
   }
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-    ReportNotOpened(url, QStringLiteral("the file does not exist."));
+    ReportNotOpened(url, QCoreApplication::translate("Shell", "the file does not exist."));
     return;
   }
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
