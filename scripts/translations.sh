@@ -15,7 +15,7 @@ sources="calc job ui platform/qt Vantrel.cpp"
 aliases="QT_TRANSLATE_NOOP+=VANTREL_TR,QT_TRANSLATE_NOOP+=VANTREL_TR_NOOP"
 
 run_lupdate() {  # ts files...
-  (cd "$root" && "$bin/lupdate" -silent -locations none -no-obsolete -no-ui-lines \
+  (cd "$root" && "$bin/lupdate" -silent -I . -locations none -no-obsolete -no-ui-lines \
       -extensions cpp,h -tr-function-alias "$aliases" $sources -ts "$@")
 }
 

@@ -2,10 +2,1166 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>det er ikke en almindelig fil</translation>
+    </message>
+</context>
+<context>
+    <name>CutList</name>
+    <message>
+        <source>A line must hold four field texts (A b a1 a2); this one holds %1.</source>
+        <translation>En linje skal indeholde fire felttekster (A b a1 a2); denne indeholder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>Kan ikke importere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Linje %1</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Den er ikke UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linje %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 joints.</source>
+        <translation>filen indeholder mere end %1 samlinger.</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; could not be read; its joint was not added:</source>
+        <translation>Linje %1 i &quot;%2&quot; kunne ikke læses; dens samling blev ikke tilføjet:</translation>
+    </message>
+    <message>
+        <source>Lines %1 of &quot;%2&quot; could not be read; their joints were not added:</source>
+        <translation>Linjerne %1 i &quot;%2&quot; kunne ikke læses; deres samlinger blev ikke tilføjet:</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>(og %1 flere)</translation>
+    </message>
+    <message>
+        <source>it holds no joints.</source>
+        <translation>filen indeholder ingen samlinger.</translation>
+    </message>
+    <message>
+        <source>the header on line %1 names no column &quot;%2&quot; (it needs A, b, a1 and a2).</source>
+        <translation>overskriften på linje %1 nævner ingen kolonne &quot;%2&quot; (den skal have A, b, a1 og a2).</translation>
+    </message>
+    <message>
+        <source>A quoted cell is not closed before the end of the file.</source>
+        <translation>En celle i anførselstegn lukkes ikke før filens slutning.</translation>
+    </message>
+    <message>
+        <source>It holds %1 cells; the header&apos;s columns need %2.</source>
+        <translation>Den indeholder %1 celler; overskriftens kolonner kræver %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>det er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes.</source>
+        <translation>filen er større end %1 byte.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between line numbers in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last line number in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation> og </translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Vinkel A (grader)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Højde b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Side 1: Dybde a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Side 2: Dybde a</translation>
+    </message>
+    <message>
+        <source>You must enter a number in %1 (Vantrel cannot read &quot;%2&quot;).</source>
+        <translation>Du skal indtaste et tal i %1 (Vantrel kan ikke læse &quot;%2&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>FieldRules</name>
+    <message>
+        <source>You must enter a valid angle (1-179 degrees).</source>
+        <translation>Du skal indtaste en gyldig vinkel (1-179 grader).</translation>
+    </message>
+    <message>
+        <source>You must enter a valid height (&gt;0).</source>
+        <translation>Du skal indtaste en gyldig højde (&gt;0).</translation>
+    </message>
+    <message>
+        <source>You must enter a valid depth (&gt;0).</source>
+        <translation>Du skal indtaste en gyldig dybde (&gt;0).</translation>
+    </message>
+    <message>
+        <source>You must enter valid data in all four fields.</source>
+        <translation>Du skal indtaste gyldige data i alle fire felter.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Vinkel A (grader)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Højde b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Side 1: Dybde a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Side 2: Dybde a</translation>
+    </message>
+    <message>
+        <source>Leg 1: Angle B</source>
+        <translation>Side 1: Hældningsvinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 1: Angle C</source>
+        <translation>Side 1: Skærevinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 1: Materialwidth d</source>
+        <translation>Side 1: Materialebredde d</translation>
+    </message>
+    <message>
+        <source>Leg 2: Angle B</source>
+        <translation>Side 2: Hældningsvinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 2: Angle C</source>
+        <translation>Side 2: Skærevinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 2: Materialwidth d</source>
+        <translation>Side 2: Materialebredde d</translation>
+    </message>
+    <message>
+        <source>Connectionlength c</source>
+        <translation>Samlingslængde c</translation>
+    </message>
+    <message>
+        <source>True connectionangle</source>
+        <translation>Sand samlingsvinkel</translation>
+    </message>
+    <message>
+        <source>Leg 1: Miter</source>
+        <translation>Side 1: Geringsvinkel</translation>
+    </message>
+    <message>
+        <source>Leg 2: Miter</source>
+        <translation>Side 2: Geringsvinkel</translation>
+    </message>
+    <message>
+        <source>Bevel, both legs</source>
+        <translation>Klingehældning, begge sider</translation>
+    </message>
+</context>
+<context>
+    <name>FloatFault</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ugyldig kommatalsoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Kommatalsdivision med nul</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Kommatalsoverløb</translation>
+    </message>
+</context>
+<context>
+    <name>HelpEngine</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found in %2.</source>
+        <translation>Hjælpefilen &quot;%1&quot; blev ikke fundet i %2.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2 (line %3).</source>
+        <translation>Hjælpefilen &quot;%1&quot; kan ikke læses: %2 (linje %3).</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Hjælpefilen &quot;%1&quot; kan ikke læses: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for context %2.</source>
+        <translation>Hjælpefilen &quot;%1&quot; har intet emne for kontekst %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>filen er større end 1 MB</translation>
+    </message>
+    <message>
+        <source>it is not a help file</source>
+        <translation>det er ikke en hjælpefil</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>ukendt kommando</translation>
+    </message>
+    <message>
+        <source>a topic needs a context number and a title</source>
+        <translation>et emne skal have et kontekstnummer og en titel</translation>
+    </message>
+    <message>
+        <source>context %1 is given twice</source>
+        <translation>kontekst %1 er angivet to gange</translation>
+    </message>
+    <message>
+        <source>too many topics</source>
+        <translation>for mange emner</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>tekst før det første emne</translation>
+    </message>
+    <message>
+        <source>a link needs a context number</source>
+        <translation>en henvisning skal have et kontekstnummer</translation>
+    </message>
+    <message>
+        <source>a picture needs a plain name.png</source>
+        <translation>et billede skal have et simpelt navn.png</translation>
+    </message>
+    <message>
+        <source>it holds no topics</source>
+        <translation>den indeholder ingen emner</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>den kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>ikke fundet</translation>
+    </message>
+</context>
+<context>
+    <name>HelpRender</name>
+    <message>
+        <source>(topic %1 is missing)</source>
+        <translation>(emne %1 mangler)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Indhold</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Tilbage</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>%1 Help - %2</source>
+        <translation>Hjælp til %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobFile</name>
+    <message>
+        <source>Cannot open job &quot;%1&quot;: %2</source>
+        <translation>Kan ikke åbne opgaven &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB.</source>
+        <translation>filen er større end %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot save job &quot;%1&quot;: %2</source>
+        <translation>Kan ikke gemme opgaven &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 joints.</source>
+        <translation>opgaven indeholder mere end %1 samlinger.</translation>
+    </message>
+    <message>
+        <source>&quot;lengths&quot; must be &quot;decimal&quot;, &quot;inch16&quot; or &quot;inch32&quot;.</source>
+        <translation>&quot;lengths&quot; skal være &quot;decimal&quot;, &quot;inch16&quot; eller &quot;inch32&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text.</source>
+        <translation>%1 er ikke UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2).</source>
+        <translation>%1 indeholder et kontroltegn (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 er længere end %2 tegn.</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>titlen</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>navnet</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>noten</translation>
+    </message>
+    <message>
+        <source>joint %1: %2</source>
+        <translation>samling %1: %2</translation>
+    </message>
+    <message>
+        <source>joint %1 (&quot;%2&quot;): %3</source>
+        <translation>samling %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>joint %1 must be an object.</source>
+        <translation>samling %1 skal være et objekt.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is given twice.</source>
+        <translation>nøglen &quot;%1&quot; er angivet to gange.</translation>
+    </message>
+    <message>
+        <source>a number in it is too large (line %1, column %2).</source>
+        <translation>et tal i filen er for stort (linje %1, kolonne %2).</translation>
+    </message>
+    <message>
+        <source>the file ends before the job does (it may be cut short).</source>
+        <translation>filen slutter før opgaven (den er måske afkortet).</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1, column %2).</source>
+        <translation>filen er ikke gyldig JSON (linje %1, kolonne %2).</translation>
+    </message>
+    <message>
+        <source>it is not a Vantrel job (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>filen er ikke en Vantrel-opgave (&quot;format&quot; skal være &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing.</source>
+        <translation>&quot;version&quot; mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; must be a whole number from 1 on.</source>
+        <translation>&quot;version&quot; skal være et helt tal fra 1 og op.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Vantrel (job version %1); this Vantrel reads job version %2.</source>
+        <translation>filen er skrevet af en nyere Vantrel (opgaveversion %1); denne Vantrel læser opgaveversion %2.</translation>
+    </message>
+    <message>
+        <source>&quot;title&quot; must be text.</source>
+        <translation>&quot;title&quot; skal være tekst.</translation>
+    </message>
+    <message>
+        <source>&quot;joints&quot; must be an array.</source>
+        <translation>&quot;joints&quot; skal være et array.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text.</source>
+        <translation>&quot;%1&quot; skal være tekst.</translation>
+    </message>
+    <message>
+        <source>it nests values deeper than %1 levels.</source>
+        <translation>filen indlejrer værdier dybere end %1 niveauer.</translation>
+    </message>
+    <message>
+        <source>&quot;joints&quot; is missing.</source>
+        <translation>&quot;joints&quot; mangler.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; mangler.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>filen er tom.</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte (line %1, column %2): it is not a job file.</source>
+        <translation>filen indeholder en NUL-byte (linje %1, kolonne %2): den er ikke en opgavefil.</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1, column %2).</source>
+        <translation>filen er ikke UTF-8-tekst (linje %1, kolonne %2).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a job file.</source>
+        <translation>det er en mappe, ikke en opgavefil.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>det er ikke en almindelig fil.</translation>
+    </message>
+</context>
+<context>
+    <name>JobList</name>
+    <message>
+        <source>As entered</source>
+        <translation>Som indtastet</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/16</source>
+        <translation>Fod og tommer til 1/16 tomme</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/32</source>
+        <translation>Fod og tommer til 1/32 tomme</translation>
+    </message>
+    <message>
+        <source>Joint name</source>
+        <translation>Samlingens navn</translation>
+    </message>
+    <message>
+        <source>Job list</source>
+        <translation>Opgaveliste</translation>
+    </message>
+    <message>
+        <source>Vantrel jobs (*%1);;All files (*)</source>
+        <translation>Vantrel-opgaver (*%1);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Åbn opgave</translation>
+    </message>
+    <message>
+        <source>Save job as</source>
+        <translation>Gem opgave som</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportér</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;TSV (*.tsv);;All files (*)</source>
+        <translation>CSV (*.csv);;TSV (*.tsv);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Import cut list</source>
+        <translation>Importér skæreliste</translation>
+    </message>
+    <message>
+        <source>Cut lists (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Skærelister (*.csv *.tsv *.txt);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Lengths:</source>
+        <translation>Længder:</translation>
+    </message>
+    <message>
+        <source>Add..</source>
+        <translation>Tilføj..</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstat</translation>
+    </message>
+    <message>
+        <source>Open in calculator</source>
+        <translation>Åbn i regneren</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliker</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Flyt op</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Flyt ned</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Note..</source>
+        <translation>Note..</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation>Opgavens titel</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Længder</translation>
+    </message>
+    <message>
+        <source>Joints</source>
+        <translation>Samlinger</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flyt</translation>
+    </message>
+    <message>
+        <source>Untitled job</source>
+        <translation>Unavngiven opgave</translation>
+    </message>
+    <message>
+        <source>%1[*] - Job list</source>
+        <translation>%1[*] - Opgaveliste</translation>
+    </message>
+    <message>
+        <source>Joint %1</source>
+        <translation>Samling %1</translation>
+    </message>
+    <message>
+        <source>Add joint</source>
+        <translation>Tilføj samling</translation>
+    </message>
+    <message>
+        <source>Name of the joint:</source>
+        <translation>Samlingens navn:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Note for %1:</source>
+        <translation>Note til %1:</translation>
+    </message>
+    <message>
+        <source>A note holds at most 2,000 characters.</source>
+        <translation>En note kan højst rumme 2.000 tegn.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The job %1 has unsaved changes. Save them?</source>
+        <translation>Opgaven %1 har ændringer, der ikke er gemt. Vil du gemme dem?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Discard the recovery copy?</source>
+        <translation>%1
+
+Vil du kassere gendannelseskopien?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behold</translation>
+    </message>
+    <message numerus="yes">
+        <source>A job with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>En opgave med %n samling havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+            <numerusform>En opgave med %n samlinger havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A job (%1) with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>En opgave (%1) med %n samling havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+            <numerusform>En opgave (%1) med %n samlinger havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The job &quot;%1&quot; with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Opgaven &quot;%1&quot; med %n samling havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+            <numerusform>Opgaven &quot;%1&quot; med %n samlinger havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The job &quot;%1&quot; (%2) with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Opgaven &quot;%1&quot; (%2) med %n samling havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+            <numerusform>Opgaven &quot;%1&quot; (%2) med %n samlinger havde ændringer, der ikke var gemt, da Vantrel sidst sluttede. Vil du gendanne den?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>No recent jobs</source>
+        <translation>Ingen seneste opgaver</translation>
+    </message>
+    <message>
+        <source>New job</source>
+        <translation>Ny opgave</translation>
+    </message>
+    <message>
+        <source>Open job..</source>
+        <translation>Åbn opgave..</translation>
+    </message>
+    <message>
+        <source>Recent jobs</source>
+        <translation>Seneste opgaver</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Gem opgave</translation>
+    </message>
+    <message>
+        <source>Save job as..</source>
+        <translation>Gem opgave som..</translation>
+    </message>
+    <message>
+        <source>Print job..</source>
+        <translation>Udskriv opgave..</translation>
+    </message>
+    <message>
+        <source>Export..</source>
+        <translation>Eksportér..</translation>
+    </message>
+    <message>
+        <source>Import cut list..</source>
+        <translation>Importér skæreliste..</translation>
+    </message>
+    <message>
+        <source>Job list..</source>
+        <translation>Opgaveliste..</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Der er ikke valgt nogen standardprinter.</translation>
+    </message>
+    <message>
+        <source>Print job</source>
+        <translation>Udskriv opgave</translation>
+    </message>
+    <message>
+        <source>Print a cut sheet for each joint after the table?</source>
+        <translation>Vil du udskrive en skæreseddel for hver samling efter tabellen?</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Skæreliste</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid.</source>
+        <translation>Den valgte printer er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: %2.</source>
+        <translation>Kan ikke eksportere til &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JobModel</name>
+    <message>
+        <source>TrueAngle</source>
+        <translation>Sand vinkel</translation>
+    </message>
+    <message>
+        <source>Miter1</source>
+        <translation>Geringsvinkel 1</translation>
+    </message>
+    <message>
+        <source>Miter2</source>
+        <translation>Geringsvinkel 2</translation>
+    </message>
+    <message>
+        <source>Bevel</source>
+        <translation>Klingehældning</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>JobPrint</name>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>side %1 af %2</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Skæreliste</translation>
+    </message>
+    <message>
+        <source>Date: %1    Lengths: %2    Joints: %3</source>
+        <translation>Dato: %1    Længder: %2    Samlinger: %3</translation>
+    </message>
+    <message>
+        <source>The printer cannot be written to.</source>
+        <translation>Der kan ikke skrives til printeren.</translation>
+    </message>
+    <message>
+        <source>The job holds no joints.</source>
+        <translation>Opgaven indeholder ingen samlinger.</translation>
+    </message>
+</context>
+<context>
+    <name>JobText</name>
+    <message>
+        <source>TAB</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>linjeskift</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The separator between groups of three digits in a count: 100,000</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sæt ind</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Cannot write the recovery copy &quot;%1&quot;: %2</source>
+        <translation>Kan ikke skrive gendannelseskopien &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove the recovery copy &quot;%1&quot;: %2</source>
+        <translation>Kan ikke fjerne gendannelseskopien &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the recovery copy: there is no home folder.</source>
+        <translation>Kan ikke skrive gendannelseskopien: der er ingen hjemmemappe.</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>no program to open it is installed.</source>
+        <translation>der er ikke installeret noget program, der kan åbne det.</translation>
+    </message>
+    <message>
+        <source>Vantrel could not open &quot;%1&quot;: %2</source>
+        <translation>Vantrel kunne ikke åbne &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>filen findes ikke.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener failed (xdg-open ended with status %1).</source>
+        <translation>skrivebordets åbner fejlede (xdg-open sluttede med status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>Slope</name>
+    <message>
+        <source>You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).</source>
+        <translation>Du skal indtaste en gyldig hældning (0-90 grader, eller stigning:længde eller procent over 0).</translation>
+    </message>
+</context>
+<context>
+    <name>TCutSheet</name>
+    <message>
+        <source>Input data</source>
+        <translation>Inddata</translation>
+    </message>
+    <message>
+        <source>Result data</source>
+        <translation>Resultater</translation>
+    </message>
+    <message>
+        <source>Saw settings for a mitred joint</source>
+        <translation>Savindstillinger for en geringssamling</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/16</source>
+        <translation>Fod og tommer til 1/16 tomme</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/32</source>
+        <translation>Fod og tommer til 1/32 tomme</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grader</translation>
+    </message>
+    <message>
+        <source>Rise in 12</source>
+        <translation>Stigning på 12</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Cut sheet</source>
+        <translation>Skæreseddel</translation>
+    </message>
+    <message>
+        <source>Miter: the miter gauge or miter saw table from a square cut; a negative miter turns the saw the other way. Bevel: the blade tilt from vertical, the same on both legs.</source>
+        <translation>Geringsvinkel: geringsanslaget eller kapsavens bord regnet fra et vinkelret snit; en negativ geringsvinkel drejer saven den anden vej. Klingehældning: klingens hældning fra lodret, den samme på begge sider.</translation>
+    </message>
+    <message>
+        <source>Lengths:</source>
+        <translation>Længder:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Udskriv..</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Slopes:</source>
+        <translation>Hældninger:</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Længder</translation>
+    </message>
+    <message>
+        <source>Slopes</source>
+        <translation>Hældninger</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Der er ikke valgt nogen standardprinter</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Den valgte printer er ikke gyldig</translation>
+    </message>
+    <message>
+        <source>Joint: %1</source>
+        <translation>Samling: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Dato: %1</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Længder: %1</translation>
+    </message>
+    <message>
+        <source>Slopes: %1</source>
+        <translation>Hældninger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDodOrBox</name>
+    <message>
+        <source>
+Visit us on</source>
+        <translation>Besøg os
+på</translation>
+    </message>
+    <message>
+        <source>Cut it right</source>
+        <translation>Skær det rigtigt</translation>
+    </message>
+    <message>
+        <source>Copyright © Tervalo. Freeware.</source>
+        <translation>Copyright © Tervalo. Freeware.</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Om</translation>
+    </message>
+    <message>
+        <source>Open the web site in your browser</source>
+        <translation>Åbn webstedet i din browser</translation>
+    </message>
+</context>
+<context>
+    <name>TEdit</name>
+    <message>
+        <source>%1 takes at most %2 characters; the text pasted has %3.</source>
+        <translation>%1 kan højst rumme %2 tegn; den indsatte tekst har %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>Printing is not available: cannot load vantrel-print.so (%1).</source>
+        <translation>Udskrivning er ikke tilgængelig: vantrel-print.so kan ikke indlæses (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TResultBox</name>
+    <message>
+        <source>Out of date: the fields have changed since this result was computed. Press Enter or Tab to recalculate.</source>
+        <translation>Forældet: felterne er ændret, siden dette resultat blev beregnet. Tryk på Enter eller Tab for at genberegne.</translation>
+    </message>
+</context>
+<context>
+    <name>TVantrelCalc</name>
+    <message>
+        <source>Leg 1, angle B</source>
+        <translation>Side 1, hældningsvinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 1, angle C</source>
+        <translation>Side 1, skærevinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 1, material width d</source>
+        <translation>Side 1, materialebredde d</translation>
+    </message>
+    <message>
+        <source>Leg 2, angle B</source>
+        <translation>Side 2, hældningsvinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 2, angle C</source>
+        <translation>Side 2, skærevinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 2, material width d</source>
+        <translation>Side 2, materialebredde d</translation>
+    </message>
+    <message>
+        <source>Connection length c</source>
+        <translation>Samlingslængde c</translation>
+    </message>
+    <message>
+        <source>True connection angle</source>
+        <translation>Sand samlingsvinkel</translation>
+    </message>
+    <message>
+        <source>%1 - Vantrel Calculations</source>
+        <translation>%1 - Vantrel-beregninger</translation>
+    </message>
+    <message>
+        <source>Explanatory drawing</source>
+        <translation>Forklarende tegning</translation>
+    </message>
+    <message>
+        <source>The joint seen from above, with the angle A between the two legs; one leg seen from its end, with the depth a, the height b and the slope angle B; one leg seen square to its surface, with the cut angle C, the connection length c and the material width d.</source>
+        <translation>Samlingen set fra oven, med vinklen A mellem de to sider; en side set fra enden, med dybden a, højden b og hældningsvinklen B; en side set vinkelret på overfladen, med skærevinklen C, samlingslængden c og materialebredden d.</translation>
+    </message>
+    <message>
+        <source>Tip: To make it recalculate &quot;result data&quot; - tab out of the &quot;input data&quot; field that has focus.</source>
+        <translation>Tip: Tryk Tab i det aktive felt i &quot;Inddata&quot; for at genberegne &quot;Resultater&quot;.</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Inddata</translation>
+    </message>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Vinkel A (grader)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Højde b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Side 1: Dybde a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Side 2: Dybde a</translation>
+    </message>
+    <message>
+        <source>Result data</source>
+        <translation>Resultater</translation>
+    </message>
+    <message>
+        <source>Leg 1</source>
+        <translation>Side 1</translation>
+    </message>
+    <message>
+        <source>Angle B</source>
+        <translation>Vinkel B</translation>
+    </message>
+    <message>
+        <source>Angle C</source>
+        <translation>Vinkel C</translation>
+    </message>
+    <message>
+        <source>Materialwidth d</source>
+        <translation>Materialebredde d</translation>
+    </message>
+    <message>
+        <source>Leg 2</source>
+        <translation>Side 2</translation>
+    </message>
+    <message>
+        <source>Connectionlength c</source>
+        <translation>Samlingslængde c</translation>
+    </message>
+    <message>
+        <source>True connectionangle</source>
+        <translation>Sand samlingsvinkel</translation>
+    </message>
+    <message>
+        <source>Horisontal angle in degrees</source>
+        <translation>Vandret vinkel i grader</translation>
+    </message>
+    <message>
+        <source>Vertical height of the vantrel</source>
+        <translation>Lodret højde af samlingen</translation>
+    </message>
+    <message>
+        <source>Horisontal depth of leg one</source>
+        <translation>Vandret dybde af side 1</translation>
+    </message>
+    <message>
+        <source>Horisontal depth of leg two</source>
+        <translation>Vandret dybde af side 2</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Kopiér alle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Udskriv..</translation>
+    </message>
+    <message>
+        <source>Cut sheet..</source>
+        <translation>Skæreseddel..</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Readme..</source>
+        <translation>Læs mig..</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Indhold..</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Besøg webstedet</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Om..</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Der er ikke valgt nogen standardprinter.</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid.</source>
+        <translation>Den valgte printer er ugyldig.</translation>
+    </message>
+</context>
+<context>
+    <name>VantrelDiagram</name>
+    <message>
+        <source>Vantrel seen from above</source>
+        <translation>Vantrel set fra oven</translation>
+    </message>
+    <message>
+        <source>Leg 1</source>
+        <translation>Side 1</translation>
+    </message>
+    <message>
+        <source>Leg 2</source>
+        <translation>Side 2</translation>
+    </message>
+    <message>
+        <source>One leg seen from end</source>
+        <translation>En side set fra enden</translation>
+    </message>
+    <message>
+        <source>One leg seen at right angle to the surface</source>
+        <translation>En side set vinkelret på overfladen</translation>
     </message>
 </context>
 </TS>

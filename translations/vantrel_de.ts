@@ -2,10 +2,1166 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CutList</name>
+    <message>
+        <source>A line must hold four field texts (A b a1 a2); this one holds %1.</source>
+        <translation>Eine Zeile muss vier Feldtexte enthalten (A b a1 a2); diese enthält %1.</translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>Sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 joints.</source>
+        <translation>die Datei enthält mehr als %1 Verbindungen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; could not be read; its joint was not added:</source>
+        <translation>Zeile %1 von &quot;%2&quot; konnte nicht gelesen werden; ihre Verbindung wurde nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Lines %1 of &quot;%2&quot; could not be read; their joints were not added:</source>
+        <translation>Die Zeilen %1 von &quot;%2&quot; konnten nicht gelesen werden; ihre Verbindungen wurden nicht hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>(und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>it holds no joints.</source>
+        <translation>die Datei enthält keine Verbindungen.</translation>
+    </message>
+    <message>
+        <source>the header on line %1 names no column &quot;%2&quot; (it needs A, b, a1 and a2).</source>
+        <translation>die Kopfzeile in Zeile %1 nennt keine Spalte &quot;%2&quot; (sie braucht A, b, a1 und a2).</translation>
+    </message>
+    <message>
+        <source>A quoted cell is not closed before the end of the file.</source>
+        <translation>Eine Zelle in Anführungszeichen wird vor dem Dateiende nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>It holds %1 cells; the header&apos;s columns need %2.</source>
+        <translation>Sie enthält %1 Zellen; die Spalten der Kopfzeile brauchen %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes.</source>
+        <translation>die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between line numbers in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Before the last line number in a list: &quot;3, 5 and 8&quot;</extracomment>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Winkel A (Grad)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Höhe b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Schenkel 1: Tiefe a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Schenkel 2: Tiefe a</translation>
+    </message>
+    <message>
+        <source>You must enter a number in %1 (Vantrel cannot read &quot;%2&quot;).</source>
+        <translation>Geben Sie in %1 eine Zahl ein (Vantrel kann &quot;%2&quot; nicht lesen).</translation>
+    </message>
+</context>
+<context>
+    <name>FieldRules</name>
+    <message>
+        <source>You must enter a valid angle (1-179 degrees).</source>
+        <translation>Geben Sie einen gültigen Winkel ein (1-179 Grad).</translation>
+    </message>
+    <message>
+        <source>You must enter a valid height (&gt;0).</source>
+        <translation>Geben Sie eine gültige Höhe ein (&gt;0).</translation>
+    </message>
+    <message>
+        <source>You must enter a valid depth (&gt;0).</source>
+        <translation>Geben Sie eine gültige Tiefe ein (&gt;0).</translation>
+    </message>
+    <message>
+        <source>You must enter valid data in all four fields.</source>
+        <translation>Geben Sie in allen vier Feldern gültige Werte ein.</translation>
+    </message>
+</context>
+<context>
+    <name>Figures</name>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Winkel A (Grad)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Höhe b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Schenkel 1: Tiefe a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Schenkel 2: Tiefe a</translation>
+    </message>
+    <message>
+        <source>Leg 1: Angle B</source>
+        <translation>Schenkel 1: Neigungswinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 1: Angle C</source>
+        <translation>Schenkel 1: Schnittwinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 1: Materialwidth d</source>
+        <translation>Schenkel 1: Materialbreite d</translation>
+    </message>
+    <message>
+        <source>Leg 2: Angle B</source>
+        <translation>Schenkel 2: Neigungswinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 2: Angle C</source>
+        <translation>Schenkel 2: Schnittwinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 2: Materialwidth d</source>
+        <translation>Schenkel 2: Materialbreite d</translation>
+    </message>
+    <message>
+        <source>Connectionlength c</source>
+        <translation>Verbindungslänge c</translation>
+    </message>
+    <message>
+        <source>True connectionangle</source>
+        <translation>Wahrer Verbindungswinkel</translation>
+    </message>
+    <message>
+        <source>Leg 1: Miter</source>
+        <translation>Schenkel 1: Gehrung</translation>
+    </message>
+    <message>
+        <source>Leg 2: Miter</source>
+        <translation>Schenkel 2: Gehrung</translation>
+    </message>
+    <message>
+        <source>Bevel, both legs</source>
+        <translation>Sägeblattneigung, beide Schenkel</translation>
+    </message>
+</context>
+<context>
+    <name>FloatFault</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>HelpEngine</name>
+    <message>
+        <source>The help file &quot;%1&quot; was not found in %2.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2 (line %3).</source>
+        <translation>Die Hilfedatei &quot;%1&quot; kann nicht gelesen werden: %2 (Zeile %3).</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; has no topic for context %2.</source>
+        <translation>Die Hilfedatei &quot;%1&quot; hat kein Thema für Kontext %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>die Datei ist größer als 1 MB</translation>
+    </message>
+    <message>
+        <source>it is not a help file</source>
+        <translation>es ist keine Hilfedatei</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>unbekannter Befehl</translation>
+    </message>
+    <message>
+        <source>a topic needs a context number and a title</source>
+        <translation>ein Thema braucht eine Kontextnummer und einen Titel</translation>
+    </message>
+    <message>
+        <source>context %1 is given twice</source>
+        <translation>Kontext %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>too many topics</source>
+        <translation>zu viele Themen</translation>
+    </message>
+    <message>
+        <source>text before the first topic</source>
+        <translation>Text vor dem ersten Thema</translation>
+    </message>
+    <message>
+        <source>a link needs a context number</source>
+        <translation>ein Verweis braucht eine Kontextnummer</translation>
+    </message>
+    <message>
+        <source>a picture needs a plain name.png</source>
+        <translation>ein Bild braucht einen einfachen Namen.png</translation>
+    </message>
+    <message>
+        <source>it holds no topics</source>
+        <translation>sie enthält keine Themen</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpRender</name>
+    <message>
+        <source>(topic %1 is missing)</source>
+        <translation>(Thema %1 fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>%1 Help - %2</source>
+        <translation>Hilfe zu %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobFile</name>
+    <message>
+        <source>Cannot open job &quot;%1&quot;: %2</source>
+        <translation>Der Auftrag &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB.</source>
+        <translation>die Datei ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot save job &quot;%1&quot;: %2</source>
+        <translation>Der Auftrag &quot;%1&quot; kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 joints.</source>
+        <translation>der Auftrag enthält mehr als %1 Verbindungen.</translation>
+    </message>
+    <message>
+        <source>&quot;lengths&quot; must be &quot;decimal&quot;, &quot;inch16&quot; or &quot;inch32&quot;.</source>
+        <translation>&quot;lengths&quot; muss &quot;decimal&quot;, &quot;inch16&quot; oder &quot;inch32&quot; sein.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text.</source>
+        <translation>%1 ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character (%2).</source>
+        <translation>%1 enthält ein Steuerzeichen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters.</source>
+        <translation>%1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>der Name</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>joint %1: %2</source>
+        <translation>Verbindung %1: %2</translation>
+    </message>
+    <message>
+        <source>joint %1 (&quot;%2&quot;): %3</source>
+        <translation>Verbindung %1 (&quot;%2&quot;): %3</translation>
+    </message>
+    <message>
+        <source>joint %1 must be an object.</source>
+        <translation>Verbindung %1 muss ein Objekt sein.</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is given twice.</source>
+        <translation>der Schlüssel &quot;%1&quot; ist doppelt angegeben.</translation>
+    </message>
+    <message>
+        <source>a number in it is too large (line %1, column %2).</source>
+        <translation>eine Zahl in der Datei ist zu groß (Zeile %1, Spalte %2).</translation>
+    </message>
+    <message>
+        <source>the file ends before the job does (it may be cut short).</source>
+        <translation>die Datei endet vor dem Auftrag (sie ist vielleicht abgeschnitten).</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1, column %2).</source>
+        <translation>die Datei ist kein gültiges JSON (Zeile %1, Spalte %2).</translation>
+    </message>
+    <message>
+        <source>it is not a Vantrel job (&quot;format&quot; must be &quot;%1&quot;).</source>
+        <translation>die Datei ist kein Vantrel-Auftrag (&quot;format&quot; muss &quot;%1&quot; sein).</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is missing.</source>
+        <translation>&quot;version&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; must be a whole number from 1 on.</source>
+        <translation>&quot;version&quot; muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>it was written by a newer Vantrel (job version %1); this Vantrel reads job version %2.</source>
+        <translation>die Datei wurde von einem neueren Vantrel geschrieben (Auftragsversion %1); dieses Vantrel liest Auftragsversion %2.</translation>
+    </message>
+    <message>
+        <source>&quot;title&quot; must be text.</source>
+        <translation>&quot;title&quot; muss Text sein.</translation>
+    </message>
+    <message>
+        <source>&quot;joints&quot; must be an array.</source>
+        <translation>&quot;joints&quot; muss ein Array sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be text.</source>
+        <translation>&quot;%1&quot; muss Text sein.</translation>
+    </message>
+    <message>
+        <source>it nests values deeper than %1 levels.</source>
+        <translation>die Datei verschachtelt Werte tiefer als %1 Ebenen.</translation>
+    </message>
+    <message>
+        <source>&quot;joints&quot; is missing.</source>
+        <translation>&quot;joints&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing.</source>
+        <translation>&quot;%1&quot; fehlt.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte (line %1, column %2): it is not a job file.</source>
+        <translation>die Datei enthält ein NUL-Byte (Zeile %1, Spalte %2): sie ist keine Auftragsdatei.</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text (line %1, column %2).</source>
+        <translation>die Datei ist kein UTF-8-Text (Zeile %1, Spalte %2).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a job file.</source>
+        <translation>es ist ein Ordner, keine Auftragsdatei.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>es ist keine reguläre Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>JobList</name>
+    <message>
+        <source>As entered</source>
+        <translation>Wie eingegeben</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/16</source>
+        <translation>Fuß und Zoll auf 1/16 Zoll</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/32</source>
+        <translation>Fuß und Zoll auf 1/32 Zoll</translation>
+    </message>
+    <message>
+        <source>Joint name</source>
+        <translation>Name der Verbindung</translation>
+    </message>
+    <message>
+        <source>Job list</source>
+        <translation>Auftragsliste</translation>
+    </message>
+    <message>
+        <source>Vantrel jobs (*%1);;All files (*)</source>
+        <translation>Vantrel-Aufträge (*%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Auftrag öffnen</translation>
+    </message>
+    <message>
+        <source>Save job as</source>
+        <translation>Auftrag speichern unter</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;TSV (*.tsv);;All files (*)</source>
+        <translation>CSV (*.csv);;TSV (*.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import cut list</source>
+        <translation>Zuschnittliste importieren</translation>
+    </message>
+    <message>
+        <source>Cut lists (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Zuschnittlisten (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Lengths:</source>
+        <translation>Längen:</translation>
+    </message>
+    <message>
+        <source>Add..</source>
+        <translation>Hinzufügen..</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Open in calculator</source>
+        <translation>Im Rechner öffnen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Note..</source>
+        <translation>Notiz..</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Job title</source>
+        <translation>Titel des Auftrags</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Längen</translation>
+    </message>
+    <message>
+        <source>Joints</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Untitled job</source>
+        <translation>Unbenannter Auftrag</translation>
+    </message>
+    <message>
+        <source>%1[*] - Job list</source>
+        <translation>%1[*] - Auftragsliste</translation>
+    </message>
+    <message>
+        <source>Joint %1</source>
+        <translation>Verbindung %1</translation>
+    </message>
+    <message>
+        <source>Add joint</source>
+        <translation>Verbindung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the joint:</source>
+        <translation>Name der Verbindung:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note for %1:</source>
+        <translation>Notiz zu %1:</translation>
+    </message>
+    <message>
+        <source>A note holds at most 2,000 characters.</source>
+        <translation>Eine Notiz fasst höchstens 2.000 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The job %1 has unsaved changes. Save them?</source>
+        <translation>Der Auftrag %1 hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>%1
+
+Discard the recovery copy?</source>
+        <translation>%1
+
+Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>A job with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Ein Auftrag mit %n Verbindung hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+            <numerusform>Ein Auftrag mit %n Verbindungen hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A job (%1) with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Ein Auftrag (%1) mit %n Verbindung hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+            <numerusform>Ein Auftrag (%1) mit %n Verbindungen hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The job &quot;%1&quot; with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Der Auftrag &quot;%1&quot; mit %n Verbindung hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+            <numerusform>Der Auftrag &quot;%1&quot; mit %n Verbindungen hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The job &quot;%1&quot; (%2) with %n joint(s) had unsaved changes when Vantrel last ended. Restore it?</source>
+        <translation>
+            <numerusform>Der Auftrag &quot;%1&quot; (%2) mit %n Verbindung hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+            <numerusform>Der Auftrag &quot;%1&quot; (%2) mit %n Verbindungen hatte ungespeicherte Änderungen, als Vantrel zuletzt beendet wurde. Möchten Sie ihn wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No recent jobs</source>
+        <translation>Keine zuletzt geöffneten Aufträge</translation>
+    </message>
+    <message>
+        <source>New job</source>
+        <translation>Neuer Auftrag</translation>
+    </message>
+    <message>
+        <source>Open job..</source>
+        <translation>Auftrag öffnen..</translation>
+    </message>
+    <message>
+        <source>Recent jobs</source>
+        <translation>Zuletzt geöffnete Aufträge</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Auftrag speichern</translation>
+    </message>
+    <message>
+        <source>Save job as..</source>
+        <translation>Auftrag speichern unter..</translation>
+    </message>
+    <message>
+        <source>Print job..</source>
+        <translation>Auftrag drucken..</translation>
+    </message>
+    <message>
+        <source>Export..</source>
+        <translation>Exportieren..</translation>
+    </message>
+    <message>
+        <source>Import cut list..</source>
+        <translation>Zuschnittliste importieren..</translation>
+    </message>
+    <message>
+        <source>Job list..</source>
+        <translation>Auftragsliste..</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Es ist kein Standarddrucker ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Print job</source>
+        <translation>Auftrag drucken</translation>
+    </message>
+    <message>
+        <source>Print a cut sheet for each joint after the table?</source>
+        <translation>Möchten Sie nach der Tabelle für jede Verbindung ein Zuschnittblatt drucken?</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid.</source>
+        <translation>Der ausgewählte Drucker ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Cannot export to &quot;%1&quot;: %2.</source>
+        <translation>Export nach &quot;%1&quot; nicht möglich: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JobModel</name>
+    <message>
+        <source>TrueAngle</source>
+        <translation>Wahrer Winkel</translation>
+    </message>
+    <message>
+        <source>Miter1</source>
+        <translation>Gehrung 1</translation>
+    </message>
+    <message>
+        <source>Miter2</source>
+        <translation>Gehrung 2</translation>
+    </message>
+    <message>
+        <source>Bevel</source>
+        <translation>Sägeblattneigung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>JobPrint</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>Date: %1    Lengths: %2    Joints: %3</source>
+        <translation>Datum: %1    Längen: %2    Verbindungen: %3</translation>
+    </message>
+    <message>
+        <source>The printer cannot be written to.</source>
+        <translation>Auf den Drucker kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The job holds no joints.</source>
+        <translation>Der Auftrag enthält keine Verbindungen.</translation>
+    </message>
+</context>
+<context>
+    <name>JobText</name>
+    <message>
+        <source>TAB</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>DEL</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>The separator between groups of three digits in a count: 100,000</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Cannot write the recovery copy &quot;%1&quot;: %2</source>
+        <translation>Die Wiederherstellungskopie &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove the recovery copy &quot;%1&quot;: %2</source>
+        <translation>Die Wiederherstellungskopie &quot;%1&quot; kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the recovery copy: there is no home folder.</source>
+        <translation>Die Wiederherstellungskopie kann nicht geschrieben werden: es gibt keinen Benutzerordner.</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>no program to open it is installed.</source>
+        <translation>es ist kein Programm installiert, das es öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Vantrel could not open &quot;%1&quot;: %2</source>
+        <translation>Vantrel konnte &quot;%1&quot; nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener failed (xdg-open ended with status %1).</source>
+        <translation>das Öffnen über die Arbeitsumgebung ist fehlgeschlagen (xdg-open endete mit Status %1).</translation>
+    </message>
+</context>
+<context>
+    <name>Slope</name>
+    <message>
+        <source>You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).</source>
+        <translation>Geben Sie eine gültige Neigung ein (0-90 Grad, oder Steigung:Länge oder Prozent über 0).</translation>
+    </message>
+</context>
+<context>
+    <name>TCutSheet</name>
+    <message>
+        <source>Input data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Result data</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Saw settings for a mitred joint</source>
+        <translation>Sägeeinstellungen für eine Gehrungsverbindung</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/16</source>
+        <translation>Fuß und Zoll auf 1/16 Zoll</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/32</source>
+        <translation>Fuß und Zoll auf 1/32 Zoll</translation>
+    </message>
+    <message>
+        <source>Degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Rise in 12</source>
+        <translation>Steigung auf 12</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Cut sheet</source>
+        <translation>Zuschnittblatt</translation>
+    </message>
+    <message>
+        <source>Miter: the miter gauge or miter saw table from a square cut; a negative miter turns the saw the other way. Bevel: the blade tilt from vertical, the same on both legs.</source>
+        <translation>Gehrung: der Gehrungsanschlag oder der Tisch der Kappsäge, gemessen vom rechtwinkligen Schnitt; eine negative Gehrung dreht die Säge zur anderen Seite. Sägeblattneigung: die Neigung des Sägeblatts aus der Senkrechten, gleich für beide Schenkel.</translation>
+    </message>
+    <message>
+        <source>Lengths:</source>
+        <translation>Längen:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Drucken..</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Slopes:</source>
+        <translation>Neigungen:</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Längen</translation>
+    </message>
+    <message>
+        <source>Slopes</source>
+        <translation>Neigungen</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Es ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Joint: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Lengths: %1</source>
+        <translation>Längen: %1</translation>
+    </message>
+    <message>
+        <source>Slopes: %1</source>
+        <translation>Neigungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDodOrBox</name>
+    <message>
+        <source>
+Visit us on</source>
+        <translation>Besuchen Sie uns
+unter</translation>
+    </message>
+    <message>
+        <source>Cut it right</source>
+        <translation>Genau schneiden</translation>
+    </message>
+    <message>
+        <source>Copyright © Tervalo. Freeware.</source>
+        <translation>Copyright © Tervalo. Freeware.</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Über</translation>
+    </message>
+    <message>
+        <source>Open the web site in your browser</source>
+        <translation>Öffnet die Website in Ihrem Browser</translation>
+    </message>
+</context>
+<context>
+    <name>TEdit</name>
+    <message>
+        <source>%1 takes at most %2 characters; the text pasted has %3.</source>
+        <translation>%1 nimmt höchstens %2 Zeichen auf; der eingefügte Text hat %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintDialog</name>
+    <message>
+        <source>Printing is not available: cannot load vantrel-print.so (%1).</source>
+        <translation>Drucken ist nicht verfügbar: vantrel-print.so kann nicht geladen werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TResultBox</name>
+    <message>
+        <source>Out of date: the fields have changed since this result was computed. Press Enter or Tab to recalculate.</source>
+        <translation>Veraltet: Die Felder wurden geändert, seit dieses Ergebnis berechnet wurde. Drücken Sie Eingabe oder Tab, um neu zu berechnen.</translation>
+    </message>
+</context>
+<context>
+    <name>TVantrelCalc</name>
+    <message>
+        <source>Leg 1, angle B</source>
+        <translation>Schenkel 1, Neigungswinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 1, angle C</source>
+        <translation>Schenkel 1, Schnittwinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 1, material width d</source>
+        <translation>Schenkel 1, Materialbreite d</translation>
+    </message>
+    <message>
+        <source>Leg 2, angle B</source>
+        <translation>Schenkel 2, Neigungswinkel B</translation>
+    </message>
+    <message>
+        <source>Leg 2, angle C</source>
+        <translation>Schenkel 2, Schnittwinkel C</translation>
+    </message>
+    <message>
+        <source>Leg 2, material width d</source>
+        <translation>Schenkel 2, Materialbreite d</translation>
+    </message>
+    <message>
+        <source>Connection length c</source>
+        <translation>Verbindungslänge c</translation>
+    </message>
+    <message>
+        <source>True connection angle</source>
+        <translation>Wahrer Verbindungswinkel</translation>
+    </message>
+    <message>
+        <source>%1 - Vantrel Calculations</source>
+        <translation>%1 - Vantrel-Berechnungen</translation>
+    </message>
+    <message>
+        <source>Explanatory drawing</source>
+        <translation>Erläuternde Zeichnung</translation>
+    </message>
+    <message>
+        <source>The joint seen from above, with the angle A between the two legs; one leg seen from its end, with the depth a, the height b and the slope angle B; one leg seen square to its surface, with the cut angle C, the connection length c and the material width d.</source>
+        <translation>Die Verbindung von oben gesehen, mit dem Winkel A zwischen den beiden Schenkeln; ein Schenkel von seiner Stirnseite gesehen, mit der Tiefe a, der Höhe b und dem Neigungswinkel B; ein Schenkel rechtwinklig zu seiner Fläche gesehen, mit dem Schnittwinkel C, der Verbindungslänge c und der Materialbreite d.</translation>
+    </message>
+    <message>
+        <source>Tip: To make it recalculate &quot;result data&quot; - tab out of the &quot;input data&quot; field that has focus.</source>
+        <translation>Tipp: Tab im aktiven Feld der &quot;Eingabedaten&quot; berechnet die &quot;Ergebnisse&quot; neu.</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Angle A (degrees)</source>
+        <translation>Winkel A (Grad)</translation>
+    </message>
+    <message>
+        <source>Height b</source>
+        <translation>Höhe b</translation>
+    </message>
+    <message>
+        <source>Leg 1: Depth a</source>
+        <translation>Schenkel 1: Tiefe a</translation>
+    </message>
+    <message>
+        <source>Leg 2: Depth a</source>
+        <translation>Schenkel 2: Tiefe a</translation>
+    </message>
+    <message>
+        <source>Result data</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Leg 1</source>
+        <translation>Schenkel 1</translation>
+    </message>
+    <message>
+        <source>Angle B</source>
+        <translation>Winkel B</translation>
+    </message>
+    <message>
+        <source>Angle C</source>
+        <translation>Winkel C</translation>
+    </message>
+    <message>
+        <source>Materialwidth d</source>
+        <translation>Materialbreite d</translation>
+    </message>
+    <message>
+        <source>Leg 2</source>
+        <translation>Schenkel 2</translation>
+    </message>
+    <message>
+        <source>Connectionlength c</source>
+        <translation>Verbindungslänge c</translation>
+    </message>
+    <message>
+        <source>True connectionangle</source>
+        <translation>Wahrer Verbindungswinkel</translation>
+    </message>
+    <message>
+        <source>Horisontal angle in degrees</source>
+        <translation>Horizontaler Winkel in Grad</translation>
+    </message>
+    <message>
+        <source>Vertical height of the vantrel</source>
+        <translation>Senkrechte Höhe der Verbindung</translation>
+    </message>
+    <message>
+        <source>Horisontal depth of leg one</source>
+        <translation>Horizontale Tiefe von Schenkel 1</translation>
+    </message>
+    <message>
+        <source>Horisontal depth of leg two</source>
+        <translation>Horizontale Tiefe von Schenkel 2</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Print..</source>
+        <translation>Drucken..</translation>
+    </message>
+    <message>
+        <source>Cut sheet..</source>
+        <translation>Zuschnittblatt..</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Readme..</source>
+        <translation>Liesmich..</translation>
+    </message>
+    <message>
+        <source>Contents..</source>
+        <translation>Inhalt..</translation>
+    </message>
+    <message>
+        <source>Visit Website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Über..</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected.</source>
+        <translation>Es ist derzeit kein Standarddrucker ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid.</source>
+        <translation>Der ausgewählte Drucker ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>VantrelDiagram</name>
+    <message>
+        <source>Vantrel seen from above</source>
+        <translation>Vantrel von oben gesehen</translation>
+    </message>
+    <message>
+        <source>Leg 1</source>
+        <translation>Schenkel 1</translation>
+    </message>
+    <message>
+        <source>Leg 2</source>
+        <translation>Schenkel 2</translation>
+    </message>
+    <message>
+        <source>One leg seen from end</source>
+        <translation>Ein Schenkel in Stirnansicht</translation>
+    </message>
+    <message>
+        <source>One leg seen at right angle to the surface</source>
+        <translation>Ein Schenkel rechtwinklig zur Fläche gesehen</translation>
     </message>
 </context>
 </TS>
