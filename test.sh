@@ -10,6 +10,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_CORE_ONLY=OFF \
       -DVANTREL_SANITIZE=OFF -DBUILD_TESTING=ON -DVANTREL_BENCH=OFF
 cmake --build "$here/build" -j2
+# English whatever the machine's locale: the tests of other languages choose their own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 (cd "$here/build" && ctest --output-on-failure -j2 -LE timing --timeout 600)
 
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \

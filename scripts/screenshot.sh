@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the main window: starts the program on a
 # private Xvfb display, waits for its window, and writes docs/window.png.
-# Usage: scripts/screenshot.sh [path/to/vantrel] [output.png]
+# Usage: scripts/screenshot.sh [path/to/vantrel] [output.png] [language]
+# A language (da, de) takes the picture of the window in it: docs/window-de.png is
+#   scripts/screenshot.sh build/vantrel docs/window-de.png de
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 exe="${1:-}"
 out="${2:-$here/docs/window.png}"
+language="${3:-}"
 if [ -z "$exe" ]; then
   # The project's own build, made the way run.sh makes it.
   "$here/scripts/setup.sh" >&2
@@ -16,6 +19,12 @@ if [ -z "$exe" ]; then
 fi
 [ -x "$exe" ] || { echo "screenshot: no program at $exe" >&2; exit 1; }
 . "$(dirname "$exe")/identity.sh"
+case "$language" in
+  "") export LC_ALL=C.UTF-8; unset LANGUAGE ;;
+  de) export LANGUAGE=de LC_ALL=C.UTF-8; VANTREL_MAIN_CAPTION="$VANTREL_TITLE - Vantrel-Berechnungen" ;;
+  da) export LANGUAGE=da LC_ALL=C.UTF-8; VANTREL_MAIN_CAPTION="$VANTREL_TITLE - Vantrel-beregninger" ;;
+  *) echo "screenshot: no catalog for the language $language" >&2; exit 1 ;;
+esac
 for tool in Xvfb xdotool import openbox; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (scripts/setup.sh)" >&2; exit 1; }
 done

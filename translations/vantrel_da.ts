@@ -1138,7 +1138,7 @@ på</translation>
     </message>
     <message>
         <source>Printer selected is not valid.</source>
-        <translation>Den valgte printer er ugyldig.</translation>
+        <translation>Den valgte printer er ikke gyldig.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,11 @@ exe="$build/vantrel"
 # shellcheck source=/dev/null
 . "$build/identity.sh"
 
+# The programs started here speak English whatever the machine's locale: the scripts
+# find windows and messages by their English texts.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-test.XXXXXX")"
 export XDG_CONFIG_HOME="$work/xdg-config" XDG_STATE_HOME="$work/xdg-state"
 at_exit_commands=()
