@@ -65,8 +65,7 @@ bool HelpEngine::ShowContext(const QString& helpFile, int context, QWidget* owne
         owner, title,
         doc.errorLine
             ? QCoreApplication::translate("HelpEngine", "The help file \"%1\" cannot be read: %2 (line %3).")
-                  .arg(name, doc.error)
-                  .arg(doc.errorLine)
+                  .arg(name, doc.error, QString::number(doc.errorLine))
             : QCoreApplication::translate("HelpEngine", "The help file \"%1\" cannot be read: %2.")
                   .arg(name, doc.error));
     return false;
@@ -74,8 +73,7 @@ bool HelpEngine::ShowContext(const QString& helpFile, int context, QWidget* owne
   if (!doc.Find(context)) {
     Report(owner, title,
            QCoreApplication::translate("HelpEngine", "The help file \"%1\" has no topic for context %2.")
-               .arg(name)
-               .arg(context));
+               .arg(name, QString::number(context)));
     return false;
   }
   QPointer<HelpWindow>& window = TheWindow();
