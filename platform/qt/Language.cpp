@@ -59,18 +59,11 @@ QString InstallLanguage(const QLocale& locale) {
 
 QString LanguageCode() { return Current().code; }
 
-QChar DecimalMark() { return Current().mark; }
-
-QString LocalFigure(const QString& figure) {
-  const QChar mark = DecimalMark();
-  if (mark == QLatin1Char('.')) return figure;
-  QString out = figure;
-  out.replace(QLatin1Char('.'), mark);
-  return out;
-}
-
 QString LocalFigure(std::string_view figure) {
-  return LocalFigure(QString::fromUtf8(figure.data(), static_cast<qsizetype>(figure.size())));
+  QString text = QString::fromUtf8(figure.data(), static_cast<qsizetype>(figure.size()));
+  const QChar mark = Current().mark;  // "." in English: the text as the core wrote it
+  if (mark != QLatin1Char('.')) text.replace(QLatin1Char('.'), mark);
+  return text;
 }
 
 QString Translated(const char* context, std::string_view english) {

@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include <QChar>
 #include <QLocale>
 #include <QString>
 
@@ -20,14 +19,10 @@ QString InstallLanguage(const QLocale& locale = QLocale::system());
 // The code of the language installed, "" for English.
 QString LanguageCode();
 
-// The decimal mark of the language installed: "." in English.
-QChar DecimalMark();
-
 // A figure as the program's core writes it ("152.97", "12' 3-5/16\"") with the
 // language's decimal mark, for the windows and their pages; files and the
 // command line keep the core's text.
 QString LocalFigure(std::string_view figure);
-QString LocalFigure(const QString& figure);
 
 // A text of the core (an English text marked with VANTREL_TR_NOOP) in the language.
 QString Translated(const char* context, std::string_view english);

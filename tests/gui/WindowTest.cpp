@@ -529,24 +529,6 @@ int SmallestTextSize(TVantrelCalc* w) {
   return smallest;
 }
 
-// What the result menu's Copy puts on the clipboard for the box.
-QString CopyOf(TResultBox* box) {
-  QGuiApplication::clipboard()->clear();
-  QTimer pick;
-  pick.setInterval(10);
-  QObject::connect(&pick, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
-    pick.stop();
-    menu->actions().value(0)->trigger();
-    menu->close();
-  });
-  pick.start();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(box, &event);
-  return QGuiApplication::clipboard()->text();
-}
-
 // A result wider than its box is never drawn smaller than the window's other
 // texts: it shows its leading digits and an ellipsis, and the tooltip, the
 // box's text and Copy keep it whole. A result that fits is drawn as it is.
@@ -584,7 +566,7 @@ TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
     EXPECT_EQ(ink.width(), InkBox(Written(shown.text, box->font(), box->DrawnPixelSize())).width());
     EXPECT_GE(ink.height(), InkBox(Written("123", box->font(), legible)).height());
     EXPECT_LT(ink.right(), box->width() - 1);
-    EXPECT_EQ(CopyOf(box), whole);
+    EXPECT_EQ(CopyFromResultMenu(box), whole);
   }
   EXPECT_EQ(w->Sker_c->text(), "171889.52");
   EXPECT_EQ(w->SandVinkel->text(), "12345678901234.56");

@@ -213,21 +213,9 @@ TEST_P(WindowLanguageTest, ResultsCopyAndSpokenNamesWithTheDecimalComma) {
   EXPECT_EQ(w->Vinkel_B1->accessibleName(), QString::fromUtf8(GetParam().firstResultSpoken));
 
   // The result menu's Copy, then Ctrl+Shift+C (Copy all).
-  QGuiApplication::clipboard()->clear();
-  QTimer pick;
-  pick.setInterval(10);
-  QObject::connect(&pick, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !menu->isVisible()) return;
-    pick.stop();
-    EXPECT_EQ(WithoutMarks(menu->actions().value(0)->text()), QString::fromUtf8(GetParam().copy));
-    menu->actions().value(0)->trigger();
-    menu->close();
-  });
-  pick.start();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->Bredde_d1->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(w->Bredde_d1, &event);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("152,97"));
+  QString copyItem;
+  EXPECT_EQ(CopyFromResultMenu(w->Bredde_d1, &copyItem), QStringLiteral("152,97"));
+  EXPECT_EQ(WithoutMarks(copyItem), QString::fromUtf8(GetParam().copy));
 
   QGuiApplication::clipboard()->clear();
   QTest::keyClick(w->Vinkel_A, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,7 +1,11 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/JobList.h"
 #include "platform/qt/HelpEngine.h"
@@ -76,4 +80,22 @@ bool WindowFixture::FocusBackWithSelection(TEdit* field) {
 void ShownWindowFixture::SetUp() {
   WindowFixture::SetUp();
   ShowAndActivate();
+}
+
+QString WindowFixture::CopyFromResultMenu(QWidget* box, QString* item) {
+  QGuiApplication::clipboard()->clear();
+  QTimer pick;
+  pick.setInterval(10);
+  QObject::connect(&pick, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    pick.stop();
+    if (item) *item = menu->actions().value(0)->text();
+    menu->actions().value(0)->trigger();
+    menu->close();
+  });
+  pick.start();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &event);
+  return QGuiApplication::clipboard()->text();
 }

@@ -40,6 +40,9 @@ class WindowFixture : public ::testing::Test {
   void TypeAndTab(TEdit* field, const QString& text);
   // Whether the focus comes back to the field with all of its text selected.
   bool FocusBackWithSelection(TEdit* field);
+  // Opens the result menu of `box` with a right-click and takes its first item
+  // (Copy); returns what the clipboard then holds, and the item's text in `item`.
+  static QString CopyFromResultMenu(QWidget* box, QString* item = nullptr);
 
   std::unique_ptr<TApplication> app_;
   TVantrelCalc* w = nullptr;
