@@ -10,7 +10,10 @@
 //           the side where the true connection angle is measured).
 // The board occupies 0 <= v <= d and 0 <= n <= t, on the side of its cut plane
 // towards +u. Leg 2's frame is the mirror of leg 1's: the same numbers
-// describe mirror-image boards.
+// describe mirror-image boards. In the joint's own axes (leg 1's lower edge
+// along x, the upper joint point at height b above the inside of angle A),
+// leg 1's (u, v, n) is left-handed (u x v = -n) and leg 2's right-handed
+// (u x v = n): the back faces lie on the inside of the joint.
 #pragma once
 
 #include "calc/Extended.h"
