@@ -200,7 +200,8 @@ bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& 
 
 }  // namespace
 
-FieldReading ReadField(InputField field, std::string_view text) noexcept {
+namespace {
+FieldReading ReadAny(InputField field, std::string_view text) noexcept {
   const char* p = text.data();
   const char* end = p + text.size();
   SkipBlanks(p, end);
@@ -232,6 +233,73 @@ FieldReading ReadField(InputField field, std::string_view text) noexcept {
   } catch (const FloatFault&) {
     return {};
   }
+}
+
+std::string_view WithoutOuterBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view()
+                                         : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+FieldReading ReadField(InputField field, std::string_view text, const NumberMarks& marks) noexcept {
+  FieldReading reading = ReadAny(field, text);
+  if (reading.read && marks.thousands) {
+    try {
+      if (AmbiguousNumber(text, marks)) return {false, 0, true};
+    } catch (...) {  // out of memory for the readings: not read all the same
+      return {false, 0, true};
+    }
+  }
+  return reading;
+}
+
+std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const NumberMarks& marks) {
+  if (!marks.thousands) return std::nullopt;
+  text = WithoutOuterBlanks(text);
+  const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  const auto mark = [&](std::size_t i) { return i < text.size() && (text[i] == '.' || text[i] == ','); };
+  AmbiguousReadings readings;
+  bool found = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!digit(i) || (i > 0 && (digit(i - 1) || mark(i - 1)))) {
+      readings.thousands += text[i];
+      readings.decimal += text[i];
+      ++i;
+      continue;
+    }
+    std::size_t whole = i;
+    while (digit(whole)) ++whole;
+    const std::size_t wholeDigits = whole - i;
+    const bool grouped = wholeDigits <= 3 && text[i] != '0' && whole < text.size() &&
+                         text[whole] == marks.thousands && digit(whole + 1) && digit(whole + 2) &&
+                         digit(whole + 3) && !digit(whole + 4) && !mark(whole + 4);
+    if (!grouped) {
+      readings.thousands += text.substr(i, wholeDigits);
+      readings.decimal += text.substr(i, wholeDigits);
+      i = whole;
+      continue;
+    }
+    found = true;
+    const std::string_view before = text.substr(i, wholeDigits), after = text.substr(whole + 1, 3);
+    readings.thousands.append(before).append(after);
+    readings.decimal += before;
+    const std::string_view kept = after.substr(0, after.find_last_not_of('0') + 1);
+    if (!kept.empty()) readings.decimal.append(1, marks.decimal).append(kept);
+    i = whole + 4;
+  }
+  if (!found) return std::nullopt;
+  return readings;
+}
+
+std::string AmbiguousMessage(InputField field, std::string_view text, const NumberMarks& marks) {
+  text = WithoutOuterBlanks(text);
+  const std::optional<AmbiguousReadings> readings = AmbiguousNumber(text, marks);
+  if (!readings) return {};
+  return say::Fill(
+      VANTREL_TR("FieldReading", "%1: is \"%2\" %3 or %4? Type the number without a thousands separator."),
+      {say::Tr("FieldReading", FieldCaption(field)), text, readings->thousands, readings->decimal});
 }
 
 const char* FieldCaption(InputField field) {

@@ -31,6 +31,7 @@
 // (D + (M / 60)) + (S / 3600).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,41 @@
 struct FieldReading {
   bool read = false;   // false: not one of the field's forms, or its reading faulted
   Extended value = 0;  // when read: finite
+  // Not read because the text, one of the forms, holds an ambiguous number
+  // (AmbiguousNumber); only with a thousands separator in the marks.
+  bool ambiguous = false;
 };
 
+// How a person's text from the window is read: with the marks of the window's
+// language. The default is the command line's documented reading, where "." and
+// "," are both decimal marks and nothing is ambiguous (scripts rely on it).
+struct NumberMarks {
+  char thousands = 0;  // the language's thousands separator, '.' or ','; 0: none
+  char decimal = '.';  // its decimal mark, with which the readings are offered
+};
+// The window's marks for a language whose decimal mark is `decimal` ('.' or ','):
+// the other mark is its thousands separator.
+constexpr NumberMarks WindowMarks(char decimal) { return {decimal == ',' ? '.' : ',', decimal}; }
+
 // Never throws. A text whose reading meets a fault (1/0, 0/0) or leaves the
-// Extended range (1e5000, 1e9999) is not read.
-FieldReading ReadField(InputField field, std::string_view text) noexcept;
+// Extended range (1e5000, 1e9999) is not read. With a thousands separator in
+// `marks`, a text that holds an ambiguous number is not read either (ambiguous).
+FieldReading ReadField(InputField field, std::string_view text, const NumberMarks& marks = {}) noexcept;
+
+// The two readings of a text with an ambiguous number: a number whose only mark
+// is the thousands separator, between one to three digits (not beginning with
+// 0) and exactly three digits: "1.500" in Danish or German, "1,200" in English.
+// Each such number in the text (outer blanks skipped) written both ways, with
+// the window's marks: "1500" and "1,5". None without a thousands separator.
+struct AmbiguousReadings {
+  std::string thousands;  // the separator taken as one: "1500"
+  std::string decimal;    // taken as the decimal mark: "1,5"
+};
+std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const NumberMarks& marks);
+
+// %1: is "%2" %3 or %4? Type the number without a thousands separator.
+// with the field's caption, the text without its outer blanks and both readings.
+std::string AmbiguousMessage(InputField field, std::string_view text, const NumberMarks& marks);
 
 // The field's caption as the window shows it, in English (the windows translate
 // it in the context "FieldReading"): "Angle A (degrees)", "Height b",

@@ -13,6 +13,7 @@
 
 #include "calc/CutSheet.h"
 #include "calc/Extended.h"
+#include "calc/FieldReading.h"
 #include "calc/FieldRules.h"
 #include "calc/Figures.h"
 #include "calc/Joint.h"
@@ -74,23 +75,28 @@ using JointSheetView = BasicJointSheet<std::string_view>;
 namespace sheet_detail {
 // The road itself: all four read, each field's own check in order, the
 // acceptance rule, the results, the saw settings. Sets all of `figures`.
-void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures);
+// `marks`: how the texts are read (NumberMarks; the window passes its own).
+void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures,
+                      const NumberMarks& marks = {});
 }  // namespace sheet_detail
 
 // The road from four texts, into a sheet that may hold an earlier joint:
 // all of it is set anew. Nothing is thrown: a refusal or a fault ends in the
-// sheet's message, and nothing after it is set.
+// sheet's message, and nothing after it is set. Texts from a person through
+// the window are read with the window's marks (an ambiguous number is refused);
+// the default reads them as the command line does.
 template <class Text>
-void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts) {
+void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts,
+               const NumberMarks& marks = {}) {
   for (std::size_t i = 0; i < kInputCount; ++i) sheet.texts[i] = texts[i];
-  sheet_detail::FiguresFromTexts(texts, sheet);
+  sheet_detail::FiguresFromTexts(texts, sheet, marks);
 }
 
 // The same into a new sheet.
 template <class Sheet = JointSheet>
-Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts) {
+Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts, const NumberMarks& marks = {}) {
   Sheet sheet;
-  FillSheet(sheet, texts);
+  FillSheet(sheet, texts, marks);
   return sheet;
 }
 
@@ -111,8 +117,14 @@ constexpr bool TakesSlope(InputField field) {
 
 // The check a field makes of its text alone, as leaving the field runs it: the
 // text read whole (in a depth field a number or a slope), then its range.
-// Empty when the text passes.
-std::string FieldCheckMessage(InputField field, std::string_view text);
+// Empty when the text passes. `marks` as for FillSheet.
+std::string FieldCheckMessage(InputField field, std::string_view text, const NumberMarks& marks = {});
+
+// Shown when the height is more than 1000 times the depth a slope gives
+// (in English: the windows translate it in the context "Slope"); %1 is the
+// field's caption.
+inline constexpr const char* kSteepSlopeMessage = VANTREL_TR_NOOP(
+    "Slope", "The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.");
 
 // The eight result texts in table order, as the window's result boxes show them.
 std::array<std::string, kResultCount> FormatResults(const JointResults& results);

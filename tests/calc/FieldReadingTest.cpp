@@ -338,3 +338,77 @@ TEST(CannotReadMessage, NamesTheFieldAndQuotesTheText) {
 }
 
 }  // namespace
+
+// Texts from a person through the window, read with the window language's
+// marks: a number whose only mark is the thousands separator before exactly
+// three digits is refused by its field, with both readings; every other text
+// reads as the command line reads it.
+TEST(WindowMarks, AmbiguousNumbersAreRefusedWithBothReadings) {
+  struct Ambiguous {
+    InputField field;
+    std::string text, thousands, decimal;
+  };
+  const struct {
+    const char* language;
+    NumberMarks marks;
+    std::vector<Ambiguous> ambiguous;
+    std::vector<std::string> plain;  // read as before, in every field that takes them
+  } languages[] = {
+      {"English",
+       WindowMarks('.'),
+       {{InputField::Depth1, "1,200", "1200", "1.2"},
+        {InputField::Height, " 2,400 ", "2400", "2.4"},
+        {InputField::Depth2, "-1,250", "-1250", "-1.25"},
+        {InputField::Height, "1,000", "1000", "1"},
+        {InputField::Height, "999,999", "999999", "999.999"},
+        {InputField::Height, "1,500e2", "1500e2", "1.5e2"},
+        {InputField::Depth1, "5,250'", "5250'", "5.25'"},
+        {InputField::Depth1, "1' 1,500\"", "1' 1500\"", "1' 1.5\""},
+        {InputField::Angle, "22,500°", "22500°", "22.5°"}},
+       {"1.200", "1,2", "1,20", "1,2000", "12,5", "0,500", ",500", "1234,567", "1200", "1.5", "1 1/2"}},
+      {"Danish and German",
+       WindowMarks(','),
+       {{InputField::Depth1, "1.500", "1500", "1,5"},
+        {InputField::Angle, "1.500", "1500", "1,5"},
+        {InputField::Height, "+2.050", "+2050", "2,05"},
+        {InputField::Depth2, "12.000", "12000", "12"},
+        {InputField::Depth1, "2.100 in", "2100 in", "2,1 in"}},
+       {"1,500", "1.5", "1.50", "1.5000", "0.500", ".500", "1500", "1,5", "12 1/2"}},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.language);
+    for (const Ambiguous& c : language.ambiguous) {
+      SCOPED_TRACE(c.text);
+      // The command line's reading takes it, the window's does not.
+      EXPECT_TRUE(ReadField(c.field, c.text).read);
+      const FieldReading window = ReadField(c.field, c.text, language.marks);
+      EXPECT_FALSE(window.read);
+      EXPECT_TRUE(window.ambiguous);
+      const auto readings = AmbiguousNumber(c.text, language.marks);
+      ASSERT_TRUE(readings);
+      EXPECT_EQ(readings->thousands, c.thousands);
+      const std::string decimal = c.decimal.starts_with('+') ? c.decimal.substr(1) : c.decimal;
+      EXPECT_EQ(readings->decimal, c.text.starts_with('+') ? "+" + decimal : decimal);
+      // Both readings are texts the window reads, one way each.
+      EXPECT_TRUE(ReadField(c.field, readings->thousands, language.marks).read);
+      EXPECT_TRUE(ReadField(c.field, readings->decimal, language.marks).read);
+      std::string trimmed = c.text;
+      while (trimmed.front() == ' ') trimmed.erase(0, 1);
+      while (trimmed.back() == ' ') trimmed.pop_back();
+      EXPECT_EQ(AmbiguousMessage(c.field, c.text, language.marks),
+                std::string(FieldCaption(c.field)) + ": is \"" + trimmed + "\" " + readings->thousands + " or " +
+                    readings->decimal + "? Type the number without a thousands separator.");
+    }
+    for (const std::string& text : language.plain) {
+      for (const InputField field : kInputFields) {
+        const FieldReading before = ReadField(field, text), window = ReadField(field, text, language.marks);
+        EXPECT_EQ(window.read, before.read) << text;
+        EXPECT_FALSE(window.ambiguous) << text;
+        if (before.read) EXPECT_TRUE(SameBits(window.value, before.value)) << text;
+        EXPECT_FALSE(AmbiguousNumber(text, language.marks)) << text;
+      }
+    }
+  }
+  // A text that is no form is not read, whatever its numbers: it cannot be ambiguous.
+  EXPECT_FALSE(ReadField(InputField::Height, "1,200x", WindowMarks('.')).ambiguous);
+}

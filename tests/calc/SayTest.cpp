@@ -62,7 +62,7 @@ TEST(SayTest, TheCoresMessagesComeInTheTranslatorsLanguage) {
        "You must enter a valid angle (1-179 degrees).", "ANGLE 1-179"},
       {"the road: the four together",
        [] {
-         return SheetFromTexts({"90", "1", "45°", "150"}).message;
+         return SheetFromTexts({"90", "2000", "1", "150"}).message;
        },
        "You must enter valid data in all four fields.", "ALL FOUR"},
       {"the road: a fault, with its full stop",

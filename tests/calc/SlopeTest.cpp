@@ -18,6 +18,11 @@ namespace {
 
 using Texts = std::array<std::string_view, kInputCount>;
 
+std::string Steep(const char* field) {
+  return std::string("The slope in ") + field +
+         " is too steep for the height: the height may be at most 1000 times its depth.";
+}
+
 struct Computed {
   Texts texts;
   long double a1, a2;        // the depths, to 1e-16 of their size
@@ -56,9 +61,9 @@ TEST(Slopes, EachFormGivesItsDepth) {
   for (const Computed& c : cases) {
     SCOPED_TRACE(std::string(c.texts[2]) + " / " + std::string(c.texts[3]));
     const JointSheet sheet = SheetFromTexts(c.texts);
-    if (*c.B1 == 0) {  // a depth below 1: refused together
+    if (*c.B1 == 0) {  // a height more than 1000 times the depth: the slope refused, by its field
       EXPECT_FALSE(sheet.computed);
-      EXPECT_EQ(sheet.message, kRefusalMessage);
+      EXPECT_EQ(sheet.message, Steep("Leg 1: Depth a"));
     } else {
       ASSERT_TRUE(sheet.computed) << sheet.message;
       EXPECT_EQ(FigureText(sheet, Figure::B1, LengthFormat::Decimal), c.B1);
@@ -143,14 +148,16 @@ TEST(Slopes, RefusalsInFieldOrder) {
       {{"90", "100", "90°", "x"}, kSlope},
       {{"90", "100", "35°", "0"}, "You must enter a valid depth (>0)."},
       {{"90", "1e4930", "0,0001°", "0"}, "You must enter a valid depth (>0)."},
-      // then the depths, then the acceptance rule
-      {{"90", "1", "45°", "150"}, kRefusalMessage},  // 0.99999999999490 deep
-      {{"90", "10", "89.9°", "150"}, kRefusalMessage},
+      // then the depths, each slope's checked as the slope, then the acceptance rule
+      {{"90", "10", "89.95°", "150"}, Steep("Leg 1: Depth a")},  // b = 1146 a
+      {{"90", "100", "150", "100001%"}, Steep("Leg 2: Depth a")},
+      {{"90", "100", "1001:1", "1001:1"}, Steep("Leg 1: Depth a")},  // a1 first
+      {{"90", "2000", "1.5", "45°"}, kRefusalMessage},               // a typed depth keeps its rules
       {{"90", "1e4930", "0,0001°", "150"}, WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow))},
       {{"90", "1e4931", "1%", "150"}, WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow))},
       {{"90", "1e4931", "150", "1:1000"}, WithFullStop(FloatFault::MessageOf(FloatFault::Kind::Overflow))},
-      // a2 of 1.33 under a height of 2000 is refused by the acceptance rule, after its depth
-      {{"90", "2000", "150", "1500:1"}, kRefusalMessage},
+      // a2 of 1.33 under a height of 2000: the slope gives too little depth
+      {{"90", "2000", "150", "1500:1"}, Steep("Leg 2: Depth a")},
   };
   for (const Refusal& c : cases) {
     const JointSheet sheet = SheetFromTexts(c.texts);
@@ -160,6 +167,38 @@ TEST(Slopes, RefusalsInFieldOrder) {
   }
   // A fault in a slope's depth is reported as faults are.
   EXPECT_EQ(SheetFromTexts({"90", "1e4930", "0,0001°", "150"}).fault, FloatFault::Kind::Overflow);
+}
+
+// A depth of a slope is not held to the typed depth's bound of 1: the same box
+// computes in inches as in millimetres, its angles alike and its lengths to scale.
+TEST(Slopes, DepthsBelowOneComputeAsInAnyUnit) {
+  const struct {
+    Texts small, large;  // the same joint, the large one 10 times the size
+  } cases[] = {
+      {{"90", "12", "86°", "86°"}, {"90", "120", "86°", "86°"}},
+      {{"90", "1", "45°", "150"}, {"90", "10", "45°", "1500"}},  // 0.99999999999490 deep
+      {{"90", "10", "89.9°", "150"}, {"90", "100", "89.9°", "1500"}},
+      {{"120", "2", "4:1", "300%"}, {"120", "20", "4:1", "300%"}},
+      {{"90", "999", "1000:1", "1000:1"}, {"90", "9990", "1000:1", "1000:1"}},  // b = 1000 a: allowed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.small[1]) + " " + std::string(c.small[2]) + " " + std::string(c.small[3]));
+    const JointSheet small = SheetFromTexts(c.small), large = SheetFromTexts(c.large);
+    ASSERT_TRUE(small.computed) << small.message;
+    ASSERT_TRUE(large.computed) << large.message;
+    EXPECT_LT(std::min(small.inputs.a1, small.inputs.a2), 1);
+    for (const Figure angle : {Figure::B1, Figure::C1, Figure::B2, Figure::C2, Figure::TrueAngle})
+      EXPECT_NEAR(FigureValue(small, angle), FigureValue(large, angle), 1e-12L);
+    for (const Figure length : {Figure::a1, Figure::a2, Figure::d1, Figure::d2, Figure::c})
+      EXPECT_NEAR(FigureValue(small, length) * 10, FigureValue(large, length), 1e-12L * FigureValue(large, length));
+  }
+  // The box of 86 degree sides, seen from its legs: the slope typed is the slope given.
+  const JointSheet box = SheetFromTexts({"90", "12", "86°", "86°"});
+  EXPECT_EQ(FigureText(box, Figure::B1, LengthFormat::Decimal), "86.00");
+  EXPECT_EQ(FigureText(box, Figure::B2, LengthFormat::Decimal), "86.00");
+  // Typed depths and heights keep their bound of 1 and their messages.
+  EXPECT_EQ(SheetFromTexts({"90", "12", "0.84", "86°"}).message, "You must enter a valid depth (>0).");
+  EXPECT_EQ(SheetFromTexts({"90", "0.5", "86°", "86°"}).message, "You must enter a valid height (>0).");
 }
 
 TEST(Slopes, LeavingAFieldChecksItsTextAlone) {
@@ -222,4 +261,36 @@ TEST(Slopes, WrittenSlopesReadBack) {
   EXPECT_GT(compared, 2500);  // the seeded joints are mostly acceptable
 }
 
+}  // namespace
+
+namespace {
+// The window's road: the fields, the sheet and the slopes refuse an ambiguous
+// number by its field; the command line's road reads it as it always has.
+TEST(WindowMarks, TheRoadRefusesAmbiguousNumbersByField) {
+  const NumberMarks english = WindowMarks('.'), danish = WindowMarks(',');
+  const JointSheet cli = SheetFromTexts({"90", "1,200", "2400", "2400"});
+  ASSERT_TRUE(cli.computed);
+  EXPECT_EQ(FigureText(cli, Figure::Bevel, LengthFormat::Decimal), "0.02");
+  const JointSheet window = SheetFromTexts({"90", "1,200", "2400", "2400"}, english);
+  EXPECT_FALSE(window.computed);
+  EXPECT_EQ(window.message,
+            "Height b: is \"1,200\" 1200 or 1.2? Type the number without a thousands separator.");
+  // Unambiguous in English, the same figures as the command line's.
+  const JointSheet plain = SheetFromTexts({"90", "1200", "2400", "2400"}, english);
+  ASSERT_TRUE(plain.computed);
+  EXPECT_EQ(FigureText(plain, Figure::Bevel, LengthFormat::Decimal), "18.43");
+  // A slope's numbers too, and a field's check on leaving it.
+  EXPECT_EQ(SheetFromTexts({"90", "100", "1.500%", "150"}, danish).message,
+            "Leg 1: Depth a: is \"1.500%\" 1500% or 1,5%? Type the number without a thousands separator.");
+  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,500:12", english),
+            "Leg 2: Depth a: is \"7,500:12\" 7500:12 or 7.5:12? Type the number without a thousands separator.");
+  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,500:12"), "");
+  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,5:12", danish), "");
+  // Ambiguity comes before the range: the reading itself is in doubt.
+  EXPECT_EQ(FieldCheckMessage(InputField::Angle, "1.500", danish),
+            "Angle A (degrees): is \"1.500\" 1500 or 1,5? Type the number without a thousands separator.");
+  // The first field in order that refuses.
+  EXPECT_EQ(SheetFromTexts({"90", "1.500", "2.400", "2400"}, danish).message,
+            "Height b: is \"1.500\" 1500 or 1,5? Type the number without a thousands separator.");
+}
 }  // namespace
