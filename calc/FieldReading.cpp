@@ -1,5 +1,6 @@
 #include "calc/FieldReading.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "calc/DigitRun.h"
@@ -18,6 +19,7 @@ using digits::ReadDigits;
 struct Number {
   bool fraction = false;
   bool hasWhole = false;  // a fraction with W
+  bool marked = false;    // a decimal written with its mark
   DigitRun digits;        // a decimal's digits, or a fraction's W
   std::int64_t fractionDigits = 0;
   DigitRun numerator, denominator;
@@ -94,6 +96,7 @@ bool ReadNumber(const char*& p, const char* end, Number& n) {
   n.digits = first;
   if (IsMark(q, end)) {
     ++q;
+    n.marked = true;
     n.fractionDigits = ContinueDigits(q, end, n.digits);
   }
   if (n.digits.count == 0) return false;  // a mark alone is no number
@@ -129,7 +132,8 @@ bool ReadExponent(const char* p, const char* end, std::int64_t& exponent) {
 }
 
 // After the number of a length, at its mark: inches, or feet with optional inches.
-bool ReadLength(const char* p, const char* end, const Number& number, Extended& value) {
+// `person`: inches after feet below 12.
+bool ReadLength(const char* p, const char* end, const Number& number, Extended& value, bool person) {
   if (const int inch = InchMark(p, end)) {
     if (p + inch != end) return false;
     value = ValueOf(number);
@@ -152,13 +156,15 @@ bool ReadLength(const char* p, const char* end, const Number& number, Extended& 
   SkipBlanks(p, end);
   p += InchMark(p, end);
   if (p != end) return false;
+  if (person && !(ValueOf(inches) < 12)) return false;
   value = AddNumber(ext::Mul(ValueOf(number), 12), inches);
   return true;
 }
 
 // After the number of an angle, at the degree sign: degrees, optional
 // minutes, optional seconds.
-bool ReadDegrees(const char* p, const char* end, const Number& number, Extended& value) {
+// `person`: minutes only after whole degrees.
+bool ReadDegrees(const char* p, const char* end, const Number& number, Extended& value, bool person) {
   if (!IsDegreeSign(p, end)) return false;
   p += 2;
   SkipBlanks(p, end);
@@ -166,6 +172,7 @@ bool ReadDegrees(const char* p, const char* end, const Number& number, Extended&
     value = ValueOf(number);
     return true;
   }
+  if (person && (number.fraction || number.marked)) return false;
   const DigitRun minutes = ReadDigits(p, end);
   if (minutes.count == 0 || minutes.isLarge || minutes.whole >= 60) return false;
   SkipBlanks(p, end);
@@ -187,7 +194,7 @@ bool ReadDegrees(const char* p, const char* end, const Number& number, Extended&
 }
 
 // The forms other than a lone decimal, from the number on.
-bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& value) {
+bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& value, bool person) {
   Number number;
   if (!ReadNumber(p, end, number)) return false;
   if (p == end) {
@@ -195,13 +202,14 @@ bool ReadOtherForms(InputField field, const char* p, const char* end, Extended& 
     return true;
   }
   SkipBlanks(p, end);
-  return field == InputField::Angle ? ReadDegrees(p, end, number, value) : ReadLength(p, end, number, value);
+  return field == InputField::Angle ? ReadDegrees(p, end, number, value, person)
+                                    : ReadLength(p, end, number, value, person);
 }
 
 }  // namespace
 
 namespace {
-FieldReading ReadAny(InputField field, std::string_view text) noexcept {
+FieldReading ReadAny(InputField field, std::string_view text, bool person) noexcept {
   const char* p = text.data();
   const char* end = p + text.size();
   SkipBlanks(p, end);
@@ -223,7 +231,7 @@ FieldReading ReadAny(InputField field, std::string_view text) noexcept {
       std::int64_t exponent = 0;
       if (q != end && !ReadExponent(q, end, exponent)) return {};
       value = digits::DecimalValue(run, exponent, fractionDigits);
-    } else if (!ReadOtherForms(field, p, end, value)) {
+    } else if (!ReadOtherForms(field, p, end, value, person)) {
       return {};
     }
     // An exponent of 5120 or more scales to infinity without a fault: beyond
@@ -240,10 +248,48 @@ std::string_view WithoutOuterBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string_view()
                                          : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+// A person's text with its typographic primes, quotes and vulgar fractions
+// written as the forms write them; false when a fraction runs into digits.
+bool Typographic(std::string_view text, std::string& out) {
+  static constexpr struct {
+    std::string_view from, to;
+  } kMarks[] = {{"\u2019", "'"},   {"\u2032", "'"},   {"\u201D", "\""},  {"\u2033", "\""},
+                {"\u00BD", "1/2"}, {"\u00BC", "1/4"}, {"\u00BE", "3/4"}, {"\u215B", "1/8"},
+                {"\u215C", "3/8"}, {"\u215D", "5/8"}, {"\u215E", "7/8"}};
+  out.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    bool found = false;
+    for (const auto& mark : kMarks) {
+      if (!text.substr(i).starts_with(mark.from)) continue;
+      if (mark.to.size() > 1) {  // a fraction: after a whole number as W N/D
+        if (!out.empty() && out.back() >= '0' && out.back() <= '9') out += ' ';
+        const std::size_t next = i + mark.from.size();
+        if (next < text.size() && text[next] >= '0' && text[next] <= '9') return false;
+      }
+      out += mark.to;
+      i += mark.from.size();
+      found = true;
+      break;
+    }
+    if (!found) out += text[i++];
+  }
+  return true;
+}
 }  // namespace
 
-FieldReading ReadField(InputField field, std::string_view text, const NumberMarks& marks) noexcept {
-  FieldReading reading = ReadAny(field, text);
+FieldReading ReadField(InputField field, std::string_view text, const TextReading& marks) noexcept {
+  FieldReading reading;
+  if (marks.person && std::any_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) {
+    try {
+      std::string plain;
+      if (Typographic(text, plain)) reading = ReadAny(field, plain, true);
+    } catch (...) {  // out of memory: not read
+      return {};
+    }
+  } else {
+    reading = ReadAny(field, text, marks.person);
+  }
   if (reading.read && marks.thousands) {
     try {
       if (AmbiguousNumber(text, marks)) return {false, 0, true};
@@ -254,7 +300,7 @@ FieldReading ReadField(InputField field, std::string_view text, const NumberMark
   return reading;
 }
 
-std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const NumberMarks& marks) {
+std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const TextReading& marks) {
   if (!marks.thousands) return std::nullopt;
   text = WithoutOuterBlanks(text);
   const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
@@ -293,7 +339,7 @@ std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const Nu
   return readings;
 }
 
-std::string AmbiguousMessage(InputField field, std::string_view text, const NumberMarks& marks) {
+std::string AmbiguousMessage(InputField field, std::string_view text, const TextReading& marks) {
   text = WithoutOuterBlanks(text);
   const std::optional<AmbiguousReadings> readings = AmbiguousNumber(text, marks);
   if (!readings) return {};

@@ -46,21 +46,27 @@ struct FieldReading {
   bool ambiguous = false;
 };
 
-// How a person's text from the window is read: with the marks of the window's
-// language. The default is the command line's documented reading, where "." and
-// "," are both decimal marks and nothing is ambiguous (scripts rely on it).
-struct NumberMarks {
-  char thousands = 0;  // the language's thousands separator, '.' or ','; 0: none
-  char decimal = '.';  // its decimal mark, with which the readings are offered
+// How a text is read. The default is the command line's documented reading,
+// where "." and "," are both decimal marks and nothing is ambiguous (scripts
+// rely on it). A person's text from the window is read with the window
+// language's marks (WindowReading), where an ambiguous number is refused; there
+// also typographic primes and quotes (’ ′ for ', ” ″ for ") and the fractions
+// ½ ¼ ¾ ⅛ ⅜ ⅝ ⅞ (as 1/2 ...; "6½" is 6 1/2) are read, and the mixed forms
+// a person may mistype are refused: a degree with a decimal or fraction
+// before minutes (22.5°30'), and 12 or more inches after feet (5' 13").
+struct TextReading {
+  char thousands = 0;   // the language's thousands separator, '.' or ','; 0: none
+  char decimal = '.';   // its decimal mark, with which the readings are offered
+  bool person = false;  // typographic marks read, mixed forms refused
 };
-// The window's marks for a language whose decimal mark is `decimal` ('.' or ','):
-// the other mark is its thousands separator.
-constexpr NumberMarks WindowMarks(char decimal) { return {decimal == ',' ? '.' : ',', decimal}; }
+// The window's reading for a language whose decimal mark is `decimal` ('.' or
+// ','): the other mark is its thousands separator.
+constexpr TextReading WindowReading(char decimal) { return {decimal == ',' ? '.' : ',', decimal, true}; }
 
 // Never throws. A text whose reading meets a fault (1/0, 0/0) or leaves the
 // Extended range (1e5000, 1e9999) is not read. With a thousands separator in
 // `marks`, a text that holds an ambiguous number is not read either (ambiguous).
-FieldReading ReadField(InputField field, std::string_view text, const NumberMarks& marks = {}) noexcept;
+FieldReading ReadField(InputField field, std::string_view text, const TextReading& marks = {}) noexcept;
 
 // The two readings of a text with an ambiguous number: a number whose only mark
 // is the thousands separator, between one to three digits (not beginning with
@@ -71,11 +77,11 @@ struct AmbiguousReadings {
   std::string thousands;  // the separator taken as one: "1500"
   std::string decimal;    // taken as the decimal mark: "1,5"
 };
-std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const NumberMarks& marks);
+std::optional<AmbiguousReadings> AmbiguousNumber(std::string_view text, const TextReading& marks);
 
 // %1: is "%2" %3 or %4? Type the number without a thousands separator.
 // with the field's caption, the text without its outer blanks and both readings.
-std::string AmbiguousMessage(InputField field, std::string_view text, const NumberMarks& marks);
+std::string AmbiguousMessage(InputField field, std::string_view text, const TextReading& marks);
 
 // The field's caption as the window shows it, in English (the windows translate
 // it in the context "FieldReading"): "Angle A (degrees)", "Height b",

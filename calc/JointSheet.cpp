@@ -21,7 +21,7 @@ constexpr char kCannotRead[] = "cannot read";
 constexpr char kAmbiguous[] = "ambiguous";
 
 // A field's text read with the marks: a number, else in a depth field a slope.
-void ReadInput(InputField field, std::string_view text, const NumberMarks& marks, FieldReading& reading,
+void ReadInput(InputField field, std::string_view text, const TextReading& marks, FieldReading& reading,
                Slope& slope) {
   reading = ReadField(field, text, marks);
   slope = {};
@@ -43,7 +43,7 @@ const char* FieldRefusal(InputField field, const FieldReading& reading, const Sl
 }
 
 // The message of a field's refusal that FieldRefusal gave.
-std::string RefusalText(InputField field, std::string_view text, const char* refusal, const NumberMarks& marks) {
+std::string RefusalText(InputField field, std::string_view text, const char* refusal, const TextReading& marks) {
   if (refusal == kCannotRead) return CannotReadMessage(field, text);
   if (refusal == kAmbiguous) return AmbiguousMessage(field, text, marks);
   return say::Tr(refusal == kSlopeMessage ? "Slope" : "FieldRules", refusal);
@@ -52,7 +52,7 @@ std::string RefusalText(InputField field, std::string_view text, const char* ref
 // Sets the inputs, and the results and saw settings when it computes them;
 // true when it did. Otherwise the message, and the fault when one stopped it.
 bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures,
-             const NumberMarks& marks) {
+             const TextReading& marks) {
   using sheet_detail::kInputMembers;
   JointInputs& inputs = figures.inputs;
   try {
@@ -106,7 +106,7 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
 }  // namespace
 
 void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts,
-                                    JointFigures& figures, const NumberMarks& marks) {
+                                    JointFigures& figures, const TextReading& marks) {
   figures.inputs = {};
   figures.message.clear();
   figures.fault.reset();
@@ -125,7 +125,7 @@ std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat le
   return FormatFigure(FigureValue(sheet, figure), RowOf(figure), lengths);
 }
 
-std::string FieldCheckMessage(InputField field, std::string_view text, const NumberMarks& marks) {
+std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks) {
   FieldReading reading;
   Slope slope;
   ReadInput(field, text, marks, reading, slope);

@@ -75,9 +75,9 @@ using JointSheetView = BasicJointSheet<std::string_view>;
 namespace sheet_detail {
 // The road itself: all four read, each field's own check in order, the
 // acceptance rule, the results, the saw settings. Sets all of `figures`.
-// `marks`: how the texts are read (NumberMarks; the window passes its own).
+// `marks`: how the texts are read (TextReading; the window passes its own).
 void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures,
-                      const NumberMarks& marks = {});
+                      const TextReading& marks = {});
 }  // namespace sheet_detail
 
 // The road from four texts, into a sheet that may hold an earlier joint:
@@ -87,14 +87,14 @@ void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, Jo
 // the default reads them as the command line does.
 template <class Text>
 void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts,
-               const NumberMarks& marks = {}) {
+               const TextReading& marks = {}) {
   for (std::size_t i = 0; i < kInputCount; ++i) sheet.texts[i] = texts[i];
   sheet_detail::FiguresFromTexts(texts, sheet, marks);
 }
 
 // The same into a new sheet.
 template <class Sheet = JointSheet>
-Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts, const NumberMarks& marks = {}) {
+Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts, const TextReading& marks = {}) {
   Sheet sheet;
   FillSheet(sheet, texts, marks);
   return sheet;
@@ -118,7 +118,7 @@ constexpr bool TakesSlope(InputField field) {
 // The check a field makes of its text alone, as leaving the field runs it: the
 // text read whole (in a depth field a number or a slope), then its range.
 // Empty when the text passes. `marks` as for FillSheet.
-std::string FieldCheckMessage(InputField field, std::string_view text, const NumberMarks& marks = {});
+std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks = {});
 
 // Shown when the height is more than 1000 times the depth a slope gives
 // (in English: the windows translate it in the context "Slope"); %1 is the

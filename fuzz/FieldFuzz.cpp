@@ -5,6 +5,7 @@
 // every finite reading formats to a plain two-decimal text or the scientific
 // form; the batch gives one line for every line of input however the input is
 // cut into pieces; and the parser always decides on a mode.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -300,6 +301,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FieldReading length = ReadField(InputField::Depth1, text);
   if (angle.read) Require(PlainOrScientific(FormatResult(angle.value)));
   if (length.read) Require(PlainOrScientific(FormatResult(length.value)));
+  // A person's reading in the window: finite when read; a text without
+  // typographic marks that it reads, the command line reads to the same value;
+  // an ambiguous one always has its two readings.
+  for (const char decimal : {'.', ','}) {
+    const TextReading window = WindowReading(decimal);
+    for (const InputField field : {InputField::Angle, InputField::Depth1}) {
+      const FieldReading person = ReadField(field, text, window);
+      if (person.read) Require(std::isfinite(person.value));
+      if (person.ambiguous) Require(AmbiguousNumber(text, window).has_value());
+      const bool ascii = std::none_of(text.begin(), text.end(), [](char c) { return c & 0x80; });
+      if (person.read && ascii) {
+        const FieldReading plain = ReadField(field, text);
+        Require(plain.read && SameBits(plain.value, person.value));
+      }
+    }
+  }
   // The reading as far as it makes a number, still used by the window: where
   // it faults or leaves the range, no field reads the text; where both kinds
   // of field read it (a bare number), it gives the same value.

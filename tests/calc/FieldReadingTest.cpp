@@ -343,19 +343,19 @@ TEST(CannotReadMessage, NamesTheFieldAndQuotesTheText) {
 // marks: a number whose only mark is the thousands separator before exactly
 // three digits is refused by its field, with both readings; every other text
 // reads as the command line reads it.
-TEST(WindowMarks, AmbiguousNumbersAreRefusedWithBothReadings) {
+TEST(WindowReading, AmbiguousNumbersAreRefusedWithBothReadings) {
   struct Ambiguous {
     InputField field;
     std::string text, thousands, decimal;
   };
   const struct {
     const char* language;
-    NumberMarks marks;
+    TextReading marks;
     std::vector<Ambiguous> ambiguous;
     std::vector<std::string> plain;  // read as before, in every field that takes them
   } languages[] = {
       {"English",
-       WindowMarks('.'),
+       WindowReading('.'),
        {{InputField::Depth1, "1,200", "1200", "1.2"},
         {InputField::Height, " 2,400 ", "2400", "2.4"},
         {InputField::Depth2, "-1,250", "-1250", "-1.25"},
@@ -363,11 +363,11 @@ TEST(WindowMarks, AmbiguousNumbersAreRefusedWithBothReadings) {
         {InputField::Height, "999,999", "999999", "999.999"},
         {InputField::Height, "1,500e2", "1500e2", "1.5e2"},
         {InputField::Depth1, "5,250'", "5250'", "5.25'"},
-        {InputField::Depth1, "1' 1,500\"", "1' 1500\"", "1' 1.5\""},
+        {InputField::Depth1, "1,500' 6\"", "1500' 6\"", "1.5' 6\""},
         {InputField::Angle, "22,500°", "22500°", "22.5°"}},
        {"1.200", "1,2", "1,20", "1,2000", "12,5", "0,500", ",500", "1234,567", "1200", "1.5", "1 1/2"}},
       {"Danish and German",
-       WindowMarks(','),
+       WindowReading(','),
        {{InputField::Depth1, "1.500", "1500", "1,5"},
         {InputField::Angle, "1.500", "1500", "1,5"},
         {InputField::Height, "+2.050", "+2050", "2,05"},
@@ -410,5 +410,70 @@ TEST(WindowMarks, AmbiguousNumbersAreRefusedWithBothReadings) {
     }
   }
   // A text that is no form is not read, whatever its numbers: it cannot be ambiguous.
-  EXPECT_FALSE(ReadField(InputField::Height, "1,200x", WindowMarks('.')).ambiguous);
+  EXPECT_FALSE(ReadField(InputField::Height, "1,200x", WindowReading('.')).ambiguous);
+}
+
+// A person's text from phones and PDFs: typographic primes and quotes and the
+// vulgar fractions read as the ASCII forms they stand for, bit for bit; the
+// mixed forms a person mistypes refused, as minutes of 60 are. The command
+// line's reading keeps refusing the typographic ones and reading the mixed.
+TEST(WindowMarks, TypographicMarksReadAndMixedFormsRefused) {
+  const struct {
+    In fields;
+    std::string typed, ascii;
+  } same[] = {
+      {In::Lengths, "12’ 6”", "12' 6\""},      {In::Lengths, "12′ 6″", "12' 6\""},
+      {In::Lengths, "12’6”", "12'6\""},        {In::Lengths, "5′-6 ½″", "5'-6 1/2\""},
+      {In::Lengths, "6½”", "6 1/2\""},         {In::Lengths, "2’", "2'"},
+      {In::Lengths, "6 ¾ in", "6 3/4 in"},     {In::Lengths, "1’ 11⅞″", "1' 11 7/8\""},
+      {In::All, "½", "1/2"},                   {In::All, "6½", "6 1/2"},
+      {In::All, "6-¼", "6-1/4"},               {In::All, "-3⅛", "-3 1/8"},
+      {In::All, "3⅜", "3 3/8"},                {In::All, "3⅝", "3 5/8"},
+      {In::Angle, "22° 30′", "22° 30'"},       {In::Angle, "22°30’15”", "22°30'15\""},
+      {In::Angle, "22½°", "22 1/2°"},
+  };
+  for (const auto& row : same) {
+    for (const InputField field : kInputFields) {
+      const TextReading window = WindowReading(',');
+      const FieldReading typed = ReadField(field, row.typed, window), ascii = ReadField(field, row.ascii, window);
+      EXPECT_EQ(typed.read, IsIn(row.fields, field)) << Name(field) << " \"" << row.typed << '"';
+      EXPECT_EQ(typed.read, ascii.read) << row.typed;
+      if (typed.read) EXPECT_TRUE(SameBits(typed.value, ascii.value)) << row.typed;
+      EXPECT_FALSE(ReadField(field, row.typed).read) << "the command line reads \"" << row.typed << '"';
+    }
+  }
+  // Not read by the window either: a fraction that runs into digits, quotes
+  // that open, a lone prime where inches stand.
+  for (const char* text : {"½2", "6½3", "“6”", "‘2’", "6′′", "½½"})
+    for (const InputField field : kInputFields)
+      EXPECT_FALSE(ReadField(field, text, WindowReading('.')).read) << Name(field) << " \"" << text << '"';
+
+  // Mixed forms: refused by the window, read as before by the command line.
+  const struct {
+    InputField field;
+    const char* text;
+  } mixed[] = {
+      {InputField::Angle, "22.5°30'"},    {InputField::Angle, "22,5° 30'"},  {InputField::Angle, "22.°30'"},
+      {InputField::Angle, "22 1/2°30'"},  {InputField::Angle, "1/2° 30' 10\""}, {InputField::Angle, "22.5°30′"},
+      {InputField::Height, "5' 13\""},    {InputField::Height, "5' 12\""},   {InputField::Depth1, "5'-12 1/2\""},
+      {InputField::Depth2, "5ft 12.5in"}, {InputField::Depth1, "1' 25/2\""}, {InputField::Height, "5’ 13”"},
+  };
+  for (const auto& row : mixed) {
+    EXPECT_FALSE(ReadField(row.field, row.text, WindowReading('.')).read) << row.text;
+    if (std::string_view(row.text).find("\xE2") == std::string_view::npos) {
+      EXPECT_TRUE(ReadField(row.field, row.text).read) << row.text;
+    }
+  }
+  // Beside them, what stays read in the window.
+  for (const auto& [field, text, value] : std::vector<std::tuple<InputField, std::string, long double>>{
+           {InputField::Angle, "22°30'", 22.5L},
+           {InputField::Angle, "22.5°", 22.5L},
+           {InputField::Height, "5' 11.5\"", 71.5L},
+           {InputField::Height, "5' 11 7/8\"", 71.875L},
+           {InputField::Height, "13\"", 13},
+           {InputField::Height, "1.5' ", 18}}) {
+    const FieldReading r = ReadField(field, text, WindowReading('.'));
+    EXPECT_TRUE(r.read) << text;
+    EXPECT_NEAR(r.value, value, 1e-15L) << text;
+  }
 }

@@ -266,8 +266,8 @@ TEST(Slopes, WrittenSlopesReadBack) {
 namespace {
 // The window's road: the fields, the sheet and the slopes refuse an ambiguous
 // number by its field; the command line's road reads it as it always has.
-TEST(WindowMarks, TheRoadRefusesAmbiguousNumbersByField) {
-  const NumberMarks english = WindowMarks('.'), danish = WindowMarks(',');
+TEST(WindowReading, TheRoadRefusesAmbiguousNumbersByField) {
+  const TextReading english = WindowReading('.'), danish = WindowReading(',');
   const JointSheet cli = SheetFromTexts({"90", "1,200", "2400", "2400"});
   ASSERT_TRUE(cli.computed);
   EXPECT_EQ(FigureText(cli, Figure::Bevel, LengthFormat::Decimal), "0.02");
