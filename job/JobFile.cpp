@@ -574,10 +574,13 @@ JobReadResult ReadJobFile(const std::string& path) {
   if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("JobFile", "it is not a regular file."));
   if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
 
+  const FileState state = FileStateOf(fd);
   std::string bytes, why;
   if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
     return refuse(why == jobtext::kTooLarge ? TooLarge() : why);
-  return ReadJobText(bytes, path);
+  result = ReadJobText(bytes, path);
+  if (result.ok) result.state = state;
+  return result;
 }
 
 // ---- Writing --------------------------------------------------------------
@@ -718,5 +721,6 @@ JobSaveResult SaveJobFile(const std::string& path, const Job& job) {
     return result;
   }
   result.ok = true;
+  result.state = written.state;
   return result;
 }

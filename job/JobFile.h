@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "job/AtomicFile.h"
 #include "job/Job.h"
 
 inline constexpr const char* kJobFileFormat = "vantrel-job";
@@ -43,11 +44,13 @@ struct JobReadResult {
   bool ok = false;
   Job job;              // the whole job when ok, else empty
   std::string message;  // when not ok: `Cannot open job "PATH": ...`
+  FileState state;      // when ok: the file's as it was opened, for FileChangedSince
 };
 
 struct JobSaveResult {
   bool ok = false;
   std::string message;  // when not ok: `Cannot save job "PATH": ...`
+  FileState state;      // when ok: the file's as saved, for FileChangedSince
 };
 
 // Reads the job file at `path`: the file must be a regular file of at most

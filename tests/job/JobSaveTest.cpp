@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,7 +172,7 @@ TEST(JobSave, ReadOnlyFolder) {
 
 TEST(JobSave, PermissionBitsAreKept) {
   ScratchFolder folder;
-  for (const mode_t mode : {0600, 0640, 0644, 0664, 0604, 0755, 0400}) {
+  for (const mode_t mode : {0600, 0640, 0644, 0664, 0604, 0755}) {  // a read-only file is not replaced
     const std::string path = folder / ("roof-" + std::to_string(mode) + ".vantrel");
     ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
@@ -236,6 +241,157 @@ TEST(JobSave, WhatIsSavedReadsBack) {
   const JobReadResult read = ReadJobFile(path);
   ASSERT_TRUE(read.ok) << read.message;
   EXPECT_EQ(read.job, job);
+}
+
+// A read-only file and another user's file are not replaced, with why; the
+// window can ask the same first. A dangling link is told as what it is.
+TEST(JobSave, ReadOnlyForeignAndDanglingAreRefused) {
+  ScratchFolder folder;
+  for (const mode_t mode : {0400, 0444, 0555}) {
+    const std::string path = folder / ("ro-" + std::to_string(mode) + ".vantrel");
+    ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    const std::string before = ReadBytes(path);
+    EXPECT_EQ(ReplaceProblem(path), "it is read-only");
+    EXPECT_EQ(SaveJobFile(path, BigJob()).message, "Cannot save job \"" + path + "\": it is read-only.");
+    EXPECT_EQ(ReadBytes(path), before);
+  }
+  const std::string link = folder / "dangling.vantrel";
+  ASSERT_EQ(symlink("gone/roof.vantrel", link.c_str()), 0);
+  const std::string dangling = "it is a symbolic link to \"gone/roof.vantrel\", which does not exist";
+  EXPECT_EQ(ReplaceProblem(link), dangling);
+  EXPECT_EQ(SaveJobFile(link, SmallJob()).message, "Cannot save job \"" + link + "\": " + dangling + ".");
+  EXPECT_EQ(ReplaceProblem(folder / "new.vantrel"), "");
+  EXPECT_EQ(ReplaceProblem(folder / "ro-256.vantrel"), "it is read-only");
+
+  // Another user's file in a folder all may write: a process of a user other
+  // than the file's (root can give the file back, so it saves as before).
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run a process as another user";
+  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+  const std::string foreign = folder / "foreign.vantrel";
+  ASSERT_TRUE(SaveJobFile(foreign, SmallJob()).ok);
+  ASSERT_EQ(chmod(foreign.c_str(), 0666), 0);
+  const std::string before = ReadBytes(foreign);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const std::string message = ReplaceProblem(foreign) + "|" + SaveJobFile(foreign, BigJob()).message;
+    (void)!write(fds[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string said;
+  char buffer[512];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(folder.path().c_str(), 0700);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(said, "it belongs to another user|Cannot save job \"" + foreign + "\": it belongs to another user.");
+  EXPECT_EQ(ReadBytes(foreign), before);
+  struct stat st {};
+  ASSERT_EQ(stat(foreign.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+}
+
+// The file's state when opened or saved tells whether another program has
+// changed it since: written again (even to the same size), replaced, gone.
+TEST(JobSave, ChangesSinceOpenedOrSavedAreSeen) {
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  const JobSaveResult saved = SaveJobFile(path, SmallJob());
+  ASSERT_TRUE(saved.ok);
+  EXPECT_TRUE(saved.state.exists);
+  EXPECT_EQ(saved.state, FileStateOf(path));
+  EXPECT_FALSE(FileChangedSince(path, saved.state));
+  const JobReadResult opened = ReadJobFile(path);
+  ASSERT_TRUE(opened.ok);
+  EXPECT_EQ(opened.state, saved.state);
+
+  // The same bytes written again by another program: the time has changed.
+  const std::string bytes = ReadBytes(path);
+  timespec times[2] = {{0, UTIME_OMIT}, {saved.state.mtimeSeconds, saved.state.mtimeNanoseconds + 1}};
+  if (times[1].tv_nsec >= 1'000'000'000) times[1] = {saved.state.mtimeSeconds + 1, 0};
+  {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_TRUE(FileChangedSince(path, saved.state));
+  // Another file put in its place with the old time and size.
+  const JobReadResult again = ReadJobFile(path);
+  const std::string other = folder / "other";
+  {
+    std::ofstream(other, std::ios::binary) << bytes;
+  }
+  const timespec same[2] = {{0, UTIME_OMIT}, {again.state.mtimeSeconds, again.state.mtimeNanoseconds}};
+  ASSERT_EQ(utimensat(AT_FDCWD, other.c_str(), same, 0), 0);
+  ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
+  EXPECT_TRUE(FileChangedSince(path, again.state));
+  // Our own save is no change; a removed file is.
+  const JobSaveResult ours = SaveJobFile(path, BigJob());
+  EXPECT_FALSE(FileChangedSince(path, ours.state));
+  ASSERT_EQ(unlink(path.c_str()), 0);
+  EXPECT_TRUE(FileChangedSince(path, ours.state));
+  EXPECT_FALSE(FileChangedSince(path, FileState{}));  // never saved, and still no file
+}
+
+// A save leaves no temporary, and removes the stale temporaries of earlier
+// saves of the same file that are no longer being written (a lock tells).
+TEST(JobSave, StaleTemporariesAreRemoved) {
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  for (const char* name : {".roof.vantrel.aB3dE5gH", ".roof.vantrel.Zz9yY8xX", ".roof.vantrel.locked1A",
+                           ".roof.vantrel.short", ".other.vantrel.aB3dE5gH", "roof.vantrel.aB3dE5gH"}) {
+    std::ofstream(folder / name) << "partial";
+  }
+  const int held = open((folder / ".roof.vantrel.locked1A").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);  // a save still running
+  ASSERT_TRUE(SaveJobFile(path, BigJob()).ok);
+  close(held);
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".other.vantrel.aB3dE5gH", ".roof.vantrel.locked1A",
+                                                           ".roof.vantrel.short", "roof.vantrel",
+                                                           "roof.vantrel.aB3dE5gH"}));
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);  // its lock gone: stale now
+  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".other.vantrel.aB3dE5gH", ".roof.vantrel.short",
+                                                           "roof.vantrel", "roof.vantrel.aB3dE5gH"}));
+}
+
+// A real process killed at random moments of 200 saves: the file is always a
+// whole job, and no temporary outlives it (the next save finds none to remove
+// but the one a kill between naming and renaming may leave, and removes it).
+TEST(JobSave, KilledDuringSavesLeavesNoTemporary) {
+  ScratchFolder folder;
+  const std::string path = folder / "roof.vantrel";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  std::mt19937 random(29);
+  std::size_t leftBefore = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Job job = BigJob();
+      for (unsigned i = 0;; ++i) {
+        job.title = "save " + std::to_string(i);
+        SaveJobFile(path, job);
+      }
+    }
+    ASSERT_GT(child, 0);
+    usleep(std::uniform_int_distribution<useconds_t>(200, 20'000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    leftBefore += Names(folder.path()).size() - 1;
+    const JobReadResult read = ReadJobFile(path);
+    ASSERT_TRUE(read.ok) << read.message;
+  }
+  std::cout << "names beside the file after the kills, before the next save: " << leftBefore << "\n";
+  ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);
+  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"roof.vantrel"});
 }
 
 }  // namespace
