@@ -24,7 +24,13 @@ void CreateAppInstallMutex(const std::string& name) {
     case Outcome::Held:
       break;
     case Outcome::NoPlace:
-      std::fprintf(stderr, "vantrel: cannot check for other copies: %s\n", attempt.why.c_str());
+      // Without a place for the locks a second copy could not be told from the
+      // first: this start ends rather than run unguarded beside another.
+      std::fprintf(stderr,
+                   "vantrel: cannot check for other copies: %s; not starting. Set XDG_RUNTIME_DIR to a "
+                   "private folder of yours, or make ~/.cache/vantrel/run one, then start again\n",
+                   attempt.why.c_str());
+      StartExitCode = 1;
       break;
     case Outcome::Refused:
       std::fprintf(stderr, "vantrel: the installer lock is not used: %s\n", attempt.why.c_str());

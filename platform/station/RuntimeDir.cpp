@@ -28,8 +28,11 @@ void SetWhy(std::string* why, std::string text) {
   if (why) *why = std::move(text);
 }
 
+// $HOME when it is an absolute path, as the README and the recovery copy have
+// it; the user database only without one.
 std::string HomeDirectory() {
   if (!HomeForTests().empty()) return HomeForTests();
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;

@@ -16,9 +16,9 @@ inline constexpr const char* kFallbackBelowHome = ".cache/vantrel/run";
 // $XDG_RUNTIME_DIR when it can be used: an absolute, short enough path to a real directory
 // (not a link) of this user with no group or other access, in which a file can be made and
 // written, whose station folder is (or can be made) a private directory of ours. Otherwise
-// the private fallback "<home>/.cache/vantrel/run", with <home> from the user database (so
-// the place is the same whatever the environment says), created with mode 0700 and checked
-// the same way. Returns an empty string, with the reason in *why, when neither can be used;
+// the private fallback "<home>/.cache/vantrel/run", with <home> from $HOME when it is an
+// absolute path (as the recovery copy takes it), else from the user database, created with
+// mode 0700 and checked the same way. Returns an empty string, with the reason in *why, when neither can be used;
 // what was made for a place that then failed is removed again.
 std::string RuntimeDirectory(std::string* why = nullptr);
 

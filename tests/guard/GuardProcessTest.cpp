@@ -536,6 +536,41 @@ TEST_F(GuardProcess, WithoutARuntimeDirectoryTheFallbackBelowTheHomeIsUsedWhatev
   EXPECT_TRUE(fs::is_empty(tmpB.path()));
 }
 
+// Without XDG_RUNTIME_DIR the fallback follows $HOME, as the README and the
+// recovery copy have it: for this user with a HOME of the test's choosing, and
+// for a user whose home in the password database does not exist (nobody's is
+// /nonexistent). Either way the second start finds the first by its lock.
+TEST_F(GuardProcess, TheFallbackFollowsHomeNotThePasswordDatabase) {
+  struct Row {
+    const char* name;
+    std::optional<uid_t> uid;
+  };
+  for (const Row& row : {Row{"this user", std::nullopt}, Row{"a user whose database home is missing", kOtherUid}}) {
+    SCOPED_TRACE(row.name);
+    if (row.uid && geteuid() != 0) continue;
+    TempDir home;
+    if (row.uid) ASSERT_EQ(chown(home.path().c_str(), *row.uid, *row.uid), 0);
+    const EnvChanges env = Env({{"XDG_RUNTIME_DIR", std::nullopt},
+                                {"VANTREL_TEST_HOME", std::nullopt},
+                                {"HOME", home.path()}});
+    CopyProcess first({}, env, row.uid);
+    ASSERT_TRUE(first.WaitLine("ready")) << first.ErrorText();
+    EXPECT_TRUE(first.Saw("mutex held"));
+    struct stat st {};
+    ASSERT_EQ(lstat(FallbackOf(home).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, row.uid.value_or(geteuid()));
+    const std::string lock = FallbackOf(home) + "/" + vantrel::guard::kApplicationIdentifier;
+    EXPECT_NE(Shell("flock --nonblock '" + lock + "' true"), 0);
+    CopyProcess second({}, env, row.uid);
+    EXPECT_EQ(second.WaitExit(), 0);
+    EXPECT_TRUE(second.Saw("check allowed=0"));
+    EXPECT_TRUE(first.WaitLine("top", 3000));
+    first.Quit();
+    EXPECT_EQ(first.WaitExit(), 0);
+  }
+}
+
 TEST_F(GuardProcess, WhatAnotherUserPlantsInTheTemporaryFolderChangesNothing) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to plant as another user";
   TempDir tmp;
@@ -556,7 +591,7 @@ TEST_F(GuardProcess, WhatAnotherUserPlantsInTheTemporaryFolderChangesNothing) {
   EXPECT_TRUE(fs::is_empty(planted));
 }
 
-TEST_F(GuardProcess, WithNoUsablePlaceACopyRunsSaysSoAndLeavesNothingBehind) {
+TEST_F(GuardProcess, WithNoUsablePlaceAStartSaysWhyEndsWithOneAndLeavesNothing) {
   struct Row {
     const char* name;
     bool needsRoot;
@@ -577,13 +612,14 @@ TEST_F(GuardProcess, WithNoUsablePlaceACopyRunsSaysSoAndLeavesNothingBehind) {
     }
     const std::string before = TreeOf(home.path());
     CopyProcess copy({}, Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"VANTREL_TEST_HOME", home.path()}}));
-    ASSERT_TRUE(copy.WaitLine("ready"));
+    // It cannot tell whether another copy runs: it says why and ends with 1,
+    // never running beside another with no lock.
+    EXPECT_EQ(copy.WaitExit(), 1);
     EXPECT_TRUE(copy.Saw("station none"));
     EXPECT_TRUE(copy.Saw("mutex none"));
-    EXPECT_TRUE(copy.Saw("check allowed=1"));  // it runs
+    EXPECT_TRUE(copy.Saw("check allowed=0"));
     EXPECT_NE(copy.ErrorText().find("cannot check for other copies"), std::string::npos) << copy.ErrorText();
-    copy.Quit();
-    EXPECT_EQ(copy.WaitExit(), 0);
+    EXPECT_NE(copy.ErrorText().find("not starting"), std::string::npos) << copy.ErrorText();
     EXPECT_EQ(TreeOf(home.path()), before);
   }
 }
