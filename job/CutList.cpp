@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 
+#include "calc/FieldReading.h"
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
 #include "calc/Say.h"
@@ -50,111 +51,131 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// Physical lines with their numbers; ends at LF, CR or CRLF.
+// Physical lines with their numbers, one at a time; ends at LF, CR or CRLF.
+// Nothing is held for the lines read: a file of millions of them costs no more.
 struct Line {
   std::string_view text;
-  std::size_t number;
+  std::size_t number = 0;
+  std::size_t offset = 0;  // of its first byte
 };
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  std::size_t number = 1, start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes) : bytes_(bytes) {}
+  bool Next(Line& line) {
+    if (start_ >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find_first_of("\r\n", start_);
+    line.number = number_++;
+    line.offset = start_;
     if (end == std::string_view::npos) {
-      lines.push_back({bytes.substr(start), number});
-      break;
+      line.text = bytes_.substr(start_);
+      start_ = bytes_.size();
+      return true;
     }
-    lines.push_back({bytes.substr(start, end - start), number++});
-    start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    line.text = bytes_.substr(start_, end - start_);
+    start_ = end + (bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n' ? 2 : 1);
+    return true;
   }
-  return lines;
-}
+  std::size_t Offset() const { return start_; }
 
-// A table record: its cells and the line it starts on; `error` when a quoted
-// cell does not close.
-struct Record {
-  std::vector<std::string> cells;
-  std::size_t line = 0;
-  bool unclosed = false;
+ private:
+  std::string_view bytes_;
+  std::size_t start_ = 0, number_ = 1;
 };
 
-// RFC 4180 records from `bytes`, the first on line `firstLine`. Line ends
-// outside quotes end a record; inside quotes they belong to the cell.
-std::vector<Record> SplitRecords(std::string_view bytes, char separator, std::size_t firstLine) {
-  std::vector<Record> records;
-  std::size_t line = firstLine;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    Record record;
-    record.line = line;
-    std::string cell;
-    bool inQuotes = false, ended = false;
-    while (i < bytes.size() && !ended) {
-      const char c = bytes[i];
-      if (inQuotes) {
-        if (c == '"') {
-          if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
-            cell += '"';
-            i += 2;
-            continue;
-          }
-          inQuotes = false;
-        } else {
-          if (c == '\n' || (c == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))) ++line;
-          cell += c;
+// What a table record was, its cells aside: the line it starts on, how many
+// cells it has, whether a quoted cell does not close, whether all are blank.
+struct RecordInfo {
+  std::size_t line = 0;
+  std::size_t cells = 0;
+  bool unclosed = false;
+  bool blank = true;
+};
+
+// The next RFC 4180 record at `i` (line `line`): each cell handed to
+// `sink(index, text)` as it ends, the record itself not held. Line ends outside
+// quotes end a record; inside quotes they belong to the cell. False at the end.
+template <class Sink>
+bool NextRecord(std::string_view bytes, std::size_t& i, std::size_t& line, char separator, std::string& cell,
+                RecordInfo& info, Sink&& sink) {
+  if (i >= bytes.size()) return false;
+  info = {};
+  info.line = line;
+  cell.clear();
+  const auto emit = [&] {
+    if (!Blank(cell)) info.blank = false;
+    sink(info.cells++, std::string_view(cell));
+    cell.clear();
+  };
+  bool inQuotes = false, ended = false;
+  while (i < bytes.size() && !ended) {
+    const char c = bytes[i];
+    if (inQuotes) {
+      if (c == '"') {
+        if (i + 1 < bytes.size() && bytes[i + 1] == '"') {
+          cell += '"';
+          i += 2;
+          continue;
         }
-        ++i;
-      } else if (c == '"' && TrimBlanks(cell).empty()) {
-        cell.clear();  // blanks before an opening quote are not part of the cell
-        inQuotes = true;
-        ++i;
-      } else if (c == separator) {
-        record.cells.push_back(std::move(cell));
-        cell.clear();
-        ++i;
-      } else if (c == '\r' || c == '\n') {
-        i += c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
-        ++line;
-        ended = true;
+        inQuotes = false;
       } else {
+        if (c == '\n' || (c == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))) ++line;
         cell += c;
-        ++i;
       }
+      ++i;
+    } else if (c == '"' && TrimBlanks(cell).empty()) {
+      cell.clear();  // blanks before an opening quote are not part of the cell
+      inQuotes = true;
+      ++i;
+    } else if (c == separator) {
+      emit();
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      i += c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+      ++line;
+      ended = true;
+    } else {
+      cell += c;
+      ++i;
     }
-    record.unclosed = inQuotes;
-    record.cells.push_back(std::move(cell));
-    records.push_back(std::move(record));
   }
-  return records;
+  info.unclosed = inQuotes;
+  emit();
+  return true;
 }
 
 // Batch lines: the four texts between TABs when the line holds one, else
 // between blanks; a run of blanks reads as one blank, as the batch reads it.
-std::vector<std::string> SplitBatchLine(std::string_view line) {
+// Gives how many texts the line holds; only the first four are kept.
+std::size_t SplitBatchLine(std::string_view line, std::array<std::string, 4>& texts) {
   std::string squeezed;
   for (const char c : line)
     if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
-  std::vector<std::string> texts;
-  if (squeezed.find('\t') != std::string::npos) {
+  std::size_t count = 0;
+  const auto keep = [&](std::string_view text) {
+    if (count < texts.size()) texts[count].assign(text);
+    ++count;
+  };
+  const std::string_view all(squeezed);
+  if (all.find('\t') != std::string_view::npos) {
     std::size_t start = 0;
     for (;;) {
-      const std::size_t tab = squeezed.find('\t', start);
-      texts.push_back(squeezed.substr(start, tab == std::string::npos ? tab : tab - start));
-      if (tab == std::string::npos) break;
+      const std::size_t tab = all.find('\t', start);
+      keep(all.substr(start, tab == std::string_view::npos ? tab : tab - start));
+      if (tab == std::string_view::npos) break;
       start = tab + 1;
     }
   } else {
     std::size_t i = 0;
-    while (i < squeezed.size()) {
-      while (i < squeezed.size() && squeezed[i] == ' ') ++i;
-      if (i == squeezed.size()) break;
+    while (i < all.size()) {
+      while (i < all.size() && all[i] == ' ') ++i;
+      if (i == all.size()) break;
       const std::size_t start = i;
-      while (i < squeezed.size() && squeezed[i] != ' ') ++i;
-      texts.push_back(squeezed.substr(start, i - start));
+      while (i < all.size() && all[i] != ' ') ++i;
+      keep(all.substr(start, i - start));
     }
   }
-  return texts;
+  return count;
 }
 
 // The messages are in the language of the installed translator.
@@ -174,34 +195,48 @@ std::string Capitalized(std::string text) {
   return text;
 }
 
-// "3", "3 and 5", "3, 5 and 8". Built in one pass: an import may leave out
-// many thousands of lines.
-std::string LineList(const std::vector<std::size_t>& lines) {
+// "3", "3 and 5", "3, 5 and 8"; of more than the lines listed, the first of
+// them and how many more ("1, 2, ..., 200 and 8,388,408 more"), so that a
+// hostile file of millions of bad lines makes no message of millions of numbers.
+std::string LineList(const std::vector<std::size_t>& lines, std::size_t count) {
   //: Between line numbers in a list: "3, 5 and 8"
   const std::string comma = VANTREL_TR("CutList", ", ");
   //: Before the last line number in a list: "3, 5 and 8"
   const std::string last = VANTREL_TR("CutList", " and ");
   std::string list;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) list += i + 1 == lines.size() ? last : comma;
+    if (i > 0) list += i + 1 == count ? last : comma;
     list += std::to_string(lines[i]);
   }
+  if (lines.size() < count)
+    //: After the first line numbers of a long list: "1, 2, 3 and 5,000 more"
+    list += last + say::Fill(VANTREL_TR("CutList", "%1 more"), {jobtext::WithThousands(count - lines.size())});
   return list;
+}
+
+// How many bytes a joint adds to its job's file.
+std::size_t JointBytes(const JobJoint& joint) {
+  static const std::size_t empty = JobToText(Job{}).size();
+  Job one;
+  one.joints.push_back(joint);
+  return JobToText(one).size() - empty + 2;  // and the ",\n" between joints
 }
 
 class Importer {
  public:
-  explicit Importer(const std::string& path) : path_(path) {}
+  Importer(const std::string& path, const CutListOptions& options, std::size_t total)
+      : path_(path), options_(options), total_(total) {}
 
-  // Adds the joint, or notes the record as left out with why.
-  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts) {
+  // Adds the joint, or notes the record as left out with why. False once the
+  // job's limits are passed: the import is then refused whole.
+  bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts) {
     JobJoint joint;
     joint.name =
         name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
-    joint.A = texts[0];
-    joint.b = texts[1];
-    joint.a1 = texts[2];
-    joint.a2 = texts[3];
+    joint.A = std::move(texts[0]);
+    joint.b = std::move(texts[1]);
+    joint.a1 = std::move(texts[2]);
+    joint.a2 = std::move(texts[3]);
     for (const std::string_view text :
          {std::string_view(joint.name), std::string_view(joint.A), std::string_view(joint.b),
           std::string_view(joint.a1), std::string_view(joint.a2)}) {
@@ -209,12 +244,47 @@ class Importer {
     }
     // The rules of a job file: what would not save is not added.
     if (std::string problem = JointProblem(joint); !problem.empty()) return Skip(line, Capitalized(problem));
+    // A person's number that the window's language reads two ways.
+    if (options_.reading.thousands) {
+      const auto all = joint.Texts();
+      for (std::size_t i = 0; i < kInputCount; ++i) {
+        FieldReading reading = ReadField(kInputFields[i], all[i], options_.reading);
+        if (!reading.ambiguous && !reading.read && TakesSlope(kInputFields[i]) &&
+            ReadSlope(all[i]).form != SlopeForm::None && AmbiguousNumber(all[i], options_.reading))
+          reading.ambiguous = true;
+        if (reading.ambiguous) return Skip(line, AmbiguousMessage(kInputFields[i], all[i], options_.reading));
+      }
+    }
+    if (options_.jobJoints + result_.joints.size() >= kMaxJobJoints) {
+      tooMany_ = true;
+      return false;
+    }
+    addedBytes_ += JointBytes(joint);
+    static const std::size_t emptyJob = JobToText(Job{}).size();
+    if (std::max(options_.jobFileBytes, emptyJob) + addedBytes_ > kMaxJobFileBytes) {
+      tooLarge_ = true;
+      return false;
+    }
     result_.joints.push_back(std::move(joint));
+    return true;
   }
 
-  void Skip(std::size_t line, std::string why) {
-    result_.skipped.push_back(line);
-    reasons_.push_back(say::Fill(VANTREL_TR("CutList", "line %1: %2"), {std::to_string(line), why}));
+  bool Skip(std::size_t line, std::string why) {
+    if (result_.skipped.size() < kListedSkipped) result_.skipped.push_back(line);
+    ++result_.skippedCount;
+    // Only the reasons shown are kept: a hostile file may leave out millions.
+    if (reasons_.size() < kShownReasons)
+      reasons_.push_back(say::Fill(VANTREL_TR("CutList", "line %1: %2"), {std::to_string(line), why}));
+    return true;
+  }
+
+  // Reports how far the import has come, now and then; false when it is to stop.
+  bool Going(std::size_t done) {
+    if (cancelled_) return false;
+    if (!options_.progress || (done - reported_ < kReportEvery && done != total_)) return true;
+    reported_ = done;
+    cancelled_ = !options_.progress(done, total_);
+    return !cancelled_;
   }
 
   CutListImport Refuse(const std::string& why) {
@@ -224,28 +294,50 @@ class Importer {
   }
 
   CutListImport Done() {
-    if (result_.joints.size() > kMaxJobJoints)
-      return Refuse(say::Fill(VANTREL_TR("CutList", "it holds more than %1 joints."),
-                              {jobtext::WithThousands(kMaxJobJoints)}));
-    result_.ok = true;
-    if (result_.skipped.empty()) return std::move(result_);
-    const std::size_t n = result_.skipped.size();
+    if (cancelled_) {
+      CutListImport cancelled;
+      cancelled.cancelled = true;
+      return cancelled;
+    }
+    if (tooMany_) {
+      if (options_.jobJoints == 0)
+        return Refuse(say::Fill(VANTREL_TR("CutList", "it holds more than %1 joints."),
+                                {jobtext::WithThousands(kMaxJobJoints)}));
+      return Refuse(say::Fill(VANTREL_TR("CutList", "the job would have more than %1 joints (it has %2)."),
+                              {jobtext::WithThousands(kMaxJobJoints), jobtext::WithThousands(options_.jobJoints)}));
+    }
+    if (tooLarge_)
+      return Refuse(say::Fill(VANTREL_TR("CutList", "the job's file would be larger than %1 bytes."),
+                              {jobtext::WithThousands(kMaxJobFileBytes)}));
+    if (options_.progress && reported_ != total_ && !Going(total_)) return Done();
+    // Nothing to add: the job stays as it is (not ok), the lines are named.
+    result_.ok = !result_.joints.empty();
+    if (result_.skipped.empty()) {
+      if (!result_.ok) return Refuse(VANTREL_TR("CutList", "it holds no joints."));
+      return std::move(result_);
+    }
+    const std::size_t n = result_.skippedCount;
     std::string& m = result_.message;
     m = say::Fill(
         n == 1 ? VANTREL_TR("CutList", "Line %1 of \"%2\" could not be read; its joint was not added:")
                : VANTREL_TR("CutList", "Lines %1 of \"%2\" could not be read; their joints were not added:"),
-        {LineList(result_.skipped), path_});
-    constexpr std::size_t kShownReasons = 20;
-    for (std::size_t i = 0; i < n && i < kShownReasons; ++i) m += "\n" + reasons_[i];
+        {LineList(result_.skipped, n), path_});
+    for (const std::string& reason : reasons_) m += "\n" + reason;
     if (n > kShownReasons)
       m += "\n" + say::Fill(VANTREL_TR("CutList", "(and %1 more)"), {std::to_string(n - kShownReasons)});
     return std::move(result_);
   }
 
  private:
+  static constexpr std::size_t kShownReasons = 20;
+  static constexpr std::size_t kReportEvery = 256 * 1024;
   std::string path_;
+  const CutListOptions& options_;
+  std::size_t total_;
   CutListImport result_;
   std::vector<std::string> reasons_;
+  std::size_t addedBytes_ = 0, reported_ = 0;
+  bool tooMany_ = false, tooLarge_ = false, cancelled_ = false;
 };
 
 }  // namespace
@@ -291,37 +383,48 @@ std::string CutListTable(const Job& job, char separator) {
   return out;
 }
 
-CutListImport ImportCutListText(std::string_view bytes, const std::string& path) {
-  Importer importer(path);
+CutListImport ImportCutListText(std::string_view bytes, const std::string& path, const CutListOptions& options) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const std::vector<Line> lines = SplitLines(bytes);
-  const auto first = std::find_if(lines.begin(), lines.end(), [](const Line& l) { return !Blank(l.text); });
-  if (first == lines.end()) return importer.Refuse(VANTREL_TR("CutList", "it holds no joints."));
+  Importer importer(path, options, bytes.size());
+  LineCursor cursor(bytes);
+  Line first;
+  bool any = false;
+  while ((any = cursor.Next(first)) && Blank(first.text)) {
+    if (!importer.Going(cursor.Offset())) return importer.Done();
+  }
+  if (!any) return importer.Refuse(VANTREL_TR("CutList", "it holds no joints."));
 
   // A table when its first line names a known column.
-  const char separator = first->text.find('\t') != std::string_view::npos ? '\t' : ',';
-  const std::vector<Record> head = SplitRecords(first->text, separator, first->number);
+  const char separator = first.text.find('\t') != std::string_view::npos ? '\t' : ',';
   std::array<std::optional<std::size_t>, kColumnNames.size()> columns;
   bool table = false;
-  for (std::size_t i = 0; i < head.front().cells.size(); ++i) {
-    const std::string_view cell = TrimBlanks(head.front().cells[i]);
-    for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
-      if (cell != kColumnNames[c]) continue;
-      table = true;
-      if (!columns[c]) columns[c] = i;
-    }
+  {
+    std::size_t i = 0, line = first.number;
+    std::string cell;
+    RecordInfo info;
+    NextRecord(first.text, i, line, separator, cell, info, [&](std::size_t index, std::string_view text) {
+      const std::string_view trimmed = TrimBlanks(text);
+      for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
+        if (trimmed != kColumnNames[c]) continue;
+        table = true;
+        if (!columns[c]) columns[c] = index;
+      }
+    });
   }
 
+  std::array<std::string, 4> texts;
   if (!table) {
-    for (auto line = first; line != lines.end(); ++line) {
-      if (Blank(line->text)) continue;
-      const std::vector<std::string> texts = SplitBatchLine(line->text);
-      if (texts.size() != kInputCount) {
-        importer.Skip(line->number, FourTextsMessage(texts.size()));
+    Line line = first;
+    do {
+      if (!importer.Going(line.offset)) return importer.Done();
+      if (Blank(line.text)) continue;
+      const std::size_t count = SplitBatchLine(line.text, texts);
+      if (count != kInputCount) {
+        importer.Skip(line.number, FourTextsMessage(count));
         continue;
       }
-      importer.Add(line->number, {}, {texts[0], texts[1], texts[2], texts[3]});
-    }
+      if (!importer.Add(line.number, {}, texts)) break;
+    } while (cursor.Next(line));
     return importer.Done();
   }
 
@@ -329,37 +432,45 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
     if (!columns[c])
       return importer.Refuse(say::Fill(
           VANTREL_TR("CutList", "the header on line %1 names no column \"%2\" (it needs A, b, a1 and a2)."),
-          {std::to_string(first->number), kColumnNames[c]}));
+          {std::to_string(first.number), kColumnNames[c]}));
   }
-  const std::size_t offset = static_cast<std::size_t>(first->text.data() - bytes.data());
-  std::vector<Record> records = SplitRecords(bytes.substr(offset), separator, first->number);
   std::size_t needed = 0;
   for (const auto& column : columns)
     if (column) needed = std::max(needed, *column + 1);
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    Record& record = records[r];
-    if (record.unclosed) {
-      importer.Skip(record.line,
-                    VANTREL_TR("CutList", "A quoted cell is not closed before the end of the file."));
+  std::size_t i = first.offset, line = first.number;
+  std::string cell, name;
+  RecordInfo info;
+  bool header = true;
+  std::array<std::string*, kColumnNames.size()> kept = {&name, &texts[0], &texts[1], &texts[2], &texts[3]};
+  const auto keep = [&](std::size_t index, std::string_view text) {
+    if (header) return;
+    for (std::size_t c = 0; c < kColumnNames.size(); ++c)
+      if (columns[c] == index) kept[c]->assign(c == 0 ? TrimBlanks(text) : text);
+  };
+  for (;;) {
+    if (!importer.Going(i)) return importer.Done();
+    name.clear();
+    if (!NextRecord(bytes, i, line, separator, cell, info, keep)) break;
+    if (header) {
+      header = false;
       continue;
     }
-    if (std::all_of(record.cells.begin(), record.cells.end(), [](const std::string& c) { return Blank(c); }))
-      continue;
-    if (record.cells.size() < needed) {
-      importer.Skip(record.line,
-                    say::Fill(VANTREL_TR("CutList", "It holds %1 cells; the header's columns need %2."),
-                              {std::to_string(record.cells.size()), std::to_string(needed)}));
+    if (info.unclosed) {
+      importer.Skip(info.line, VANTREL_TR("CutList", "A quoted cell is not closed before the end of the file."));
       continue;
     }
-    std::string name = columns[0] ? std::string(TrimBlanks(record.cells[*columns[0]])) : std::string();
-    importer.Add(record.line, std::move(name),
-                 {record.cells[*columns[1]], record.cells[*columns[2]], record.cells[*columns[3]],
-                  record.cells[*columns[4]]});
+    if (info.blank) continue;
+    if (info.cells < needed) {
+      importer.Skip(info.line, say::Fill(VANTREL_TR("CutList", "It holds %1 cells; the header's columns need %2."),
+                                         {std::to_string(info.cells), std::to_string(needed)}));
+      continue;
+    }
+    if (!importer.Add(info.line, std::move(name), texts)) break;
   }
   return importer.Done();
 }
 
-CutListImport ImportCutListFile(const std::string& path) {
+CutListImport ImportCutListFile(const std::string& path, const CutListOptions& options) {
   auto refuse = [&](const std::string& why) {
     CutListImport refused;
     refused.message = RefusalMessage(path, why);
@@ -380,5 +491,5 @@ CutListImport ImportCutListFile(const std::string& path) {
   std::string bytes, why;
   if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
     return refuse(why == jobtext::kTooLarge ? tooLarge : why);
-  return ImportCutListText(bytes, path);
+  return ImportCutListText(bytes, path, options);
 }

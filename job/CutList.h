@@ -13,10 +13,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/FieldReading.h"
 #include "job/Job.h"
 
 // The separator a table file takes from its name: TAB for `.tsv` (in any case),
@@ -43,14 +45,42 @@ std::string CutListTable(const Job& job, char separator);
 // out and named in the message. A joint whose texts the calculation refuses
 // is a joint all the same, as in a job file.
 struct CutListImport {
-  bool ok = false;                   // the file could be read as one of the kinds
+  // The file could be read as one of the kinds and gives at least one joint;
+  // false also when no record made a joint (then `skipped` and the message
+  // name them), so an import that adds nothing changes nothing.
+  bool ok = false;
+  bool cancelled = false;            // the progress callback stopped it; nothing read, no message
   std::vector<JobJoint> joints;      // the joints read, in the file's order
-  std::vector<std::size_t> skipped;  // the first line of every record left out
+  // The first line of every record left out, of the first kListedSkipped of
+  // them; how many were left out in all.
+  std::vector<std::size_t> skipped;
+  std::size_t skippedCount = 0;
   // When not ok: `Cannot import "PATH": ...`. When records were left out:
   // one message naming their lines, each with why. Else empty.
   std::string message;
 };
 
-CutListImport ImportCutListText(std::string_view bytes, const std::string& path);
+inline constexpr std::size_t kListedSkipped = 200;
+
+// How an import is read, and into what.
+struct CutListOptions {
+  // How the four texts are read: a person's file through the window is read
+  // with the window's marks (WindowReading), and a record with an ambiguous
+  // number is left out with both readings. The default refuses none.
+  TextReading reading;
+  // The job the joints are added to: an import that would give it more than
+  // kMaxJobJoints joints, or a file larger than kMaxJobFileBytes, is refused
+  // whole with its reason. jobFileBytes: JobToText(job).size().
+  std::size_t jobJoints = 0;
+  std::size_t jobFileBytes = 0;
+  // Called now and then (every 256 KiB and at the end) with the bytes read so
+  // far and all of them; returning false cancels the import (`cancelled`).
+  std::function<bool(std::size_t done, std::size_t total)> progress;
+};
+
+// Records are read one at a time, none held: the memory an import takes is
+// that of its joints (at most kMaxJobJoints), and the file.
+CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
+                                const CutListOptions& options = {});
 // The same from a regular file of at most kMaxJobFileBytes.
-CutListImport ImportCutListFile(const std::string& path);
+CutListImport ImportCutListFile(const std::string& path, const CutListOptions& options = {});

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,169 @@ TEST(CutListImport, SavedAndReopenedGivesTheBatchFigures) {
     else
       fromJob = "error\t" + sheet.message + "\n";
     EXPECT_EQ(fromJob, batch) << lines[i];
+  }
+}
+
+// An import that would pass the job's limits is refused whole, with its
+// reason, given the job it goes into; one that adds nothing is not ok.
+TEST(CutListImport, TheJobsLimitsAndNothingAdded) {
+  std::string two = "90 30 150 150\n90 30 150 150\n";
+  CutListOptions options;
+  options.jobJoints = kMaxJobJoints - 1;
+  const CutListImport over = ImportCutListText(two, "two.txt", options);
+  EXPECT_FALSE(over.ok);
+  EXPECT_TRUE(over.joints.empty());
+  EXPECT_EQ(over.message, "Cannot import \"two.txt\": the job would have more than 100,000 joints (it has 99,999).");
+  options.jobJoints = kMaxJobJoints - 2;
+  EXPECT_EQ(ImportCutListText(two, "two.txt", options).joints.size(), 2u);  // just fits
+
+  std::string many;
+  for (std::size_t i = 0; i <= kMaxJobJoints; ++i) many += "90 30 150 150\n";
+  const CutListImport tooMany = ImportCutListText(many, "many.txt");
+  EXPECT_FALSE(tooMany.ok);
+  EXPECT_EQ(tooMany.message, "Cannot import \"many.txt\": it holds more than 100,000 joints.");
+  EXPECT_TRUE(tooMany.joints.empty());
+
+  options = {};
+  options.jobFileBytes = kMaxJobFileBytes - 100;
+  const CutListImport large = ImportCutListText(two, "two.txt", options);
+  EXPECT_FALSE(large.ok);
+  EXPECT_EQ(large.message, "Cannot import \"two.txt\": the job's file would be larger than 16,777,216 bytes.");
+  // What the file adds is what the saved job grows by (to a few bytes a joint).
+  Job job;
+  const std::size_t before = JobToText(job).size();
+  const CutListImport read = ImportCutListText(two, "two.txt");
+  job.joints = read.joints;
+  options.jobFileBytes = kMaxJobFileBytes - (JobToText(job).size() - before) + 1;
+  EXPECT_FALSE(ImportCutListText(two, "two.txt", options).ok);
+  options.jobFileBytes = kMaxJobFileBytes - (JobToText(job).size() - before) - 64;
+  EXPECT_TRUE(ImportCutListText(two, "two.txt", options).ok);
+
+  // Nothing but lines that cannot be read: not ok, so nothing changes, the
+  // lines named all the same; a long list is cut short.
+  std::string bad;
+  for (int i = 0; i < 1000; ++i) bad += "90 30\n";
+  const CutListImport none = ImportCutListText(bad, "bad.txt");
+  EXPECT_FALSE(none.ok);
+  EXPECT_TRUE(none.joints.empty());
+  EXPECT_EQ(none.skippedCount, 1000u);
+  EXPECT_EQ(none.skipped.size(), kListedSkipped);
+  EXPECT_EQ(none.skipped.back(), kListedSkipped);
+  EXPECT_NE(none.message.find("Lines 1, 2, 3, "), std::string::npos);
+  EXPECT_NE(none.message.find(", 199, 200 and 800 more of \"bad.txt\""), std::string::npos);
+  EXPECT_NE(none.message.find("(and 980 more)"), std::string::npos);
+}
+
+// A person's file through the window is read with the window's marks: a
+// record with an ambiguous number is left out, by its field, with both
+// readings; the default reading takes it as the command line does.
+TEST(CutListImport, TheWindowsReadingLeavesOutAmbiguousNumbers) {
+  const std::string bytes = "Name,A,b,a1,a2\nfine,90,1500,2,4\nthousands,90,\"1.500\",2,4\nslope,90,30,\"1.500%\",4\n";
+  const CutListImport plain = ImportCutListText(bytes, "de.csv");
+  EXPECT_EQ(plain.joints.size(), 3u);
+  CutListOptions options;
+  options.reading = WindowReading(',');
+  const CutListImport window = ImportCutListText(bytes, "de.csv", options);
+  EXPECT_TRUE(window.ok);
+  ASSERT_EQ(window.joints.size(), 1u);
+  EXPECT_EQ(window.joints[0].name, "fine");
+  EXPECT_EQ(window.skipped, (std::vector<std::size_t>{3, 4}));
+  EXPECT_NE(window.message.find("\nline 3: Height b: is \"1.500\" 1500 or 1,5? Type the number without a "
+                                "thousands separator."),
+            std::string::npos)
+      << window.message;
+  EXPECT_NE(window.message.find("\nline 4: Leg 1: Depth a: is \"1.500%\" 1500% or 1,5%?"), std::string::npos);
+  // In English the same texts are plain decimals.
+  options.reading = WindowReading('.');
+  EXPECT_EQ(ImportCutListText(bytes, "en.csv", options).joints.size(), 3u);
+}
+
+// Long work reports how far it has come and can be cancelled; a cancelled
+// import gives nothing.
+TEST(CutListImport, ProgressAndCancel) {
+  std::string bytes = "Name,A,b,a1,a2\n";
+  for (int i = 0; i < 60000; ++i) bytes += "j" + std::to_string(i) + ",90,30,150,150\n";
+  std::vector<std::size_t> seen;
+  CutListOptions options;
+  options.progress = [&](std::size_t done, std::size_t total) {
+    EXPECT_EQ(total, bytes.size());
+    seen.push_back(done);
+    return true;
+  };
+  const CutListImport whole = ImportCutListText(bytes, "big.csv", options);
+  EXPECT_TRUE(whole.ok);
+  EXPECT_EQ(whole.joints.size(), 60000u);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(seen.back(), bytes.size());
+  for (const bool table : {true, false}) {
+    std::size_t calls = 0;
+    options.progress = [&](std::size_t, std::size_t) { return ++calls < 2; };
+    const std::string text = table ? bytes : std::string(bytes.size(), '\n') + "90 30 150 150\n";
+    const CutListImport cancelled = ImportCutListText(text, "big.csv", options);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_TRUE(cancelled.joints.empty());
+    EXPECT_TRUE(cancelled.message.empty());
+    EXPECT_EQ(calls, 2u);
+  }
+}
+
+// The peak memory a child process takes to import `path`, beyond what it held
+// before (clear_refs resets the peak).
+long PeakKilobytesImporting(const std::string& path) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto field = [](const char* name) {
+      std::ifstream status("/proc/self/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.starts_with(name)) return std::stol(line.substr(std::strlen(name)));
+      return -1L;
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = field("VmRSS:");
+    const CutListImport read = ImportCutListFile(path);
+    const long peak = field("VmHWM:") - before;
+    (void)read;
+    (void)!write(fds[1], &peak, sizeof peak);
+    _exit(0);
+  }
+  close(fds[1]);
+  long peak = -1;
+  if (read(fds[0], &peak, sizeof peak) != static_cast<ssize_t>(sizeof peak)) peak = -1;
+  close(fds[0]);
+  waitpid(child, nullptr, 0);
+  return peak;
+}
+
+// Hostile cut lists of 16 MiB take a small multiple of the file, not the
+// gigabytes a record held per line and a cell per comma took.
+TEST(CutListImport, HostileFilesStayWithinASmallMultipleOfTheFile) {
+  jobtest::ScratchFolder folder;
+  const std::size_t size = kMaxJobFileBytes - 64;
+  const struct {
+    const char* name;
+    std::string head, unit;
+  } files[] = {
+      {"blank-records.csv", "Name,A,b,a1,a2\n", "\n"},
+      {"commas.csv", "Name,A,b,a1,a2\n", ","},
+      {"one-cell-records.csv", "Name,A,b,a1,a2\n", ",\n"},
+      {"bad-lines.txt", "", "x\n"},
+      {"many-texts.txt", "", "1 "},
+      {"many-joints.txt", "", "1 2 3 4\n"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    std::string bytes = f.head;
+    while (bytes.size() + f.unit.size() <= size) bytes += f.unit;
+    const std::string path = folder / f.name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    const long peak = PeakKilobytesImporting(path);
+    ASSERT_GT(peak, 0);
+    const long file = static_cast<long>(bytes.size() / 1024);
+    EXPECT_LT(peak, 8 * file) << peak << " KB for a file of " << file << " KB";
   }
 }
 
