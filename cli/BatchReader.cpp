@@ -43,6 +43,56 @@ std::size_t SplitOnTabs(std::string_view line, FieldTexts& fields) {
   return count;
 }
 
+// The message of an error line, which may quote the line's text: a NUL or
+// another control character, and a byte that is not part of UTF-8 text, are
+// written as \xHH, so the line stays one line of UTF-8 text.
+void AppendMessage(std::string_view message, std::string& out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  const auto escape = [&](unsigned char c) {
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+  };
+  const auto* p = reinterpret_cast<const unsigned char*>(message.data());
+  const auto* end = p + message.size();
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7F) {
+        escape(c);
+      } else {
+        out += static_cast<char>(c);
+      }
+      ++p;
+      continue;
+    }
+    // A well-formed sequence: its lead byte, its length, the range of its
+    // second byte (no overlong forms, no surrogates, nothing past U+10FFFF).
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    }
+    bool whole = length > 0 && static_cast<std::size_t>(end - p) >= length && p[1] >= low && p[1] <= high;
+    for (std::size_t i = 2; whole && i < length; ++i) whole = p[i] >= 0x80 && p[i] <= 0xBF;
+    if (!whole) {
+      escape(c);
+      ++p;
+      continue;
+    }
+    out.append(reinterpret_cast<const char*>(p), length);
+    p += length;
+  }
+}
+
 bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, JointSheetView& sheet,
                 std::string& out) {
   FieldTexts fields;
@@ -56,7 +106,7 @@ bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, 
   FillSheet(sheet, fields);
   if (!sheet.computed) {
     out += "error\t";
-    out += sheet.message;
+    AppendMessage(sheet.message, out);
     out += '\n';
     return false;
   }

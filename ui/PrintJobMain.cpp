@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -44,7 +45,7 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   // Written whole or not at all: a failed print leaves an old file as it was.
   QSaveFile file(out);
   if (!file.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, qPrintable(file.errorString()));
+    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, QFileInfo(out).isDir() ? "it is a folder" : qPrintable(file.errorString()));
     return 1;
   }
   {

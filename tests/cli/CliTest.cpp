@@ -159,7 +159,8 @@ TEST(CommandLine, BatchLinesAsTheyCome) {
       {"a mark's first bytes are text",
        "\xEF\xBB"
        "90 30 150 150\n",
-       "error\tYou must enter a number in Angle A (degrees) (Vantrel cannot read \"\xEF\xBB"
+       // (not UTF-8: written as \xHH)
+       "error\tYou must enter a number in Angle A (degrees) (Vantrel cannot read \"\\xEF\\xBB"
        "90\").\n",
        1},
       {"CR-only line ends", "90 30 150 150\r\r60 1 1 1\r",
@@ -426,6 +427,31 @@ TEST(CommandLine, BatchLineInProcess) {
   EXPECT_EQ(
       out,
       "45.00\t0.71\t1.41\t45.00\t0.71\t1.41\t114.60\t90.00\nerror\tYou must enter a valid depth (>0).\n");
+}
+
+// An error line that quotes a text writes its control characters and the bytes
+// that are not UTF-8 as \xHH: one line of UTF-8 text whatever came in.
+TEST(CommandLine, ErrorLinesEscapeControlAndInvalidBytes) {
+  const struct {
+    std::string line, quoted;
+  } rows[] = {
+      {std::string("90 1\0002 150 150", 15), "1\\x002"},
+      {"90 1\xFF 150 150", "1\\xFF"},
+      {"90 \xC3 150 150", "\\xC3"},                  // a lead byte alone
+      {"90 \xE2\x80 150 150", "\\xE2\\x80"},         // cut short
+      {"90 \xC0\xAF 150 150", "\\xC0\\xAF"},         // overlong
+      {"90 \xED\xA0\x80 150 150", "\\xED\\xA0\\x80"},  // a surrogate
+      {"90 a\x1B[2J 150 150", "a\\x1B[2J"},
+      {"90 a\x7F 150 150", "a\\x7F"},
+      {"90 Süd½ 150 150", "Süd½"},                  // UTF-8 stays as it is
+      {"90 a\\x41 150 150", "a\\x41"},              // a backslash too
+  };
+  for (const auto& row : rows) {
+    std::string out;
+    EXPECT_FALSE(AppendBatchLine(row.line, OutputOptions{}, out));
+    EXPECT_EQ(out, "error\tYou must enter a number in Height b (Vantrel cannot read \"" + row.quoted + "\").\n")
+        << row.quoted;
+  }
 }
 
 // --calc --job: job files in a scratch folder of the test's own.

@@ -139,6 +139,8 @@ with tempfile.TemporaryDirectory() as work:
             (["--print-job", f"{work}/none.vantrel", "--pdf", f"{work}/x.pdf"], 1, ["none.vantrel"]),
             (["--print-job", f"{work}/three.vantrel", "--pdf", f"{work}/gone/x.pdf"], 1,
              [f'cannot write "{work}/gone/x.pdf"']),
+            (["--print-job", f"{work}/three.vantrel", "--pdf", work], 1,
+             [f'cannot write "{work}": it is a folder']),
             (["--print-job", f"{work}/three.vantrel"], 2, ["--pdf"])):
         r = run(args)
         err = r.stderr.decode()
