@@ -1,6 +1,10 @@
 #include "guard/FileHandOver.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 
@@ -28,6 +32,9 @@ std::string HandedFileProblem(std::string_view path) {
   struct stat st {};
   if (::stat(std::string(path).c_str(), &st) != 0) return "there is no such file";
   if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  // Told here, where the start can still end with 1: the running copy takes a
+  // file before it reads it.
+  if (::access(std::string(path).c_str(), R_OK) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
   return {};
 }
 

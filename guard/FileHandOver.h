@@ -28,7 +28,8 @@ inline constexpr std::size_t kMaxHandedPath = PATH_MAX - 1;
 
 // Why `path` is not a file to hand over or to take: empty when it is an absolute path of
 // at most kMaxHandedPath bytes, without a zero byte, naming an existing regular file
-// (after links).
+// (after links) that this process may read. Whether it is a job is only found once the
+// running copy reads it: it says so in its window, and the start has ended with 0.
 std::string HandedFileProblem(std::string_view path);
 
 // On arrival: the message's path checked, then given to `open`. A path that fails the

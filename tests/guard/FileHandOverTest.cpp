@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,24 @@ class FileHandOver : public ::testing::Test {
   }
   std::string folder_, file_;
 };
+
+// A file the start may not read is told by the start, which then ends with 1,
+// not taken by the running copy only to fail there.
+TEST_F(FileHandOver, AFileThatCannotBeReadIsNotHandedOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+  ASSERT_EQ(chmod(folder_.c_str(), 0711), 0);
+  ASSERT_EQ(chmod(file_.c_str(), 0600), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    _exit(guard::HandedFileProblem(file_) == "it cannot be read: Permission denied" ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(folder_.c_str(), 0700);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(guard::HandedFileProblem(file_), "");  // its owner reads it
+}
 
 TEST_F(FileHandOver, OnlyAnAbsolutePathOfAnExistingRegularFileIsTaken) {
   struct Row {
