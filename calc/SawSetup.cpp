@@ -241,7 +241,7 @@ SawSetup ComputeSawSetup(const LegCut& cut, int leg, Extended width, Extended th
     Placement place;
     Vec normal;  // on the saw, after the block, x positive
     Angles angles;
-    Extended block = 0;  // signed: thick end left positive
+    Extended block = 0;  // signed: thick end left (counter-clockwise) positive
   };
   auto tryPlacement = [&](const Placement& p, bool withBlock, Try& out) {
     Vec n = OnSaw(nb, p);
@@ -251,12 +251,14 @@ SawSetup ComputeSawSetup(const LegCut& cut, int leg, Extended width, Extended th
     Extended block = 0;
     if (!Within(a.turn, TurnStop(profile, a.turn))) {
       if (!withBlock) return false;
-      // Whole blocks of 5 degrees, up to 45: thick end left takes off a right turn.
+      // Whole blocks of 5 degrees, up to 45. Thick end left turns the board
+      // counter-clockwise, as a right turn turns the blade: it takes off a
+      // left turn, thick end right a right one.
       const Extended excess = Sub(std::fabs(a.turn), TurnStop(profile, a.turn));
       const Extended k = Mul(std::ceil(Div(excess, 5)), 5);
       if (k > 45) return false;
-      block = a.turn > 0 ? k : -k;
-      a.turn = Sub(a.turn, block);
+      block = a.turn > 0 ? -k : k;
+      a.turn = Add(a.turn, block);
       if (!Within(a.turn, TurnStop(profile, a.turn))) return false;
       n = TurnedAboutZ(n, block);
     }

@@ -17,7 +17,8 @@
 // "Keep left": the piece kept (the board's body, +u of its cut) lies left of
 // the blade. "Face up": the drawn face up. A block of k degrees stands between
 // the fence and the board, its thick end on the side named: thick end left
-// turns the board counter-clockwise, so a right turn reads k less.
+// turns the board counter-clockwise, so a left turn reads k less (thick end
+// right, a right turn).
 #pragma once
 
 #include <string>
