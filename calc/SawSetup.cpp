@@ -73,13 +73,15 @@ bool Possible(const Placement& p, int leg) {
   return SameVec(uv, leg == 2 ? p.n : Scaled(p.n, -1));
 }
 
-// The placements a saw offers, in the order they are tried: face up before
-// face down, the first keep side before the other.
+// The placements a saw offers, in the order they are tried: drawn face down
+// with the piece kept left first (on a saw that tilts left, a cut whose long
+// point is on the drawn face is then set at once), then the other side kept,
+// then turned over.
 std::array<Placement, 4> FlatPlacements(int leg, bool table) {
   std::array<Placement, 4> out;
   std::size_t count = 0;
-  for (const bool up : {true, false}) {
-    for (const Side keep : {Side::Right, Side::Left}) {
+  for (const bool up : {false, true}) {
+    for (const Side keep : {Side::Left, Side::Right}) {
       for (const Edge edge : {Edge::Lower, Edge::Upper}) {
         Placement p;
         p.faceUp = up;
@@ -101,7 +103,7 @@ std::array<Placement, 4> EdgePlacements(int leg, bool table) {
   std::array<Placement, 4> out;
   std::size_t count = 0;
   for (const Edge down : {Edge::Lower, Edge::Upper}) {
-    for (const Side keep : {Side::Right, Side::Left}) {
+    for (const Side keep : {Side::Left, Side::Right}) {
       for (const Face face : {Face::Drawn, Face::Back}) {
         Placement p;
         p.onEdge = true;
@@ -401,7 +403,13 @@ const char* ReasonText(const SawSetup& s) {
 // What was done about it.
 const char* RemedyText(const SawSetup& s) {
   if (s.way == SetupWay::ByHand) return VANTREL_TR_NOOP("SawSetup", "mark the cut line and cut by hand.");
-  if (s.block > 0) return VANTREL_TR_NOOP("SawSetup", "a block against the fence turns the board.");
+  const bool table = s.kind == SawKind::TableSaw;
+  if (s.block > 0 && s.way == SetupWay::OnEdge)
+    return table ? VANTREL_TR_NOOP("SawSetup", "the board stands on edge, and a block against the miter gauge turns it.")
+                 : VANTREL_TR_NOOP("SawSetup", "the board stands on edge, and a block against the fence turns it.");
+  if (s.block > 0)
+    return table ? VANTREL_TR_NOOP("SawSetup", "a block against the miter gauge turns the board.")
+                 : VANTREL_TR_NOOP("SawSetup", "a block against the fence turns the board.");
   if (s.way == SetupWay::OnEdge)
     return VANTREL_TR_NOOP("SawSetup", "the board stands on edge, where turn and tilt trade places.");
   return VANTREL_TR_NOOP("SawSetup", "the board is turned over or the other side kept.");
