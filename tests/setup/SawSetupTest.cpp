@@ -83,9 +83,18 @@ JointModel BuildJoint(double A, double b, double a1, double a2, Kind kind, doubl
   }
   const V n1 = j.legs[0].n, n2 = j.legs[1].n;
   switch (kind) {
-    case Kind::Miter:  // the plane halving the inside angle between the drawn faces
-      j.legs[0].cut = Unit(n2 - n1);
-      j.legs[1].cut = Unit(n1 - n2);
+    case Kind::Miter:
+      if (t1 > 0 && t2 > 0 && t1 != t2) {
+        // Through the connection line and the line where the back faces meet
+        // (n1.Q = t1, n2.Q = t2, Q square to the connection line).
+        const double c = Dot(n1, n2);
+        const double alpha = (t1 - c * t2) / (1 - c * c), beta = (t2 - c * t1) / (1 - c * c);
+        const V Q = n1 * alpha + n2 * beta;
+        j.legs[0].cut = j.legs[1].cut = Unit(Cross(P, Q));
+      } else {  // the plane halving the inside angle between the drawn faces
+        j.legs[0].cut = Unit(n2 - n1);
+        j.legs[1].cut = Unit(n1 - n2);
+      }
       break;
     case Kind::Butt1:  // leg 2 through, ends in leg 1's drawn face; leg 1 on leg 2's back face
       j.legs[1].cut = n1;
@@ -356,6 +365,14 @@ const std::vector<Case>& Cases() {
        Expect::ByHand, "circular saw short of the bevel"},
       {90, 100, 100, 100, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::Any, Expect::Any,
        "square hopper, 45 degree sides"},
+      {135, 100, 57.735026919, 57.735026919, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First,
+       Expect::First, "8 sides, 60 degree sides"},
+      {90, 30, 100, 100, Kind::Miter, 10, 50, SawProfile::MiterSaw(), Expect::Any, Expect::Any,
+       "mitre of boards 1:5"},
+      {120, 30, 150, 75, Kind::Miter, 50, 10, SawProfile::MiterSaw(), Expect::Any, Expect::Any,
+       "mitre of boards 5:1, unequal legs"},
+      {135, 20, 100, 60, Kind::Miter, 22, 32, Table(Side::Right, true), Expect::Any, Expect::Any,
+       "uneven mitre on a table saw tilting right"},
   };
   return cases;
 }
