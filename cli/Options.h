@@ -15,7 +15,7 @@ struct OutputOptions {
   bool header = false;                           // --header: a line of column names first (batch)
   SlopeFormat slopes = SlopeFormat::Degrees;     // --slopes=: how B1 and B2 are written
   bool setup = false;                            // --setup: Setup1, Setup2 after the other figures
-  SawProfile setupSaw;                           // --turn-stops=, --tilt-stops=: the miter saw of --setup
+  SawProfile setupSaw{};                         // --turn-stops=, --tilt-stops=: the miter saw of --setup
 };
 
 struct CommandLine {
