@@ -60,6 +60,24 @@ TEST(SetupCommandLine, BatchColumnsAndHeader) {
   EXPECT_EQ(b[4], a[4]);  // an error line is as it was
 }
 
+TEST(SetupCommandLine, JobJointsGetTheirSetupColumns) {
+  const std::string job = std::string(VANTREL_SOURCE_DIR) + "/tests/job/data/kept-keys.vantrel";
+  const ProcessResult plain = RunVantrel({"--calc", "--job", job});
+  const ProcessResult setup = RunVantrel({"--calc", "--setup", "--job", job});
+  ASSERT_EQ(setup.status, 0) << setup.err;
+  std::size_t p = 0, s = 0;
+  for (std::size_t e; (e = plain.out.find('\n', p)) != std::string::npos; p = e + 1) {
+    const std::string line = plain.out.substr(p, e - p);
+    const std::size_t end = setup.out.find('\n', s);
+    ASSERT_NE(end, std::string::npos);
+    const std::string with = setup.out.substr(s, end - s);
+    s = end + 1;
+    EXPECT_EQ(with.substr(0, line.size() + 1), line + "\t");
+    EXPECT_EQ(std::count(with.begin(), with.end(), '\t'), std::count(line.begin(), line.end(), '\t') + 2) << with;
+  }
+  EXPECT_EQ(s, setup.out.size());
+}
+
 TEST(SetupCommandLine, StopsShapeTheWords) {
   // A saw that tilts right only never tilts left; one that turns 45 needs a block for 52.16.
   const ProcessResult right = RunVantrel({"--calc", "--setup", "--tilt-stops=0,45", "135", "20", "100", "60"});
