@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/SawSetup.h"
+
 std::span<const FigureRow> OutputFigures(const OutputOptions& options) {
   return std::span<const FigureRow>(kFigures).subspan(FirstOf(FigureGroup::Result),
                                                       kResultCount + (options.saw ? kSawCount : 0));
@@ -14,7 +16,36 @@ void AppendHeader(const OutputOptions& options, std::string& out) {
     out += row.name;
     separator = "\t";
   }
+  if (options.setup) out += "\tSetup1\tSetup2";
   out += '\n';
+}
+
+LegCut EqualMitreLegCut(const JointResults& results, int leg) {
+  LegCut cut;
+  cut.Miter = ext::Sub(90, leg == 1 ? results.C1 : results.C2);
+  cut.Bevel = ext::Sub(90, ext::Div(results.TrueAngle, 2));
+  cut.Rip = ext::Sub(90, leg == 1 ? results.B1 : results.B2);
+  return cut;
+}
+
+namespace {
+
+std::string SetupOfLeg(const JointFigures& sheet, const OutputOptions& options, int leg) {
+  try {
+    const Extended width = leg == 1 ? sheet.results.d1 : sheet.results.d2;
+    return SetupWords(ComputeSawSetup(EqualMitreLegCut(sheet.results, leg), leg, width, 0, options.setupSaw));
+  } catch (const FloatFault& fault) {
+    return std::string("error: ") + FloatFault::MessageOf(fault.kind());
+  }
+}
+
+}  // namespace
+
+void AppendSetups(const JointFigures& sheet, const OutputOptions& options, std::string& out) {
+  for (const int leg : {1, 2}) {
+    out += '\t';
+    out += SetupOfLeg(sheet, options, leg);
+  }
 }
 
 namespace {
@@ -41,6 +72,12 @@ void AppendFigureRow(const JointFigures& sheet, const OutputOptions& options, st
     if (end != figures) *end++ = '\t';
     end += FigureTo(sheet, row, options, end);
   }
+  if (options.setup) {
+    out.append(figures, static_cast<std::size_t>(end - figures));
+    AppendSetups(sheet, options, out);
+    out += '\n';
+    return;
+  }
   *end++ = '\n';
   out.append(figures, static_cast<std::size_t>(end - figures));
 }
@@ -52,5 +89,11 @@ void AppendFigureLines(const JointFigures& sheet, const OutputOptions& options, 
     out += '\t';
     out.append(text, FigureTo(sheet, row, options, text));
     out += '\n';
+  }
+  if (options.setup) {
+    std::string setups;
+    AppendSetups(sheet, options, setups);
+    const std::size_t tab = setups.find('\t', 1);
+    out += "Setup1" + setups.substr(0, tab) + "\nSetup2" + setups.substr(tab) + "\n";
   }
 }

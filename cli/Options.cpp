@@ -54,6 +54,36 @@ const char* const kUsageText =
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
+    "  --setup           with --calc: add Setup1 and Setup2 after the other\n"
+    "                    figures: how each leg lies on a compound miter saw and\n"
+    "                    what its scales read, one line of the words below\n"
+    "  --turn-stops=L,R  with --setup: how far the saw turns left and right,\n"
+    "                    degrees (default 50,50)\n"
+    "  --tilt-stops=L,R  with --setup: how far the blade tilts left and right,\n"
+    "                    0 where it does not tilt that way (default 45,0)\n"
+    "Setup words, as seen standing in front of the saw with the fence behind the\n"
+    "blade; N is degrees with two decimals (0.00 may stand with either side):\n"
+    "  flat; face up|down; lower|upper edge on fence\n"
+    "                    the board flat on the table, its drawn face (whose edges\n"
+    "                    the inputs measure) up or down, that edge on the fence\n"
+    "  on edge; lower|upper edge down; drawn|back face on fence\n"
+    "                    the board standing on that edge, that face on the\n"
+    "                    fence: turn and tilt trade places\n"
+    "  block N left|right; ...\n"
+    "                    a block of N degrees between the fence and the board,\n"
+    "                    its thick end on that side: a turn that way reads N less\n"
+    "  keep left|right   the piece to keep lies on that side of the blade\n"
+    "  turn left|right N turn the table N from square, the handle to that side\n"
+    "  tilt left|right N lean the top of the blade N from square to that side\n"
+    "  long point drawn|back face\n"
+    "                    the face whose cut edge is the longer\n"
+    "  by hand; mark N from lower|upper edge; tilt N; long point ...\n"
+    "                    past every setting of the saw: mark the cut line on the\n"
+    "                    drawn face N from that edge, cut by hand tilted N\n"
+    "No setting lies past the stops: the first way that works is taken, in this\n"
+    "order: flat as it lies, the other side kept or turned over, on edge, with a\n"
+    "block, by hand.\n"
+    "\n"
     "What may be typed for a value, in the window and here alike. A text is read\n"
     "whole: blanks around it are skipped, and the rest must be one of these forms;\n"
     "anything else is refused with a message that names the field.\n"
@@ -119,6 +149,62 @@ bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
   return true;
 }
 
+// --turn-stops=L,R and --tilt-stops=L,R: two decimals of degrees from 0 to
+// below 90; false for anything else.
+bool ReadStops(std::string_view text, Extended& left, Extended& right) {
+  auto readOne = [](std::string_view t, Extended& value) {
+    if (t.empty() || t.size() > 12) return false;
+    Extended v = 0, scale = 0;
+    bool digits = false;
+    for (const char c : t) {
+      if (c == '.' && scale == 0) {
+        scale = 1;
+      } else if (c >= '0' && c <= '9') {
+        digits = true;
+        if (scale == 0) {
+          v = v * 10 + (c - '0');
+        } else {
+          scale /= 10;
+          v += scale * (c - '0');
+        }
+      } else {
+        return false;
+      }
+    }
+    if (!digits || !(v < 90)) return false;
+    value = v;
+    return true;
+  };
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  return readOne(text.substr(0, comma), left) && readOne(text.substr(comma + 1), right);
+}
+
+// --setup, --turn-stops=L,R and --tilt-stops=L,R; false when `arg` is none of them.
+bool TakeSetupOption(std::string_view arg, CommandLine& commandLine, bool& stopsSeen) {
+  SawProfile& saw = commandLine.output.setupSaw;
+  if (arg == "--setup") {
+    commandLine.output.setup = true;
+  } else if (arg.substr(0, 13) == "--turn-stops=") {
+    stopsSeen = true;
+    if (!ReadStops(arg.substr(13), saw.turnLeft, saw.turnRight)) {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--turn-stops takes two numbers of degrees L,R, each from 0 to below 90, not '" +
+                          std::string(arg.substr(13)) + "'";
+    }
+  } else if (arg.substr(0, 13) == "--tilt-stops=") {
+    stopsSeen = true;
+    if (!ReadStops(arg.substr(13), saw.tiltLeft, saw.tiltRight)) {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--tilt-stops takes two numbers of degrees L,R, each from 0 to below 90, not '" +
+                          std::string(arg.substr(13)) + "'";
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -131,6 +217,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool slopesSeen = false;
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
+  bool stopsSeen = false;  // --turn-stops= or --tilt-stops=
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
     const std::string_view arg = argv[i];
     if (TakeOutputOption(arg, commandLine)) {
@@ -139,6 +226,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (IsLengthsOption(arg)) commandLine.lengthsGiven = true;
       continue;
     }
+    if (TakeSetupOption(arg, commandLine, stopsSeen)) continue;
     if (arg == "--csv") {
       commandLine.csv = true;
       continue;
@@ -183,6 +271,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
   }
   if (commandLine.mode == CommandLine::Mode::Usage) return commandLine;
+  if (stopsSeen && !commandLine.output.setup) {
+    usage("--turn-stops and --tilt-stops go with --setup");
+    return commandLine;
+  }
+  if (commandLine.output.setup && (!calc || commandLine.csv)) {
+    usage("--setup goes with --calc, and not with --csv");
+    return commandLine;
+  }
   if (commandLine.csv && !(calc && jobOption)) {
     usage("--csv goes with --calc --job FILE");
     return commandLine;

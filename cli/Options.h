@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/CutSheet.h"
+#include "calc/SawSetup.h"
 #include "calc/Slope.h"
 
 // What the figures are written with, besides the eight results.
@@ -13,6 +14,8 @@ struct OutputOptions {
   LengthFormat lengths = LengthFormat::Decimal;  // --lengths=: how d1, d2 and c are written
   bool header = false;                           // --header: a line of column names first (batch)
   SlopeFormat slopes = SlopeFormat::Degrees;     // --slopes=: how B1 and B2 are written
+  bool setup = false;                            // --setup: Setup1, Setup2 after the other figures
+  SawProfile setupSaw{};                         // --turn-stops=, --tilt-stops=: the miter saw of --setup
 };
 
 struct CommandLine {
