@@ -57,22 +57,37 @@ TemplateTile TileOf(const TemplateLayout& l, int page) {
   return t;
 }
 
-std::vector<TemplateCross> AlignmentCrosses(const TemplateLayout& l, double step) {
+std::vector<TemplateCross> AlignmentCrosses(const TemplateLayout& l) {
   std::vector<TemplateCross> crosses;
-  if (l.columns <= 0 || !(step > 0)) return crosses;
-  // Along each overlap, from a little inside the drawing to its end.
-  auto along = [&](double length) {
-    std::vector<double> at;
-    for (double p = step / 2; p < length; p += step) at.push_back(p);
-    return at;
+  if (l.columns <= 0) return crosses;
+  const double stepX = l.areaWidth - l.overlap, stepY = l.areaHeight - l.overlap;
+  // The two crosses' places along the overlap, 0.1 to 0.45 of it and 0.55 to
+  // 0.9, their own for each pair (multiples of the golden ratio and of the
+  // plastic number never repeat), so neither the places nor the gap between
+  // them fit another pair's.
+  auto first = [](int pair) {
+    const double f = 0.6180339887498949 * (pair + 1);
+    return 0.1 + 0.35 * (f - std::floor(f));
   };
-  for (int c = 1; c < l.columns; ++c) {
-    const double x = c * (l.areaWidth - l.overlap) + l.overlap / 2;
-    for (double y : along(l.drawingHeight)) crosses.push_back({x, y});
-  }
-  for (int r = 1; r < l.rows; ++r) {
-    const double y = r * (l.areaHeight - l.overlap) + l.overlap / 2;
-    for (double x : along(l.drawingWidth)) crosses.push_back({x, y});
+  auto second = [](int pair) {
+    const double f = 0.7548776662466927 * (pair + 1);
+    return 0.55 + 0.35 * (f - std::floor(f));
+  };
+  for (int r = 0; r < l.rows; ++r) {
+    for (int c = 0; c < l.columns; ++c) {
+      const int pair = 2 * (r * l.columns + c);
+      // With the page to the right, and with the page below.
+      if (c + 1 < l.columns) {
+        const double x = (c + 1) * stepX + l.overlap / 2;
+        crosses.push_back({x, r * stepY + l.areaHeight * first(pair)});
+        crosses.push_back({x, r * stepY + l.areaHeight * second(pair)});
+      }
+      if (r + 1 < l.rows) {
+        const double y = (r + 1) * stepY + l.overlap / 2;
+        crosses.push_back({c * stepX + l.areaWidth * first(pair + 1), y});
+        crosses.push_back({c * stepX + l.areaWidth * second(pair + 1), y});
+      }
+    }
   }
   return crosses;
 }

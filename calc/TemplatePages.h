@@ -66,11 +66,12 @@ TemplateLayout LayOutTemplate(double width, double height, PaperSize paper, cons
 // Page `page` (0 first), row by row.
 TemplateTile TileOf(const TemplateLayout& layout, int page);
 
-// Where the alignment crosses stand, in the drawing: the middle of each
-// overlap, every `step` along it (within the drawing). A cross lies on both
-// pages that share its overlap.
+// Where the alignment crosses stand, in the drawing: two in the overlap that
+// each two neighbouring pages share, and on just those two pages. Each pair of
+// pages has its crosses at places along the overlap of its own, so a page laid
+// on a wrong page's crosses does not fit them.
 struct TemplateCross {
   double x = 0;
   double y = 0;
 };
-std::vector<TemplateCross> AlignmentCrosses(const TemplateLayout& layout, double step = 30);
+std::vector<TemplateCross> AlignmentCrosses(const TemplateLayout& layout);

@@ -71,17 +71,22 @@ TEST(TemplatePages, CrossesLieOnBothPagesOfTheirOverlap) {
   for (const TemplateCross& c : crosses) {
     int pages = 0;
     for (int p = 0; p < l.Pages(); ++p) pages += Shows(l, p, c.x, c.y) ? 1 : 0;
-    EXPECT_GE(pages, 2) << c.x << ", " << c.y;
-    EXPECT_LE(c.x, l.drawingWidth);
-    EXPECT_LE(c.y, l.drawingHeight);
+    EXPECT_EQ(pages, 2) << c.x << ", " << c.y;
   }
-  // Each pair of neighbours shares at least two crosses, enough to align by.
+  // Each pair of neighbours shares two crosses, enough to align by; pages that are no neighbours none.
   for (int p = 0; p + 1 < l.Pages(); ++p) {
     for (int q : {p + 1, p + l.columns}) {
       if (q >= l.Pages() || (q == p + 1 && TileOf(l, q).row != TileOf(l, p).row)) continue;
       int shared = 0;
       for (const TemplateCross& c : crosses) shared += Shows(l, p, c.x, c.y) && Shows(l, q, c.x, c.y) ? 1 : 0;
-      EXPECT_GE(shared, 2) << p << " and " << q;
+      EXPECT_EQ(shared, 2) << p << " and " << q;
+    }
+    for (int q = p + 1; q < l.Pages(); ++q) {
+      const bool neighbours = (q == p + 1 && TileOf(l, q).row == TileOf(l, p).row) || q == p + l.columns;
+      if (neighbours) continue;
+      int shared = 0;
+      for (const TemplateCross& c : crosses) shared += Shows(l, p, c.x, c.y) && Shows(l, q, c.x, c.y) ? 1 : 0;
+      EXPECT_EQ(shared, 0) << p << " and " << q;
     }
   }
   // One page: no crosses.
