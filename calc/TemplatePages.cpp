@@ -62,17 +62,16 @@ std::vector<TemplateCross> AlignmentCrosses(const TemplateLayout& l) {
   if (l.columns <= 0) return crosses;
   const double stepX = l.areaWidth - l.overlap, stepY = l.areaHeight - l.overlap;
   // The two crosses' places along the overlap, 0.1 to 0.45 of it and 0.55 to
-  // 0.9, their own for each pair (multiples of the golden ratio and of the
-  // plastic number never repeat), so neither the places nor the gap between
-  // them fit another pair's.
-  auto first = [](int pair) {
-    const double f = 0.6180339887498949 * (pair + 1);
-    return 0.1 + 0.35 * (f - std::floor(f));
+  // 0.9, their own for each pair: the golden ratio and the plastic number
+  // times the square of the pair's number, whose fractions never repeat and,
+  // being of squares, do not step evenly either (so one shift never lays two
+  // crosses of one page on two of another but for true neighbours).
+  auto place = [](double ratio, int pair) {
+    const double f = ratio * (pair + 1.0) * (pair + 1.0);
+    return f - std::floor(f);
   };
-  auto second = [](int pair) {
-    const double f = 0.7548776662466927 * (pair + 1);
-    return 0.55 + 0.35 * (f - std::floor(f));
-  };
+  auto first = [&](int pair) { return 0.1 + 0.35 * place(0.6180339887498949, pair); };
+  auto second = [&](int pair) { return 0.55 + 0.35 * place(0.7548776662466927, pair); };
   for (int r = 0; r < l.rows; ++r) {
     for (int c = 0; c < l.columns; ++c) {
       const int pair = 2 * (r * l.columns + c);

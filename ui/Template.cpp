@@ -40,6 +40,18 @@ QString Factor(double f) { return vantrel::LocalFigure(QString::number(f, 'f', 4
 // boards. The one place the joint cuts come in.
 LegCut TemplateLegCut(const JointSheet& sheet, int leg) { return EqualMiterLegCut(sheet.results, leg, 0); }
 
+// The board beyond the cut's farthest corner that a template shows at least.
+constexpr double kShortestTailMm = 25;
+
+// The drawing with only `tail` of the board beyond the cut's farthest corner.
+BoardDrawing Shortened(BoardDrawing w, Extended tail) {
+  Extended farthest = std::max(w.faceCut.from.u, w.faceCut.to.u);
+  if (w.back) farthest = std::max({farthest, w.backCut.from.u, w.backCut.to.u});
+  const Extended end = farthest + tail;
+  if (end < w.viewEnd) w.viewEnd = w.lowerEdge.to.u = w.upperEdge.to.u = end;
+  return w;
+}
+
 // One face of one leg, laid out over its pages.
 struct Board {
   const JobJoint* joint = nullptr;
@@ -285,9 +297,19 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
           b.face = face;
           b.drawing = drawing;
           b.scale = perUnit;
-          const double length = static_cast<double>(drawing.viewEnd - drawing.viewStart) * perUnit;
           const double width = static_cast<double>(drawing.width) * perUnit;
-          b.layout = LayOutTemplate(length + 2 * margin, width + 2 * margin, o.paper, {}, o.calibration);
+          auto layOut = [&](const BoardDrawing& d) {
+            const double length = static_cast<double>(d.viewEnd - d.viewStart) * perUnit;
+            return LayOutTemplate(length + 2 * margin, width + 2 * margin, o.paper, {}, o.calibration);
+          };
+          b.layout = layOut(b.drawing);
+          // Less of the board beyond the cut when that saves a page.
+          const BoardDrawing shorter = Shortened(drawing, kShortestTailMm / perUnit);
+          if (const TemplateLayout fewer = layOut(shorter); fewer.Pages() > 0 && fewer.Pages() < b.layout.Pages()) {
+            b.drawing = shorter;
+            b.layout = fewer;
+          }
+          const double length = static_cast<double>(b.drawing.viewEnd - b.drawing.viewStart) * perUnit;
           if (b.layout.Pages() == 0) return fail(Say("The paper is too small for a template."));
           const bool mirrored = BoardSeenMirrored(leg, face);
           b.lowerStart = QPointF(mirrored ? margin + length : margin, margin + width);
