@@ -95,3 +95,20 @@ LegCut EqualMiterLegCut(const JointResults& results, int leg, Extended thickness
   cut.Flat = cut.Bevel < 90 && cut.Bevel > -90;
   return cut;
 }
+
+MarkFigures MarkFiguresOf(const JointCuts& cuts, const JointResults& results) {
+  MarkFigures f;
+  const BoardDrawing legs[] = {DrawBoard(cuts.leg1, results.d1), DrawBoard(cuts.leg2, results.d2)};
+  for (std::size_t leg = 0; leg < 2; ++leg) {
+    const BoardDrawing& w = legs[leg];
+    const std::size_t at = leg * 5;
+    f.values[at] = w.faceLower;
+    f.values[at + 1] = w.faceUpper;
+    f.values[at + 2] = w.backLower;
+    f.values[at + 3] = w.backUpper;
+    f.values[at + 4] = w.setback;
+    f.known[at] = f.known[at + 1] = f.known[at + 4] = true;
+    f.known[at + 2] = f.known[at + 3] = w.back;
+  }
+  return f;
+}

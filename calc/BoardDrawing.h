@@ -14,9 +14,13 @@
 // the square line to the cut, so each is 0 or more and the long point's is 0.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "calc/Extended.h"
 #include "calc/Joint.h"
 #include "calc/JointCuts.h"
+#include "calc/Say.h"
 
 struct BoardPoint {
   Extended u = 0;
@@ -41,11 +45,11 @@ struct BoardDrawing {
   // The part of the board in view: from the square line to `viewEnd`.
   Extended viewStart = 0;
   Extended viewEnd = 0;
-  BoardLine lowerEdge;  // v = 0, from the cut to viewEnd
-  BoardLine upperEdge;  // v = d
-  BoardLine faceCut;    // on the drawn face, lower edge to upper edge
-  BoardLine backCut;    // where the cut plane leaves the back face (when `back`)
-  BoardLine squareLine; // u = squareU, across the board
+  BoardLine lowerEdge;   // v = 0, from the cut to viewEnd
+  BoardLine upperEdge;   // v = d
+  BoardLine faceCut;     // on the drawn face, lower edge to upper edge
+  BoardLine backCut;     // where the cut plane leaves the back face (when `back`)
+  BoardLine squareLine;  // u = squareU, across the board
 
   Extended squareU = 0;
   BoardCorner longCorner = BoardCorner::FaceLower;
@@ -81,3 +85,55 @@ BoardDrawing DrawBoard(const LegCut& cut, Extended width);
 // 2: Miter = 90 - C, Bevel = 90 - TrueAngle / 2, Rip = 90 - B, Setback 0.
 // Stands in for ComputeJointCuts until every joint kind has its cut.
 LegCut EqualMiterLegCut(const JointResults& results, int leg, Extended thickness);
+
+// The marking lengths of both legs as figures, for the figure table (`--cuts`
+// and `--header`): per leg along the lower and the upper edge from the square
+// line to the cut on the drawn face, the same on the back face (known only
+// with a thickness), and the butting board's stand-back. Lengths, in the unit
+// of the inputs.
+enum class MarkFigure {
+  Mark1Lower,
+  Mark1Upper,
+  Mark1BackLower,
+  Mark1BackUpper,
+  Setback1,
+  Mark2Lower,
+  Mark2Upper,
+  Mark2BackLower,
+  Mark2BackUpper,
+  Setback2,
+};
+inline constexpr std::size_t kMarkFigureCount = 10;
+
+struct MarkFigureRow {
+  MarkFigure figure;
+  const char* name;     // as the command line writes it
+  const char* caption;  // in English (context "Figures")
+};
+
+inline constexpr std::array<MarkFigureRow, kMarkFigureCount> kMarkFigures = {{
+    {MarkFigure::Mark1Lower, "Mark1Lower", VANTREL_TR_NOOP("Figures", "Leg 1: Mark, lower edge")},
+    {MarkFigure::Mark1Upper, "Mark1Upper", VANTREL_TR_NOOP("Figures", "Leg 1: Mark, upper edge")},
+    {MarkFigure::Mark1BackLower, "Mark1BackLower",
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, back face, lower edge")},
+    {MarkFigure::Mark1BackUpper, "Mark1BackUpper",
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, back face, upper edge")},
+    {MarkFigure::Setback1, "Setback1", VANTREL_TR_NOOP("Figures", "Leg 1: Setback")},
+    {MarkFigure::Mark2Lower, "Mark2Lower", VANTREL_TR_NOOP("Figures", "Leg 2: Mark, lower edge")},
+    {MarkFigure::Mark2Upper, "Mark2Upper", VANTREL_TR_NOOP("Figures", "Leg 2: Mark, upper edge")},
+    {MarkFigure::Mark2BackLower, "Mark2BackLower",
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, back face, lower edge")},
+    {MarkFigure::Mark2BackUpper, "Mark2BackUpper",
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, back face, upper edge")},
+    {MarkFigure::Setback2, "Setback2", VANTREL_TR_NOOP("Figures", "Leg 2: Setback")},
+}};
+
+struct MarkFigures {
+  std::array<Extended, kMarkFigureCount> values{};
+  // False for the back face's marks without a thickness (or with a cut that
+  // cannot be made flat): no figure to write.
+  std::array<bool, kMarkFigureCount> known{};
+};
+
+// From the joint's cuts and the results (for d1 and d2); FloatFault as DrawBoard.
+MarkFigures MarkFiguresOf(const JointCuts& cuts, const JointResults& results);

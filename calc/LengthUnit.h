@@ -10,11 +10,16 @@ enum class LengthUnit { None, Millimetre, Centimetre, Metre, Inch };
 // "mm", "cm", "m", "in"; "" for None.
 constexpr std::string_view LengthUnitName(LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Millimetre: return "mm";
-    case LengthUnit::Centimetre: return "cm";
-    case LengthUnit::Metre: return "m";
-    case LengthUnit::Inch: return "in";
-    case LengthUnit::None: break;
+    case LengthUnit::Millimetre:
+      return "mm";
+    case LengthUnit::Centimetre:
+      return "cm";
+    case LengthUnit::Metre:
+      return "m";
+    case LengthUnit::Inch:
+      return "in";
+    case LengthUnit::None:
+      break;
   }
   return "";
 }
@@ -29,11 +34,16 @@ constexpr std::optional<LengthUnit> LengthUnitFromName(std::string_view name) {
 // Millimetres in one unit; 0 for None.
 constexpr double MillimetresPerUnit(LengthUnit unit) {
   switch (unit) {
-    case LengthUnit::Millimetre: return 1;
-    case LengthUnit::Centimetre: return 10;
-    case LengthUnit::Metre: return 1000;
-    case LengthUnit::Inch: return 25.4;
-    case LengthUnit::None: break;
+    case LengthUnit::Millimetre:
+      return 1;
+    case LengthUnit::Centimetre:
+      return 10;
+    case LengthUnit::Metre:
+      return 1000;
+    case LengthUnit::Inch:
+      return 25.4;
+    case LengthUnit::None:
+      break;
   }
   return 0;
 }

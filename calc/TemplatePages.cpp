@@ -39,7 +39,8 @@ TemplateLayout Turned(double width, double height, double pageWidth, double page
 
 TemplateLayout LayOutTemplate(double width, double height, PaperSize paper, const TemplateFrame& frame,
                               const Calibration& calibration) {
-  if (!(calibration.x > 0) || !(calibration.y > 0)) return Turned(0, 0, paper.width, paper.height, false, frame, {});
+  if (!(calibration.x > 0) || !(calibration.y > 0))
+    return Turned(0, 0, paper.width, paper.height, false, frame, {});
   const TemplateLayout upright = Turned(width, height, paper.width, paper.height, false, frame, calibration);
   const TemplateLayout turned = Turned(width, height, paper.height, paper.width, true, frame, calibration);
   if (upright.Pages() == 0) return turned;

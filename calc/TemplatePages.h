@@ -17,10 +17,10 @@ inline constexpr PaperSize kLetter{215.9, 279.4};
 
 // What every page keeps for itself, besides the drawing.
 struct TemplateFrame {
-  double margin = 10;    // all round: what printers cannot reach
-  double heading = 14;   // the top band: the joint, the leg, the face
-  double footer = 106;   // the bottom band: the test square, the map, the words
-  double overlap = 12;   // drawn on both of two neighbouring pages
+  double margin = 10;   // all round: what printers cannot reach
+  double heading = 14;  // the top band: the joint, the leg, the face
+  double footer = 106;  // the bottom band: the test square, the map, the words
+  double overlap = 12;  // drawn on both of two neighbouring pages
 };
 
 // The printer's stretch, given back to it: every length on a template is

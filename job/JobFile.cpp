@@ -251,7 +251,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     std::unordered_set<std::string> unknownSeen;
   };
 
-  static constexpr std::array<const char*, 6> kRootKeys = {"format", "version", "title", "lengths", "joints", "unit"};
+  static constexpr std::array<const char*, 6> kRootKeys = {"format",  "version", "title",
+                                                           "lengths", "joints",  "unit"};
   static constexpr std::array<const char*, 6> kJointKeys = {"name", "A", "b", "a1", "a2", "note"};
 
   static int KnownKeyIndex(Role role, std::string_view key) {
@@ -365,7 +366,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       else
         Problem(LengthsProblem());
     } else if (key == "unit") {
-      const auto unit = LengthUnitFromName(kind == Kind::String ? std::string_view(*string_) : std::string_view());
+      const auto unit =
+          LengthUnitFromName(kind == Kind::String ? std::string_view(*string_) : std::string_view());
       if (unit)
         job_.unit = *unit;
       else
@@ -671,7 +673,8 @@ void AppendJoint(std::string& out, const JobJoint& joint) {
 }  // namespace
 
 std::string JobToText(const Job& job) {
-  static constexpr std::array<const char*, 6> kKeys = {"format", "version", "title", "lengths", "joints", "unit"};
+  static constexpr std::array<const char*, 6> kKeys = {"format",  "version", "title",
+                                                       "lengths", "joints",  "unit"};
   std::string out;
   // About what a joint takes, so the text grows once or twice at most.
   out.reserve(256 + job.joints.size() * 160);

@@ -49,8 +49,8 @@ void TextAt(QPainter& painter, QPointF centre, const QString& text) {
 
 // A marking length: its line `offset` device units off the edge (toward
 // `outward`), ticks at both ends, its value beyond the line.
-void Measure(QPainter& painter, QPointF from, QPointF to, QPointF outward, double offset,
-             const QString& text, const BoardPaintStyle& style) {
+void Measure(QPainter& painter, QPointF from, QPointF to, QPointF outward, double offset, const QString& text,
+             const BoardPaintStyle& style) {
   const QPointF a = from + outward * offset, b = to + outward * offset;
   const double tick = 1.5 * style.devicePerMm;
   painter.setPen(PenOf(kBoardMeasureColour, 0.15, style));
@@ -65,7 +65,8 @@ void Measure(QPainter& painter, QPointF from, QPointF to, QPointF outward, doubl
 
 bool BoardSeenMirrored(int leg, BoardFace face) { return (leg == 2) != (face == BoardFace::Back); }
 
-QTransform BoardToDevice(const BoardDrawing& w, bool mirrored, QPointF lowerStart, double scaleX, double scaleY) {
+QTransform BoardToDevice(const BoardDrawing& w, bool mirrored, QPointF lowerStart, double scaleX,
+                         double scaleY) {
   const double start = static_cast<double>(w.viewStart);
   const double sx = mirrored ? -scaleX : scaleX;
   // x = lowerStart.x + sx (u - start), y = lowerStart.y - scaleY v
@@ -141,10 +142,12 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   // The edges' names, toward the view's end.
   const QPointF farLower = At(t, w.lowerEdge.to), farUpper = At(t, w.upperEdge.to);
   const QPointF inward = Along(farLower, At(t, w.lowerEdge.from));
-  const double nameWidth = std::max(metrics.horizontalAdvance(Say("Lower edge")),
-                                    metrics.horizontalAdvance(Say("Upper edge")));
-  TextAt(painter, farLower + inward * (nameWidth / 2 + gap) + down * metrics.height() * 0.8, Say("Lower edge"));
-  TextAt(painter, farUpper + inward * (nameWidth / 2 + gap) - down * metrics.height() * 0.8, Say("Upper edge"));
+  const double nameWidth =
+      std::max(metrics.horizontalAdvance(Say("Lower edge")), metrics.horizontalAdvance(Say("Upper edge")));
+  TextAt(painter, farLower + inward * (nameWidth / 2 + gap) + down * metrics.height() * 0.8,
+         Say("Lower edge"));
+  TextAt(painter, farUpper + inward * (nameWidth / 2 + gap) - down * metrics.height() * 0.8,
+         Say("Upper edge"));
   // A butting board's stand-back from the connection line.
   if (w.setback != 0) {
     TextAt(painter, (lower0 + upper0) / 2 + inward * (nameWidth / 2 + gap),
@@ -166,8 +169,8 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   const double edgeRoom = 3 * metrics.height();
   const double across = width + (w.back ? thick : 0);
   const double scale =
-      std::min((rect.width() - 2 * margin) / length, (rect.height() - 2 * margin - edgeRoom * (w.back ? 1 : 0.5)) /
-                                                         std::max(across, 1e-9));
+      std::min((rect.width() - 2 * margin) / length,
+               (rect.height() - 2 * margin - edgeRoom * (w.back ? 1 : 0.5)) / std::max(across, 1e-9));
   if (!(scale > 0)) {
     painter.restore();
     return;
@@ -201,10 +204,9 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   painter.drawLine(edgeAt(w.lowerEdgeTrace.from.u, 0), edgeAt(w.lowerEdgeTrace.to.u, w.thickness));
   painter.setPen(kBoardEdgeColour);
   const QString bevel = vantrel::LocalFigure(FormatResult(w.bevel));
-  painter.drawText(QRectF(rect.left(), top + thick * scale + 0.3 * metrics.height(), rect.width(),
-                          metrics.height()),
-                   Qt::AlignCenter,
-                   Say("Edge view (lower edge): thickness %1, bevel %2°")
-                       .arg(BoardLengthText(w.thickness, style), bevel));
+  painter.drawText(
+      QRectF(rect.left(), top + thick * scale + 0.3 * metrics.height(), rect.width(), metrics.height()),
+      Qt::AlignCenter,
+      Say("Edge view (lower edge): thickness %1, bevel %2°").arg(BoardLengthText(w.thickness, style), bevel));
   painter.restore();
 }

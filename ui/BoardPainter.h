@@ -19,10 +19,10 @@ enum class BoardFace { Drawn, Back };
 // The colours of the drawing's lines: a reader of a printed page finds each
 // line by its colour.
 inline constexpr QColor kBoardEdgeColour(0, 0, 0);
-inline constexpr QColor kBoardCutColour(204, 0, 0);        // the cut on the face in view
-inline constexpr QColor kBoardOtherCutColour(0, 0, 204);   // the other face's, dashed
-inline constexpr QColor kBoardSquareColour(0, 128, 0);     // the square line
-inline constexpr QColor kBoardMeasureColour(77, 77, 77);   // the marking lengths' lines
+inline constexpr QColor kBoardCutColour(204, 0, 0);       // the cut on the face in view
+inline constexpr QColor kBoardOtherCutColour(0, 0, 204);  // the other face's, dashed
+inline constexpr QColor kBoardSquareColour(0, 128, 0);    // the square line
+inline constexpr QColor kBoardMeasureColour(77, 77, 77);  // the marking lengths' lines
 
 struct BoardPaintStyle {
   LengthFormat lengths = LengthFormat::Decimal;

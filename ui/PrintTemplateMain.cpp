@@ -112,18 +112,16 @@ int PrintCalibration(const char* pdfPath, double measuredX, double measuredY) {
     std::printf("calibration\tX\t%.4f\tY\t%.4f\n", k.x, k.y);
     return 0;
   }
-  return WritePdf(pdfPath, QStringLiteral("Printer calibration"), pdfPath, [&](QPdfWriter& writer, QString& error) {
-    return PrintCalibrationPage(writer, LocalPaperSize(), &error);
-  });
+  return WritePdf(pdfPath, QStringLiteral("Printer calibration"), pdfPath,
+                  [&](QPdfWriter& writer, QString& error) {
+                    return PrintCalibrationPage(writer, LocalPaperSize(), &error);
+                  });
 }
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int VantrelPrintTemplateMain(const char* jobPath,
-                                                                               const char* joint,
-                                                                               const char* unit, double calX,
-                                                                               double calY,
-                                                                               const char* pdfPath) {
+extern "C" __attribute__((visibility("default"))) int VantrelPrintTemplateMain(
+    const char* jobPath, const char* joint, const char* unit, double calX, double calY, const char* pdfPath) {
   try {
     return PrintTemplateToPdf(jobPath, joint, unit, calX, calY, pdfPath);
   } catch (const std::exception& e) {

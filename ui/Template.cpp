@@ -125,8 +125,8 @@ void TemplatePrinter::Page(const Board& b, int page) {
   painter_.save();
   painter_.setClipRect(R(l.areaLeft, l.areaTop, l.areaWidth, l.areaHeight));
   // Board units to the drawing's millimetres, then to this page's window.
-  const QTransform toDrawing = BoardToDevice(b.drawing, BoardSeenMirrored(b.leg, b.face), b.lowerStart, b.scale,
-                                             b.scale);
+  const QTransform toDrawing =
+      BoardToDevice(b.drawing, BoardSeenMirrored(b.leg, b.face), b.lowerStart, b.scale, b.scale);
   const QTransform toPage(sx_, 0, 0, sy_, (l.areaLeft - tile.x) * sx_, (l.areaTop - tile.y) * sy_);
   BoardPaintStyle style;
   style.unit = o_.unit;
@@ -166,11 +166,12 @@ void TemplatePrinter::Heading(const Board& b, int page) {
   const QString face = b.face == BoardFace::Drawn ? Say("drawn face") : Say("back face");
   const QString title = Say("Joint \"%1\", leg %2, %3").arg(name).arg(b.leg).arg(face);
   const QFontMetricsF big(painter_.font(), &device_);
-  painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())), Qt::AlignLeft | Qt::AlignTop,
+  painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())),
+                    Qt::AlignLeft | Qt::AlignTop,
                     big.elidedText(title, Qt::ElideRight, (pageW_ - 2 * m) * sx_ * 0.7));
   painter_.setFont(PrintFont(kBodyPoints));
-  painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())), Qt::AlignRight | Qt::AlignTop,
-                    Say("page %1 of %2").arg(page + 1).arg(b.layout.Pages()));
+  painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())),
+                    Qt::AlignRight | Qt::AlignTop, Say("page %1 of %2").arg(page + 1).arg(b.layout.Pages()));
   const QFontMetricsF body(painter_.font(), &device_);
   painter_.drawText(QRectF(P(m, m) + QPointF(0, big.height()), QSizeF((pageW_ - 2 * m) * sx_, body.height())),
                     Qt::AlignLeft | Qt::AlignTop,
@@ -213,15 +214,16 @@ void TemplatePrinter::Footer(const Board& b, int page) {
                .arg(size);
   lines << Say("Calibration used: X %1, Y %2.").arg(Factor(o_.calibration.x), Factor(o_.calibration.y));
   lines << Say("Lengths in %1. Miter %2°, bevel %3°.")
-               .arg(unitName, vantrel::LocalFigure(FormatResult(w.miter)), vantrel::LocalFigure(FormatResult(w.bevel)));
+               .arg(unitName, vantrel::LocalFigure(FormatResult(w.miter)),
+                    vantrel::LocalFigure(FormatResult(w.bevel)));
   lines << Say("From the square line to the cut: lower edge %1, upper edge %2.")
                .arg(BoardLengthText(back ? w.backLower : w.faceLower, style),
                     BoardLengthText(back ? w.backUpper : w.faceUpper, style));
   lines << (longOnBack == back ? (longLower ? Say("Long point: on this face, at the lower edge.")
                                             : Say("Long point: on this face, at the upper edge."))
                                : Say("Long point: on the other face."));
-  painter_.drawText(QRectF(P(x, top), QSizeF(width * sx_, side * 0.62 * sy_)), Qt::AlignLeft | Qt::TextWordWrap,
-                    lines.join(QLatin1Char('\n')));
+  painter_.drawText(QRectF(P(x, top), QSizeF(width * sx_, side * 0.62 * sy_)),
+                    Qt::AlignLeft | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
 
   // The map of the pages, this one filled.
   const double mapTop = top + side * 0.66, mapHeight = side * 0.34;
@@ -252,9 +254,11 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
     return false;
   };
   if (o.unit == LengthUnit::None)
-    return fail(Say("The job does not say the unit of its lengths: a template at full size needs it "
-                    "(mm, cm, m or in)."));
-  if (!(o.calibration.x > 0) || !(o.calibration.y > 0)) return fail(Say("The calibration factors must be above 0."));
+    return fail(
+        Say("The job does not say the unit of its lengths: a template at full size needs it "
+            "(mm, cm, m or in)."));
+  if (!(o.calibration.x > 0) || !(o.calibration.y > 0))
+    return fail(Say("The calibration factors must be above 0."));
   const double perUnit = MillimetresPerUnit(o.unit);
   std::vector<JointSheet> sheets;
   std::vector<const JobJoint*> joints;
@@ -263,8 +267,8 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
     JointSheet sheet = SheetFromTexts(joint.Texts());
     if (!sheet.computed) {
       if (skipped)
-        skipped->append(Say("joint \"%1\": %2").arg(QString::fromStdString(joint.name),
-                                                    QString::fromStdString(sheet.message)));
+        skipped->append(Say("joint \"%1\": %2")
+                            .arg(QString::fromStdString(joint.name), QString::fromStdString(sheet.message)));
       continue;
     }
     sheets.push_back(std::move(sheet));
@@ -305,7 +309,8 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
           b.layout = layOut(b.drawing);
           // Less of the board beyond the cut when that saves a page.
           const BoardDrawing shorter = Shortened(drawing, kShortestTailMm / perUnit);
-          if (const TemplateLayout fewer = layOut(shorter); fewer.Pages() > 0 && fewer.Pages() < b.layout.Pages()) {
+          if (const TemplateLayout fewer = layOut(shorter);
+              fewer.Pages() > 0 && fewer.Pages() < b.layout.Pages()) {
             b.drawing = shorter;
             b.layout = fewer;
           }
@@ -353,7 +358,8 @@ bool PrintCalibrationPage(QPagedPaintDevice& device, PaperSize paper, QString* e
   // The X ruler across the paper, the Y ruler along it, a tick every millimetre.
   auto ruler = [&](QPointF origin, QPointF along, QPointF across, double length, const QString& name) {
     painter.setPen(QPen(clBlack, 0.15 * mm, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(P(origin.x(), origin.y()), P(origin.x() + along.x() * length, origin.y() + along.y() * length));
+    painter.drawLine(P(origin.x(), origin.y()),
+                     P(origin.x() + along.x() * length, origin.y() + along.y() * length));
     painter.setFont(PrintFont(6));
     for (int i = 0; i <= static_cast<int>(length); ++i) {
       const double tick = i % 10 == 0 ? 5 : i % 5 == 0 ? 3.5 : 2;

@@ -24,7 +24,7 @@ inline constexpr double kCalibrationRulerX = 150;
 inline constexpr double kCalibrationRulerY = 200;
 
 struct TemplateOptions {
-  std::string joint;  // the joint's name; "" for every joint of the job
+  std::string joint;                   // the joint's name; "" for every joint of the job
   LengthUnit unit = LengthUnit::None;  // the unit of the job's lengths: must be known
   Calibration calibration;
   PaperSize paper = kA4;

@@ -53,7 +53,8 @@ Corners CornersOf(const Board& b) {
 // The mitre of two boards of thickness t: the joint built from its four
 // inputs, the cut plane through the connection line and the line where the
 // two back faces meet.
-std::array<Board, 2> MiteredJoint(long double A, long double h, long double a1, long double a2, long double t) {
+std::array<Board, 2> MiteredJoint(long double A, long double h, long double a1, long double a2,
+                                  long double t) {
   const long double r = A * kPi / 180;
   const V z{0, 0, 1};
   const V edge1{1, 0, 0}, edge2{std::cos(r), std::sin(r), 0};
@@ -122,8 +123,8 @@ LegCut MeasuredCut(const Board& b) {
 void ExpectDrawingOf(const Board& b, const BoardDrawing& w, const char* what) {
   SCOPED_TRACE(what);
   const Corners k = CornersOf(b);
-  const long double least =
-      b.t > 0 ? std::min({k.faceLower, k.faceUpper, k.backLower, k.backUpper}) : std::min(k.faceLower, k.faceUpper);
+  const long double least = b.t > 0 ? std::min({k.faceLower, k.faceUpper, k.backLower, k.backUpper})
+                                    : std::min(k.faceLower, k.faceUpper);
   constexpr long double tol = 1e-4L;
   EXPECT_NEAR(w.squareU, least, tol);
   EXPECT_NEAR(w.faceLower, k.faceLower - least, tol);
@@ -160,10 +161,10 @@ TEST(BoardDrawing, MitredBoardsAgainstTheJointInSpace) {
     long double A, b, a1, a2, t;
   };
   const Row rows[] = {
-      {90, 30, 150, 150, 22},  {60, 30, 150, 150, 40},   {120, 30, 150, 75, 18},  // the square cut
+      {90, 30, 150, 150, 22}, {60, 30, 150, 150, 40}, {120, 30, 150, 75, 18},   // the square cut
       {135, 20, 100, 60, 30},                                                   // an obtuse cut angle
-      {45, 50, 80, 120, 10},   {30, 10, 40, 20, 5},      {90, 300, 100, 100, 45}, // steep
-      {170, 5, 400, 300, 25},  {90, 30, 100, 200, 0},                           // flat; no thickness
+      {45, 50, 80, 120, 10},  {30, 10, 40, 20, 5},    {90, 300, 100, 100, 45},  // steep
+      {170, 5, 400, 300, 25}, {90, 30, 100, 200, 0},                            // flat; no thickness
   };
   for (const Row& row : rows) {
     const JointResults r = ComputeJoint({row.A, row.b, row.a1, row.a2});
@@ -178,6 +179,22 @@ TEST(BoardDrawing, MitredBoardsAgainstTheJointInSpace) {
       const long double du = w.faceCut.to.u - w.faceCut.from.u, dv = w.faceCut.to.v - w.faceCut.from.v;
       EXPECT_NEAR(Deg(std::atan2(dv, du)), leg == 1 ? r.C1 : r.C2, 1e-6L) << what;
       EXPECT_NEAR(CutAngleOnFace(b), leg == 1 ? r.C1 : r.C2, 1e-6L) << what;
+    }
+    // The figures of both legs, in the table's order.
+    const JointCuts cuts{JointKind::Miter, EqualMiterLegCut(r, 1, row.t), EqualMiterLegCut(r, 2, row.t)};
+    const MarkFigures f = MarkFiguresOf(cuts, r);
+    for (int leg = 0; leg < 2; ++leg) {
+      const Corners k = CornersOf(boards[leg]);
+      const long double least = row.t > 0 ? std::min({k.faceLower, k.faceUpper, k.backLower, k.backUpper})
+                                          : std::min(k.faceLower, k.faceUpper);
+      EXPECT_NEAR(f.values[leg * 5], k.faceLower - least, 1e-4L);
+      EXPECT_NEAR(f.values[leg * 5 + 1], k.faceUpper - least, 1e-4L);
+      EXPECT_EQ(f.known[leg * 5 + 2], row.t > 0);
+      if (row.t > 0) {
+        EXPECT_NEAR(f.values[leg * 5 + 2], k.backLower - least, 1e-4L);
+        EXPECT_NEAR(f.values[leg * 5 + 3], k.backUpper - least, 1e-4L);
+      }
+      EXPECT_NEAR(f.values[leg * 5 + 4], 0, 1e-9L);
     }
   }
 }
@@ -217,3 +234,11 @@ TEST(BoardDrawing, RefusesWhatCannotBeDrawn) {
 }
 
 }  // namespace
+
+TEST(BoardDrawing, MarkFigureNamesInTheirPlaces) {
+  for (std::size_t i = 0; i < kMarkFigureCount; ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(kMarkFigures[i].figure), i);
+    const std::string name = kMarkFigures[i].name;
+    EXPECT_NE(name.find(i < 5 ? '1' : '2'), std::string::npos) << name;
+  }
+}

@@ -11,7 +11,8 @@ namespace {
 
 bool Shows(const TemplateLayout& l, int page, double x, double y) {
   const TemplateTile t = TileOf(l, page);
-  return x >= t.x - 1e-9 && x <= t.x + l.areaWidth + 1e-9 && y >= t.y - 1e-9 && y <= t.y + l.areaHeight + 1e-9;
+  return x >= t.x - 1e-9 && x <= t.x + l.areaWidth + 1e-9 && y >= t.y - 1e-9 &&
+         y <= t.y + l.areaHeight + 1e-9;
 }
 
 int PagesFor(double w, double h, double roomW, double roomH, double overlap) {
@@ -37,7 +38,8 @@ TEST(TemplatePages, EveryPartShownOnTheFewestPages) {
         // Fewest of both ways, counted the slow way; upright on a tie.
         const double uw = paper.width - 20, uh = paper.height - 20 - frame.heading - frame.footer;
         const double tw = paper.height - 20, th = paper.width - 20 - frame.heading - frame.footer;
-        const int upright = PagesFor(w, h, uw, uh, frame.overlap), turned = PagesFor(w, h, tw, th, frame.overlap);
+        const int upright = PagesFor(w, h, uw, uh, frame.overlap),
+                  turned = PagesFor(w, h, tw, th, frame.overlap);
         EXPECT_EQ(l.Pages(), std::min(upright, turned)) << w << " x " << h;
         EXPECT_EQ(l.landscape, turned < upright) << w << " x " << h;
         // Every point of the drawing on some page, the far corner too.

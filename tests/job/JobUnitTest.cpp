@@ -9,8 +9,9 @@
 
 namespace {
 
-const std::string kHead = "{\n  \"format\": \"vantrel-job\",\n  \"version\": 1,\n  \"title\": \"Roof\",\n"
-                          "  \"lengths\": \"decimal\",\n";
+const std::string kHead =
+    "{\n  \"format\": \"vantrel-job\",\n  \"version\": 1,\n  \"title\": \"Roof\",\n"
+    "  \"lengths\": \"decimal\",\n";
 const std::string kJoints =
     "  \"joints\": [\n    {\n      \"name\": \"Hip\",\n      \"A\": \"90\",\n      \"b\": \"30\",\n"
     "      \"a1\": \"150\",\n      \"a2\": \"150\",\n      \"note\": \"\"\n    }\n  ]\n}\n";
