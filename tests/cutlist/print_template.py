@@ -295,6 +295,16 @@ def main():
         r = run(["--print-template", job_in, "--unit=mm", "--pdf", pdf_in], work)
         check("a --unit against the job's is refused", r.returncode == 1, repr(r))
 
+        # Centimetres: the same boards as in millimetres, ten times the numbers.
+        job_cm = f"{work}/cm.vantrel"
+        write_job(job_cm, [("Hip NE", "90", "3", "15", "15")])
+        pdf_cm = f"{work}/cm.pdf"
+        r = run(["--print-template", job_cm, "--unit=cm", "--pdf", pdf_cm], work)
+        check("cm: exit 0", r.returncode == 0, repr(r.stderr))
+        in_cm = measures(pages(pdf_cm), joints[:1], 1, 1, "cm", 100)
+        check("cm: as in mm", all(abs(in_cm[k][i] - plain[k][i]) < 1e-3 for k in in_cm for i in range(3))
+              and len(in_cm) == 2, f"{in_cm} against {plain}")
+
         # Calibrated: every measure across scaled by X, along by Y, exactly.
         pdf_k = f"{work}/k.pdf"
         r = run(["--print-template", job, "--unit=mm", "--calibrate=0.98,1.02", "--pdf", pdf_k], work)
