@@ -132,9 +132,9 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   painter.drawEllipse(longAt, dot, dot);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(kBoardEdgeColour);
-  const QString longText = longOnBack == back ? Say("Long point")
-                           : back             ? Say("Long point (on the drawn face)")
-                                              : Say("Long point (on the back face)");
+  const QString longText = longOnBack == back ? Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point"))
+                           : back ? Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"))
+                                  : Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)"));
   const bool atLower = w.longPoint.v == 0;
   const QPointF beside = atLower ? down : -down;
   TextAt(painter, longAt + beside * (gap + 1.8 * metrics.height()), longText);
@@ -143,15 +143,17 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   const QPointF farLower = At(t, w.lowerEdge.to), farUpper = At(t, w.upperEdge.to);
   const QPointF inward = Along(farLower, At(t, w.lowerEdge.from));
   const double nameWidth =
-      std::max(metrics.horizontalAdvance(Say("Lower edge")), metrics.horizontalAdvance(Say("Upper edge")));
+      std::max(metrics.horizontalAdvance(Say(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge"))),
+               metrics.horizontalAdvance(Say(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge"))));
   TextAt(painter, farLower + inward * (nameWidth / 2 + gap) + down * metrics.height() * 0.8,
-         Say("Lower edge"));
+         Say(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge")));
   TextAt(painter, farUpper + inward * (nameWidth / 2 + gap) - down * metrics.height() * 0.8,
-         Say("Upper edge"));
+         Say(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge")));
   // A butting board's stand-back from the connection line.
   if (w.setback != 0) {
     TextAt(painter, (lower0 + upper0) / 2 + inward * (nameWidth / 2 + gap),
-           Say("Face cut stands back %1 from the connection line").arg(BoardLengthText(w.setback, style)));
+           Say(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
+               .arg(BoardLengthText(w.setback, style)));
   }
   painter.restore();
 }
@@ -186,9 +188,10 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   const double top = faceBottom + margin + metrics.height();
   painter.setPen(kBoardEdgeColour);
   if (!w.back) {
-    painter.drawText(QRectF(rect.left(), top - metrics.height(), rect.width(), 2 * metrics.height()),
-                     Qt::AlignCenter | Qt::TextWordWrap,
-                     Say("No thickness given: the back face's cut is not known."));
+    painter.drawText(
+        QRectF(rect.left(), top - metrics.height(), rect.width(), 2 * metrics.height()),
+        Qt::AlignCenter | Qt::TextWordWrap,
+        Say(QT_TRANSLATE_NOOP("BoardPainter", "No thickness given: the back face's cut is not known.")));
     painter.restore();
     return;
   }
@@ -207,6 +210,7 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   painter.drawText(
       QRectF(rect.left(), top + thick * scale + 0.3 * metrics.height(), rect.width(), metrics.height()),
       Qt::AlignCenter,
-      Say("Edge view (lower edge): thickness %1, bevel %2°").arg(BoardLengthText(w.thickness, style), bevel));
+      Say(QT_TRANSLATE_NOOP("BoardPainter", "Edge view (lower edge): thickness %1, bevel %2°"))
+          .arg(BoardLengthText(w.thickness, style), bevel));
   painter.restore();
 }

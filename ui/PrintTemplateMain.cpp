@@ -112,7 +112,7 @@ int PrintCalibration(const char* pdfPath, double measuredX, double measuredY) {
     std::printf("calibration\tX\t%.4f\tY\t%.4f\n", k.x, k.y);
     return 0;
   }
-  return WritePdf(pdfPath, QStringLiteral("Printer calibration"), pdfPath,
+  return WritePdf(pdfPath, QCoreApplication::translate("Template", "Printer calibration"), pdfPath,
                   [&](QPdfWriter& writer, QString& error) {
                     return PrintCalibrationPage(writer, LocalPaperSize(), &error);
                   });
