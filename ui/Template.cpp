@@ -25,6 +25,7 @@ namespace {
 constexpr const char* kCalibrationXKey = "templates/calibrationX";
 constexpr const char* kCalibrationYKey = "templates/calibrationY";
 constexpr double kBodyPoints = 9;
+constexpr int kMostTemplatePages = 500;
 
 QString Say(const char* text) { return QCoreApplication::translate("Template", text); }
 
@@ -349,6 +350,15 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
   if (boards.empty())
     return fail(
         Say(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
+  // A wrong unit (metres for millimetres) would make thousands of pages: say so instead.
+  int pages = 0;
+  for (const Board& b : boards) pages += b.layout.Pages();
+  if (pages > kMostTemplatePages)
+    return fail(Say(QT_TRANSLATE_NOOP("Template",
+                                      "The templates would take %1 pages, more than %2: is the "
+                                      "unit of the lengths right?"))
+                    .arg(pages)
+                    .arg(kMostTemplatePages));
   TemplatePrinter printer(device, o);
   return printer.Print(boards, error);
 }

@@ -272,6 +272,10 @@ def main():
         check("no unit: exit 1", r.returncode == 1, repr(r))
         check("no unit: asks for it", b"--unit=mm|cm|m|in" in r.stderr, repr(r.stderr))
         check("no unit: no file", not os.path.exists(pdf))
+        r = run(["--print-template", job, "--unit=m", "--pdf", pdf], work)
+        check("metres for millimetres: refused, not thousands of pages",
+              r.returncode == 1 and b"is the unit of the lengths right?" in r.stderr and not os.path.exists(pdf),
+              repr(r))
         r = run(["--print-template", job, "--unit=ft", "--pdf", pdf], work)
         check("--unit=ft is a usage error", r.returncode == 2, repr(r))
 
