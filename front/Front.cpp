@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -64,10 +65,98 @@ int PrintJob(int argc, char** argv) {
   return entry(job, pdf, sheets ? 1 : 0);
 }
 
+// The window program's entry `name`, or nullptr with the reason told.
+void* WindowEntry(const char* name) {
+  const std::string folder = ExecutableFolder();
+  void* handle =
+      folder.empty() ? nullptr : ::dlopen((folder + "vantrel-window.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = handle ? ::dlsym(handle, name) : nullptr;
+  if (!entry)
+    std::fprintf(stderr, "vantrel: cannot load the window program to print (%s)\n",
+                 folder.empty() ? "the program's folder is unknown" : ::dlerror());
+  return entry;
+}
+
+int Usage(const std::string& error) {
+  std::fprintf(stderr, "vantrel: %s\nTry 'vantrel --help' for more information.\n", error.c_str());
+  return 2;
+}
+
+// "X,Y": two numbers between 0.5 and 2 (factors) or above 0 (measures).
+bool TwoNumbers(std::string_view text, double low, double high, double& x, double& y) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  auto one = [&](std::string_view part, double& value) {
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return ec == std::errc() && end == part.data() + part.size() && value >= low && value <= high;
+  };
+  return one(text.substr(0, comma), x) && one(text.substr(comma + 1), y);
+}
+
+using PrintTemplateMain = int (*)(const char* jobPath, const char* joint, const char* unit, double calX,
+                                  double calY, const char* pdfPath);
+using PrintCalibrationMain = int (*)(const char* pdfPath, double measuredX, double measuredY);
+
+// --print-template FILE [--joint NAME] [--unit=U] [--calibrate=X,Y] --pdf OUT.pdf
+int PrintTemplate(int argc, char** argv) {
+  const char* job = nullptr;
+  const char* pdf = nullptr;
+  const char* joint = nullptr;
+  const char* unit = nullptr;
+  double calX = 0, calY = 0;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--pdf" && i + 1 < argc && !pdf) {
+      pdf = argv[++i];
+    } else if (arg == "--joint" && i + 1 < argc && !joint) {
+      joint = argv[++i];
+    } else if (arg.starts_with("--joint=") && !joint) {
+      joint = argv[i] + 8;
+    } else if (arg.starts_with("--unit=") && !unit) {
+      unit = argv[i] + 7;
+      const std::string_view u = unit;
+      if (u != "mm" && u != "cm" && u != "m" && u != "in") return Usage("--unit takes mm, cm, m or in");
+    } else if (arg.starts_with("--calibrate=") && calX == 0) {
+      if (!TwoNumbers(arg.substr(12), 0.5, 2, calX, calY))
+        return Usage("--calibrate takes two factors X,Y between 0.5 and 2, such as 0.98,1.02");
+    } else if (!arg.starts_with("-") && !job) {
+      job = argv[i];
+    } else {
+      return Usage("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+  if (!job || !pdf)
+    return Usage("--print-template takes FILE [--joint NAME] [--unit=U] [--calibrate=X,Y] --pdf OUT.pdf");
+  auto entry = reinterpret_cast<PrintTemplateMain>(WindowEntry("VantrelPrintTemplateMain"));
+  return entry ? entry(job, joint, unit, calX, calY, pdf) : 1;
+}
+
+// --print-calibration --pdf OUT.pdf, or --print-calibration --measured=X,Y
+int PrintCalibration(int argc, char** argv) {
+  const char* pdf = nullptr;
+  double x = 0, y = 0;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--pdf" && i + 1 < argc && !pdf && x == 0) {
+      pdf = argv[++i];
+    } else if (arg.starts_with("--measured=") && x == 0 && !pdf) {
+      if (!TwoNumbers(arg.substr(11), 1e-9, 1e9, x, y))
+        return Usage("--measured takes the two rulers' lengths in millimetres, X,Y, such as 151.5,199");
+    } else {
+      return Usage("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+  if (!pdf && x == 0) return Usage("--print-calibration takes --pdf OUT.pdf or --measured=X,Y");
+  auto entry = reinterpret_cast<PrintCalibrationMain>(WindowEntry("VantrelPrintCalibrationMain"));
+  return entry ? entry(pdf, x, y) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--print-job") return PrintJob(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--print-template") return PrintTemplate(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "--print-calibration") return PrintCalibration(argc, argv);
   const CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.mode != CommandLine::Mode::Gui) return RunCommandLine(cl);
 

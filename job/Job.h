@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/CutSheet.h"
+#include "calc/LengthUnit.h"
 
 // A key of a job file that this version does not know, kept so that saving the
 // job again gives it back: its name, its value as compact JSON text, and the
@@ -37,6 +38,7 @@ struct JobJoint {
 struct Job {
   std::string title;  // one line
   LengthFormat lengths = LengthFormat::Decimal;
+  LengthUnit unit = LengthUnit::None;  // the file's "unit", written only when set
   std::vector<JobJoint> joints;
   std::vector<KeptKey> kept;
   bool operator==(const Job&) const = default;

@@ -49,6 +49,10 @@ std::string TooManyJoints() {
                    {jobtext::WithThousands(kMaxJobJoints)});
 }
 
+std::string UnitProblem() {
+  return VANTREL_TR("JobFile", "\"unit\" must be \"mm\", \"cm\", \"m\" or \"in\".");
+}
+
 std::string LengthsProblem() {
   return VANTREL_TR("JobFile", "\"lengths\" must be \"decimal\", \"inch16\" or \"inch32\".");
 }
@@ -247,7 +251,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     std::unordered_set<std::string> unknownSeen;
   };
 
-  static constexpr std::array<const char*, 5> kRootKeys = {"format", "version", "title", "lengths", "joints"};
+  static constexpr std::array<const char*, 6> kRootKeys = {"format",  "version", "title",
+                                                           "lengths", "joints",  "unit"};
   static constexpr std::array<const char*, 6> kJointKeys = {"name", "A", "b", "a1", "a2", "note"};
 
   static int KnownKeyIndex(Role role, std::string_view key) {
@@ -360,6 +365,13 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         job_.lengths = LengthFormat::Inch32;
       else
         Problem(LengthsProblem());
+    } else if (key == "unit") {
+      const auto unit =
+          LengthUnitFromName(kind == Kind::String ? std::string_view(*string_) : std::string_view());
+      if (unit)
+        job_.unit = *unit;
+      else
+        Problem(UnitProblem());
     } else if (key == "joints") {
       return Problem(VANTREL_TR("JobFile", "\"joints\" must be an array."));
     } else {
@@ -434,7 +446,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
           top.lastKnown = key;
           return Push(Role::Joints, false);
         }
-        if (key == "format" || key == "version" || key == "title" || key == "lengths" || key == "joints") {
+        if (key == "format" || key == "version" || key == "title" || key == "lengths" || key == "unit" ||
+            key == "joints") {
           top.lastKnown = key;
           Scalar(Kind::Other, {});  // the same verdict as any other wrong type
           return Skip(object);
@@ -663,7 +676,8 @@ void AppendJoint(std::string& out, const JobJoint& joint) {
 }  // namespace
 
 std::string JobToText(const Job& job) {
-  static constexpr std::array<const char*, 5> kKeys = {"format", "version", "title", "lengths", "joints"};
+  static constexpr std::array<const char*, 6> kKeys = {"format",  "version", "title",
+                                                       "lengths", "joints",  "unit"};
   std::string out;
   // About what a joint takes, so the text grows once or twice at most.
   out.reserve(256 + job.joints.size() * 160);
@@ -679,6 +693,9 @@ std::string JobToText(const Job& job) {
   KeptMembers(out, first, 1, job.kept, "title");
   TextMember(out, first, 1, "lengths", LengthsName(job.lengths));
   KeptMembers(out, first, 1, job.kept, "lengths");
+  // Only when set: a job without a unit keeps today's bytes.
+  if (job.unit != LengthUnit::None) TextMember(out, first, 1, "unit", LengthUnitName(job.unit));
+  KeptMembers(out, first, 1, job.kept, "unit");
   Member(out, first, 1, "joints");
   if (job.joints.empty()) {
     out += "[]";
@@ -701,6 +718,7 @@ std::string JobToText(const Job& job) {
 std::string JobProblem(const Job& job) {
   if (std::string problem = TextProblem(job.title, kTitleRule); !problem.empty()) return problem;
   if (!KnownLengths(job.lengths)) return LengthsProblem();
+  if (job.unit != LengthUnit::None && LengthUnitName(job.unit).empty()) return UnitProblem();
   if (job.joints.size() > kMaxJobJoints) return TooManyJoints();
   for (std::size_t i = 0; i < job.joints.size(); ++i) {
     if (std::string problem = JointProblem(job.joints[i]); !problem.empty())
