@@ -37,10 +37,38 @@ void AppendCell(std::string& out, std::string_view cell, char separator) {
   out += '"';
 }
 
+// What a spreadsheet takes as the start of a formula (or, for TAB and CR, as
+// a way to hide one).
+bool FormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+// Whether a text cell needs the leading `'`: its first character after any
+// `'`s would start a formula. A cell that is only a number such as "-8.45"
+// or "-25,5" runs nothing and stays as typed. The `'`s count so that a text
+// that begins with `'` itself comes back whole (see UnguardedCell).
+bool NeedsGuard(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of('\'');
+  if (first == std::string_view::npos || !FormulaStart(cell[first])) return false;
+  if (first > 0 || cell.size() < 2 || cell[0] != '-' || cell[1] < '0' || cell[1] > '9') return true;
+  return cell.find_first_not_of("0123456789.,", 1) != std::string_view::npos;
+}
+
+void AppendTextCell(std::string& out, std::string_view cell, char separator) {
+  if (!NeedsGuard(cell)) return AppendCell(out, cell, separator);
+  AppendCell(out, "'" + std::string(cell), separator);
+}
+
+// The text of a cell as it was before AppendTextCell guarded it.
+std::string UnguardedCell(std::string cell) {
+  const std::size_t first = cell.find_first_not_of('\'');
+  if (first > 0 && first != std::string::npos && FormulaStart(cell[first])) cell.erase(0, 1);
+  return cell;
+}
+
 // ---- Reading ---------------------------------------------------------------
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 5> kColumnNames = {"Name", "A", "b", "a1", "a2"};
+constexpr std::string_view kNoteColumn = "Note";  // read when there, not needed
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -194,8 +222,9 @@ class Importer {
   explicit Importer(const std::string& path) : path_(path) {}
 
   // Adds the joint, or notes the record as left out with why.
-  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts) {
+  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts, std::string note = {}) {
     JobJoint joint;
+    joint.note = std::move(note);
     joint.name =
         name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
     joint.A = texts[0];
@@ -268,13 +297,15 @@ std::string CutListTable(const Job& job, char separator) {
     out += separator;
     AppendCell(out, row.name, separator);
   }
+  out += separator;
+  AppendCell(out, kNoteColumn, separator);
   out += kLineEnd;
   JointSheet sheet;
   for (const JobJoint& joint : job.joints) {
-    AppendCell(out, joint.name, separator);
+    AppendTextCell(out, joint.name, separator);
     for (const std::string_view text : joint.Texts()) {
       out += separator;
-      AppendCell(out, text, separator);
+      AppendTextCell(out, text, separator);
     }
     FillSheet(sheet, joint.Texts());
     const std::size_t first = FirstOf(FigureGroup::Result);
@@ -283,9 +314,11 @@ std::string CutListTable(const Job& job, char separator) {
       if (sheet.computed) {
         AppendCell(out, FigureText(sheet, kFigures[i].figure, job.lengths), separator);
       } else if (i == first) {
-        AppendCell(out, sheet.message, separator);
+        AppendTextCell(out, sheet.message, separator);
       }
     }
+    out += separator;
+    AppendTextCell(out, joint.note, separator);
     out += kLineEnd;
   }
   return out;
@@ -302,9 +335,11 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
   const char separator = first->text.find('\t') != std::string_view::npos ? '\t' : ',';
   const std::vector<Record> head = SplitRecords(first->text, separator, first->number);
   std::array<std::optional<std::size_t>, kColumnNames.size()> columns;
+  std::optional<std::size_t> noteColumn;
   bool table = false;
   for (std::size_t i = 0; i < head.front().cells.size(); ++i) {
     const std::string_view cell = TrimBlanks(head.front().cells[i]);
+    if (cell == kNoteColumn && !noteColumn) noteColumn = i;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
       if (cell != kColumnNames[c]) continue;
       table = true;
@@ -351,10 +386,14 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
                               {std::to_string(record.cells.size()), std::to_string(needed)}));
       continue;
     }
-    std::string name = columns[0] ? std::string(TrimBlanks(record.cells[*columns[0]])) : std::string();
+    std::string name =
+        columns[0] ? UnguardedCell(std::string(TrimBlanks(record.cells[*columns[0]]))) : std::string();
+    std::string note =
+        noteColumn && *noteColumn < record.cells.size() ? UnguardedCell(record.cells[*noteColumn]) : std::string();
     importer.Add(record.line, std::move(name),
-                 {record.cells[*columns[1]], record.cells[*columns[2]], record.cells[*columns[3]],
-                  record.cells[*columns[4]]});
+                 {UnguardedCell(record.cells[*columns[1]]), UnguardedCell(record.cells[*columns[2]]),
+                  UnguardedCell(record.cells[*columns[3]]), UnguardedCell(record.cells[*columns[4]])},
+                 std::move(note));
   }
   return importer.Done();
 }

@@ -542,16 +542,17 @@ TEST_F(JobCommandLine, HeaderStartsWithName) {
 }
 
 // --csv: the job's cut list as the window's Export writes it (CSV, CRLF line
-// ends, texts as typed, quoted where they hold a comma), every figure.
+// ends, texts as typed, quoted where they hold a comma), every figure, the
+// note last.
 TEST_F(JobCommandLine, CsvWritesTheCutListTable) {
   const std::string one =
       Write("csv.vantrel", JobJson(nullptr, {{"Hip NE", {"90,00", "30,00", "150,00", "150,00"}}}));
   const RunResult r = RunWith({"--calc", "--job", one, "--csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel\r\n"
+            "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel,Note\r\n"
             "Hip NE,\"90,00\",\"30,00\",\"150,00\",\"150,00\",11.31,45.56,152.97,11.31,45.56,152.97,214.24,"
-            "164.06,44.44,44.44,7.97\r\n");
+            "164.06,44.44,44.44,7.97,\r\n");
 }
 
 // --slopes writes a job's slopes as it writes the batch's: 90 30 150 150 rises
