@@ -14,6 +14,7 @@ const char* const kUsageText =
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] [--header]\n"
     "              --job JOB\n"
     "       vantrel --calc --job JOB --csv\n"
+    "       vantrel --calc --job JOB --xlsx OUT.xlsx\n"
     "       vantrel --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "       vantrel --help | --version\n"
     "\n"
@@ -39,6 +40,9 @@ const char* const kUsageText =
     "  --csv             with --calc --job: the job's cut list as CSV instead:\n"
     "                    a header row, then every figure of every joint in the\n"
     "                    job's lengths (no --saw, --lengths or --header)\n"
+    "  --xlsx OUT.xlsx   with --calc --job: the job's cut list as a spreadsheet\n"
+    "                    file: the figures as numbers, the texts as typed\n"
+    "                    (written whole or not at all)\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
@@ -50,9 +54,14 @@ const char* const kUsageText =
     "  --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "                    print the job's cut list (and with --sheets a cut sheet\n"
     "                    for each joint) to the PDF file OUT.pdf, without a display\n"
+    "                    (--pdf - writes it to standard output)\n"
     "  --minimized       start with the window minimised\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
+    "  --                the arguments after it are field texts or the job file,\n"
+    "                    even one that starts with \"-\"\n"
+    "An option that takes a value takes it after \"=\" or as the next argument:\n"
+    "--lengths=inch16 or --lengths inch16.\n"
     "\n"
     "What may be typed for a value, in the window and here alike. A text is read\n"
     "whole: blanks around it are skipped, and the rest must be one of these forms;\n"
@@ -131,8 +140,36 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool slopesSeen = false;
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
+  bool options = true;  // until `--`
+  std::string joined;   // `--lengths inch16` read as `--lengths=inch16`
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
-    const std::string_view arg = argv[i];
+    std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+      continue;
+    }
+    if (!options) {
+      // Field texts after --calc, else the window's job, even when they start with "-".
+      if (calc) commandLine.texts.emplace_back(arg);
+      else if (commandLine.jobFile.empty()) commandLine.jobFile = arg;
+      else usage("unexpected argument '" + std::string(arg) + "'");
+      continue;
+    }
+    if (arg == "--lengths" || arg == "--slopes") {
+      joined = std::string(arg) + "=" + (i + 1 < argc ? argv[++i] : "");
+      arg = joined;
+    }
+    if (arg == "--xlsx" || arg.starts_with("--xlsx=")) {
+      const std::string_view file = arg.size() > 6 ? arg.substr(7) : i + 1 < argc ? argv[++i] : "";
+      if (!commandLine.xlsxFile.empty()) usage("--xlsx is given once");
+      else if (file.empty()) usage("--xlsx takes the file to write: --xlsx OUT.xlsx");
+      else commandLine.xlsxFile = file;
+      continue;
+    }
+    if (calc && (arg == "--help" || arg == "-h")) {
+      commandLine.mode = CommandLine::Mode::Help;
+      return commandLine;
+    }
     if (TakeOutputOption(arg, commandLine)) {
       outputOptionSeen = true;
       slopesSeen |= IsSlopesOption(arg);
@@ -189,6 +226,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (commandLine.csv && outputOptionSeen) {
     usage("--csv writes every figure in the job's own lengths: no --saw, --lengths or --header");
+    return commandLine;
+  }
+  if (!commandLine.xlsxFile.empty() && (!(calc && jobOption) || commandLine.csv || outputOptionSeen)) {
+    usage("--xlsx goes with --calc --job FILE alone (every figure in the job's own lengths)");
     return commandLine;
   }
   if (!calc) {
