@@ -158,8 +158,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop handler behind Readme and Visit Website; Qt's Wayland plugin, for
 # a window of its own on a Wayland desktop (without it Qt takes X11 there).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
-# Added to what the libraries need: Qt's display plugins (the xcb one among
+# Qt's own catalogs, for its dialogs' buttons in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
+# The libraries' packages (libxlsxwriter4 for the spreadsheet export, GLib for
+# the desktop's recent files among them) come from the shared-library check
+# above; added to what they need: Qt's display plugins (the xcb one among
 # them) are a package of their own, and the window's layout is measured in
 # Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")

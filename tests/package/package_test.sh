@@ -20,6 +20,8 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
+[[ "$depends" == *libxlsxwriter4* ]] || fail "Depends lacks libxlsxwriter4 (the spreadsheet export): $depends"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks Qt's catalogs: $(field Recommends)"
 
 listing=$(dpkg-deb -c "$deb")
 expect() { grep -qE "$1" <<<"$listing" || fail "package lacks $1"; }
