@@ -78,12 +78,13 @@ const char* const kUsageText =
     "lengths and type numbers only, or type feet and inches (worked in inches).\n"
     "The angle field takes 12 characters, each length field 24.\n"
     "\n"
-    "Exit status: 0 when every figure was computed, --help or --version was shown,\n"
-    "or the window was closed; 1 when a value was refused, a calculation failed,\n"
-    "a job file could not be read or the output could not be written, or when an\n"
-    "installer holds the lock, the running copy does not answer or does not take\n"
-    "the job, or the window met an error while it started; 2 for a usage error,\n"
-    "or when no display can be opened or the window cannot be loaded.\n";
+    "Exit status: 0 when every figure was computed, a job was printed, --help or\n"
+    "--version was shown, or the window was closed; 1 when a value was refused, a\n"
+    "calculation failed, a job file could not be read or the output could not be\n"
+    "written, or when an installer holds the lock, the running copy does not\n"
+    "answer or does not take the job, or the window met an error while it started;\n"
+    "2 for a usage error, or when no display can be opened or the window cannot be\n"
+    "loaded.\n";
 
 namespace {
 
