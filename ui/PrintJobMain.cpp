@@ -22,15 +22,16 @@
 #include "platform/qt/Language.h"
 #include "VantrelIdentity.h"
 #include "job/JobFile.h"
+#include "platform/desktop/Paper.h"
 #include "platform/qt/QtRuntimeDir.h"
 #include "ui/JobPrint.h"
 
 namespace {
 
-// The paper of the user's country: Letter where lengths are in inches.
+// The locale's paper (LC_PAPER), as the window's print takes it.
 QPageSize LocalPaper() {
-  return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                      : QPageSize::A4);
+  return QPageSize(vantrel::desktop::LocalePaper() == vantrel::desktop::Paper::Letter ? QPageSize::Letter
+                                                                                     : QPageSize::A4);
 }
 
 int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
