@@ -1,20 +1,23 @@
 #include "job/CutListXlsx.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
 #include "calc/Say.h"
 #include "job/JobText.h"
+#include "job/XlsxModule.h"
 
 namespace {
 
@@ -39,12 +42,117 @@ std::optional<double> FigureNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
-// A private folder for the library's file (it writes only to a named file);
-// removed with what is in it.
+// The sheet's cells, row by row; the texts they point into live here too.
+class Grid {
+ public:
+  static constexpr std::size_t kColumns = kFigureCount + 2;  // name, figures, note
+
+  void Text(std::size_t row, std::size_t col, std::string text, bool bold = false) {
+    Cell& cell = At(row, col);
+    cell.kind = VantrelXlsxCell::kText;
+    cell.text = std::move(text);
+    cell.bold = bold;
+  }
+  void Number(std::size_t row, std::size_t col, double number) {
+    Cell& cell = At(row, col);
+    cell.kind = VantrelXlsxCell::kNumber;
+    cell.number = number;
+  }
+  std::size_t rows() const { return cells_.size() / kColumns; }
+  std::vector<VantrelXlsxCell> Cells() const {
+    std::vector<VantrelXlsxCell> out;
+    out.reserve(cells_.size());
+    for (const Cell& c : cells_) out.push_back({c.kind, c.text.c_str(), c.number, c.bold ? 1 : 0});
+    return out;
+  }
+
+ private:
+  struct Cell {
+    VantrelXlsxCell::Kind kind = VantrelXlsxCell::kEmpty;
+    std::string text;
+    double number = 0;
+    bool bold = false;
+  };
+  Cell& At(std::size_t row, std::size_t col) {
+    if (cells_.size() < (row + 1) * kColumns) cells_.resize((row + 1) * kColumns);
+    return cells_[row * kColumns + col];
+  }
+  std::vector<Cell> cells_;
+};
+
+Grid CutListGrid(const Job& job) {
+  Grid grid;
+  grid.Text(0, 0, VANTREL_TR("CutListXlsx", "Title"), true);
+  grid.Text(0, 1, job.title);
+  grid.Text(1, 0, VANTREL_TR("CutListXlsx", "Lengths"), true);
+  grid.Text(1, 1, LengthsWords(job.lengths));
+  constexpr std::size_t kHeadRow = 3;
+  constexpr std::size_t kNoteColumn = kFigureCount + 1;
+  grid.Text(kHeadRow, 0, VANTREL_TR("CutListXlsx", "Name"), true);
+  for (std::size_t i = 0; i < kFigureCount; ++i) grid.Text(kHeadRow, i + 1, kFigures[i].name, true);
+  grid.Text(kHeadRow, kNoteColumn, VANTREL_TR("CutListXlsx", "Note"), true);
+
+  JointSheet figures;
+  std::size_t row = kHeadRow + 1;
+  for (const JobJoint& joint : job.joints) {
+    grid.Text(row, 0, joint.name);
+    const auto texts = joint.Texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) grid.Text(row, i + 1, std::string(texts[i]));
+    FillSheet(figures, texts);
+    const std::size_t first = FirstOf(FigureGroup::Result);
+    if (figures.computed) {
+      for (std::size_t i = first; i < kFigureCount; ++i) {
+        std::string text = FigureText(figures, kFigures[i].figure, job.lengths);
+        const bool inches = kFigures[i].kind == FigureKind::Length && job.lengths != LengthFormat::Decimal;
+        const std::optional<double> number = inches ? std::nullopt : FigureNumber(text);
+        if (number)
+          grid.Number(row, i + 1, *number);
+        else
+          grid.Text(row, i + 1, std::move(text));
+      }
+    } else {
+      grid.Text(row, first + 1, figures.message);
+    }
+    grid.Text(row, kNoteColumn, joint.note);
+    ++row;
+  }
+  return grid;
+}
+
+// The folder of the running program, where the module stands.
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= path.size()) return {};
+  path.resize(static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+// Loaded once, from beside the program only (never through the library path).
+VantrelWriteXlsxFunction Module(std::string& why) {
+  static std::string failure;
+  static const VantrelWriteXlsxFunction entry = [] {
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) {
+      failure = "the program's folder is unknown";
+      return VantrelWriteXlsxFunction{};
+    }
+    void* handle = ::dlopen((folder + kVantrelXlsxModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto found = handle ? reinterpret_cast<VantrelWriteXlsxFunction>(::dlsym(handle, kVantrelWriteXlsxName))
+                        : nullptr;
+    if (!found) failure = std::string("cannot load ") + kVantrelXlsxModuleFile + " (" + ::dlerror() + ")";
+    return found;
+  }();
+  why = failure;
+  return entry;
+}
+
+// A private folder for the module's file (the library writes only to a named
+// file); removed with what is in it.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -58,99 +166,41 @@ class ScratchFolder {
     ::rmdir(path_.c_str());
   }
   bool ok() const { return !path_.empty(); }
-  const std::string& path() const { return path_; }
   std::string File() const { return path_ + "/cutlist.xlsx"; }
 
  private:
   std::string path_;
 };
 
-// The library's first failure, kept while the rest is written.
-struct Writer {
-  lxw_worksheet* sheet;
-  lxw_error error = LXW_NO_ERROR;
-  void Note(lxw_error e) {
-    if (error == LXW_NO_ERROR) error = e;
-  }
-  void Text(lxw_row_t row, lxw_col_t col, std::string_view text, lxw_format* format = nullptr) {
-    if (text.empty()) return;
-    Note(worksheet_write_string(sheet, row, col, std::string(text).c_str(), format));
-  }
-};
-
 }  // namespace
 
 FileWriteResult WriteCutListXlsx(const Job& job, const std::string& path) {
   FileWriteResult result;
+  std::string why;
+  const VantrelWriteXlsxFunction write = Module(why);
+  if (!write) {
+    result.error = why;
+    return result;
+  }
+  const Grid grid = CutListGrid(job);
+  const std::vector<VantrelXlsxCell> cells = grid.Cells();
+  std::array<double, Grid::kColumns> widths;
+  widths.fill(11);
+  widths.front() = 24;
+  widths.back() = 40;
   ScratchFolder scratch;
   if (!scratch.ok()) {
     result.error = std::strerror(errno);
     return result;
   }
-  lxw_workbook_options options{};
-  options.tmpdir = const_cast<char*>(scratch.path().c_str());
-  lxw_workbook* book = workbook_new_opt(scratch.File().c_str(), &options);
-  if (!book) {
-    result.error = "the spreadsheet library could not start";
+  const std::string sheetName = VANTREL_TR("CutListXlsx", "Cut list");
+  std::array<char, 256> error{};
+  if (write(scratch.File().c_str(), sheetName.c_str(), job.title.c_str(), cells.data(), grid.rows(),
+            Grid::kColumns, widths.data(), error.data(), error.size()) != 0) {
+    result.error = error.data();
     return result;
   }
-  lxw_worksheet* sheet = workbook_add_worksheet(book, VANTREL_TR("CutListXlsx", "Cut list").c_str());
-  if (!sheet) sheet = workbook_add_worksheet(book, nullptr);  // a translation no sheet name may be
-  lxw_format* bold = workbook_add_format(book);
-  format_set_bold(bold);
-  lxw_format* twoDecimals = workbook_add_format(book);
-  format_set_num_format(twoDecimals, "0.00");
-  lxw_doc_properties properties{};
-  std::string title = job.title;
-  properties.title = const_cast<char*>(title.c_str());
-  workbook_set_properties(book, &properties);
-
-  Writer w{sheet};
-  w.Text(0, 0, VANTREL_TR("CutListXlsx", "Title"), bold);
-  w.Text(0, 1, job.title);
-  w.Text(1, 0, VANTREL_TR("CutListXlsx", "Lengths"), bold);
-  w.Text(1, 1, LengthsWords(job.lengths));
-  constexpr lxw_row_t kHeadRow = 3;
-  const lxw_col_t noteColumn = static_cast<lxw_col_t>(kFigureCount + 1);
-  w.Text(kHeadRow, 0, VANTREL_TR("CutListXlsx", "Name"), bold);
-  for (std::size_t i = 0; i < kFigureCount; ++i)
-    w.Text(kHeadRow, static_cast<lxw_col_t>(i + 1), kFigures[i].name, bold);
-  w.Text(kHeadRow, noteColumn, VANTREL_TR("CutListXlsx", "Note"), bold);
-
-  JointSheet figures;
-  lxw_row_t row = kHeadRow + 1;
-  for (const JobJoint& joint : job.joints) {
-    w.Text(row, 0, joint.name);
-    const auto texts = joint.Texts();
-    for (std::size_t i = 0; i < texts.size(); ++i) w.Text(row, static_cast<lxw_col_t>(i + 1), texts[i]);
-    FillSheet(figures, texts);
-    const std::size_t first = FirstOf(FigureGroup::Result);
-    if (figures.computed) {
-      for (std::size_t i = first; i < kFigureCount; ++i) {
-        const std::string text = FigureText(figures, kFigures[i].figure, job.lengths);
-        const bool inches = kFigures[i].kind == FigureKind::Length && job.lengths != LengthFormat::Decimal;
-        const std::optional<double> number = inches ? std::nullopt : FigureNumber(text);
-        if (number)
-          w.Note(worksheet_write_number(sheet, row, static_cast<lxw_col_t>(i + 1), *number, twoDecimals));
-        else
-          w.Text(row, static_cast<lxw_col_t>(i + 1), text);
-      }
-    } else {
-      w.Text(row, static_cast<lxw_col_t>(first + 1), figures.message);
-    }
-    w.Text(row, noteColumn, joint.note);
-    ++row;
-  }
-  worksheet_set_column(sheet, 0, 0, 24, nullptr);
-  worksheet_set_column(sheet, 1, static_cast<lxw_col_t>(kFigureCount), 11, nullptr);
-  worksheet_set_column(sheet, noteColumn, noteColumn, 40, nullptr);
-
-  const lxw_error closed = workbook_close(book);
-  if (w.error != LXW_NO_ERROR || closed != LXW_NO_ERROR) {
-    result.error = lxw_strerror(w.error != LXW_NO_ERROR ? w.error : closed);
-    return result;
-  }
-  std::string bytes, why;
+  std::string bytes;
   const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     result.error = std::strerror(errno);

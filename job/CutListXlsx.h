@@ -18,5 +18,6 @@
 #include "job/Job.h"
 
 // Writes the file whole or not at all (as WriteFileAtomically does: an old
-// file at `path` stays as it was on failure). `error` says why not.
+// file at `path` stays as it was on failure). `error` says why not, also when
+// the module vantrel-xlsx.so is not beside the program.
 FileWriteResult WriteCutListXlsx(const Job& job, const std::string& path);

@@ -3,6 +3,7 @@
 #   <prefix>/libexec/vantrel/vantrel          the program and the window module it loads
 #   <prefix>/libexec/vantrel/vantrel-window.so
 #   <prefix>/libexec/vantrel/vantrel-print.so  loaded by the window on first Print
+#   <prefix>/libexec/vantrel/vantrel-xlsx.so   loaded when a spreadsheet (.xlsx) is written
 #   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it,
 #   <prefix>/libexec/vantrel/Vantrel.da.hlp   and one help file per language (help.cmake)
 #   <prefix>/libexec/vantrel/readme.txt       a link to the readme in share/doc, so that
@@ -78,13 +79,15 @@ endif()
 if(TARGET vantrel_print)
   install(TARGETS vantrel_print LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 endif()
+# The spreadsheet module, loaded from beside the program when a sheet is written.
+install(TARGETS vantrel_xlsx_module LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 install(FILES ${VANTREL_BUILT_HELP_FILES} DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
 # Compilers leave their name and version in a .comment section; a packaged
 # program does without it. Run after the programs are installed (and stripped).
 install(CODE "
   foreach(program ${VANTREL_PROGRAM_FOLDER}/vantrel ${VANTREL_PROGRAM_FOLDER}/vantrel-window.so
-                  ${VANTREL_PROGRAM_FOLDER}/vantrel-print.so)
+                  ${VANTREL_PROGRAM_FOLDER}/vantrel-print.so ${VANTREL_PROGRAM_FOLDER}/vantrel-xlsx.so)
     set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
     if(EXISTS \"\${file}\")
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\"

@@ -14,6 +14,13 @@ dir="$p/libexec/vantrel"
 [ -x "$dir/vantrel" ] && [ ! -L "$dir/vantrel" ] || fail "libexec/vantrel/vantrel is not the executable"
 [ -f "$dir/vantrel-window.so" ] || fail "no window module beside the program"
 [ -f "$dir/vantrel-print.so" ] || fail "no print module beside the program"
+[ -f "$dir/vantrel-xlsx.so" ] || fail "no spreadsheet module beside the program"
+# The installed program finds it there: a sheet written through it.
+printf '{"format": "vantrel-job", "version": 1, "joints": [{"name": "x", "A": "90", "b": "30", "a1": "150", "a2": "150"}]}\n' \
+  >"$root/job.vantrel"
+"$dir/vantrel" --calc --job "$root/job.vantrel" --xlsx "$root/job.xlsx" ||
+  fail "the installed program wrote no spreadsheet"
+[ "$(head -c 2 "$root/job.xlsx")" = "PK" ] || fail "the spreadsheet is no .xlsx (zip) file"
 cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
 # Each language's help beside it, where the program looks for it by the language's code.
 for code in da de; do

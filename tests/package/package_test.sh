@@ -28,6 +28,7 @@ expect() { grep -qE "$1" <<<"$listing" || fail "package lacks $1"; }
 expect ' \./usr/libexec/vantrel/vantrel$'
 expect ' \./usr/libexec/vantrel/vantrel-window\.so$'
 expect ' \./usr/libexec/vantrel/vantrel-print\.so$'
+expect ' \./usr/libexec/vantrel/vantrel-xlsx\.so$'
 expect "^l.* \\./usr/libexec/vantrel/$VANTREL_README_FILE -> \\.\\./\\.\\./share/doc/vantrel/$VANTREL_README_FILE\$"
 expect " \\./usr/libexec/vantrel/$VANTREL_HELP_FILE\$"
 [ -n "$VANTREL_HELP_LANGUAGES" ] || fail "no help languages in identity.sh"
@@ -56,7 +57,7 @@ scripts=$(dpkg-deb -I "$deb" | grep -E ' (pre|post)(inst|rm)' || true)
 files=$(mktemp -d "$out/files.XXXXXX")
 dpkg-deb -x "$deb" "$files"
 for program in "$files"/usr/libexec/vantrel/vantrel "$files"/usr/libexec/vantrel/vantrel-window.so \
-  "$files"/usr/libexec/vantrel/vantrel-print.so; do
+  "$files"/usr/libexec/vantrel/vantrel-print.so "$files"/usr/libexec/vantrel/vantrel-xlsx.so; do
   if readelf -S "$program" | grep -q '\.comment'; then fail "$(basename "$program") has a .comment section"; fi
 done
 tags=$(lintian --pedantic --info --display-experimental \
