@@ -72,6 +72,12 @@ update-mime-database "$db" || fail "update-mime-database refuses the MIME type"
 grep -qx 'application/x-vantrel-job application/json' "$db/subclasses" || fail "job files are not a kind of JSON"
 grep -q '^50:application/x-vantrel-job:\*\.vantrel$' "$db/globs2" || fail "job files are not known by *.vantrel"
 grep -qa '"vantrel-job"' "$db/magic" || fail "job files are not known by their format name"
+# Its comment in each language the program speaks, as the database gives it.
+for code in da de; do
+  comment=$(sed -n "s|.*<comment xml:lang=\"$code\">\(.*\)</comment>.*|\1|p" "$db/application/x-vantrel-job.xml")
+  english=$(sed -n 's|.*<comment>\(.*\)</comment>.*|\1|p' "$db/application/x-vantrel-job.xml")
+  [ -n "$comment" ] && [ "$comment" != "$english" ] || fail "the MIME type has no $code comment"
+done
 for size in 16 24 32 48 64 128 256; do
   icon="$p/share/icons/hicolor/${size}x${size}/mimetypes/application-x-vantrel-job.png"
   cmp -s "$icon" "$p/share/icons/hicolor/${size}x${size}/apps/vantrel.png" || fail "no ${size}px icon for job files"
@@ -105,6 +111,7 @@ report=$(appstreamcli validate --no-net --strict --no-color "$meta" 2>&1) || {
   fi
 }
 grep -q '<launchable type="desktop-id">vantrel.desktop</launchable>' "$meta" || fail "metainfo does not launch the .desktop file"
+grep -q '<mediatype>application/x-vantrel-job</mediatype>' "$meta" || fail "metainfo does not name the job MIME type"
 for word in roof rafter hip valley miter bevel angle; do
   grep -q "<keyword>$word</keyword>" "$meta" || fail "metainfo lacks the keyword $word"
 done
