@@ -141,8 +141,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool slopesSeen = false;
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
-  bool options = true;  // until `--`
-  std::string joined;   // `--lengths inch16` read as `--lengths=inch16`
+  // Options until `--`; `--lengths inch16` is read as `--lengths=inch16`.
+  bool options = true;
+  std::string joined;
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
     std::string_view arg = argv[i];
     if (options && arg == "--") {
@@ -151,9 +152,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (!options) {
       // Field texts after --calc, else the window's job, even when they start with "-".
-      if (calc) commandLine.texts.emplace_back(arg);
-      else if (commandLine.jobFile.empty()) commandLine.jobFile = arg;
-      else usage("unexpected argument '" + std::string(arg) + "'");
+      if (calc)
+        commandLine.texts.emplace_back(arg);
+      else if (commandLine.jobFile.empty())
+        commandLine.jobFile = arg;
+      else
+        usage("unexpected argument '" + std::string(arg) + "'");
       continue;
     }
     if (arg == "--lengths" || arg == "--slopes") {
@@ -162,9 +166,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     if (arg == "--xlsx" || arg.starts_with("--xlsx=")) {
       const std::string_view file = arg.size() > 6 ? arg.substr(7) : i + 1 < argc ? argv[++i] : "";
-      if (!commandLine.xlsxFile.empty()) usage("--xlsx is given once");
-      else if (file.empty()) usage("--xlsx takes the file to write: --xlsx OUT.xlsx");
-      else commandLine.xlsxFile = file;
+      if (!commandLine.xlsxFile.empty())
+        usage("--xlsx is given once");
+      else if (file.empty())
+        usage("--xlsx takes the file to write: --xlsx OUT.xlsx");
+      else
+        commandLine.xlsxFile = file;
       continue;
     }
     if (calc && (arg == "--help" || arg == "-h")) {

@@ -26,8 +26,9 @@ struct CommandLine {
   // one FILE argument: the job the window opens. Empty when none.
   std::string jobFile;
   bool csv = false;   // --csv with --calc --job: the job's cut list as CSV
-  std::string xlsxFile;  // --xlsx OUT with --calc --job: the cut list as a spreadsheet file
   std::string error;  // for Usage: what was wrong
+  // --xlsx OUT with --calc --job: the job's cut list as a spreadsheet file.
+  std::string xlsxFile;
 };
 
 CommandLine ParseCommandLine(int argc, char** argv);

@@ -32,7 +32,9 @@ using PrintJobMain = int (*)(const char* jobPath, const char* pdfPath, int withS
 // the window program with no display and without the one-copy guard. Both
 // options take their value after `=` too; `--pdf -` is standard output; `--`
 // ends the options.
-bool IsPrintJobOption(std::string_view arg) { return arg == "--print-job" || arg.starts_with("--print-job="); }
+bool IsPrintJobOption(std::string_view arg) {
+  return arg == "--print-job" || arg.starts_with("--print-job=");
+}
 
 int PrintJob(int argc, char** argv) {
   const char* job = nullptr;
@@ -57,13 +59,19 @@ int PrintJob(int argc, char** argv) {
     } else if (options && arg == "--") {
       options = false;
     } else if (options && IsPrintJobOption(arg)) {
-      if (i != 1) error = "--print-job is given once";
-      else if (value && !*value) error = "--print-job takes a job file: --print-job FILE";
-      else if (value) job = value;
+      if (i != 1)
+        error = "--print-job is given once";
+      else if (value && !*value)
+        error = "--print-job takes a job file: --print-job FILE";
+      else if (value)
+        job = value;
     } else if (options && (arg == "--pdf" || arg.starts_with("--pdf="))) {
-      if (pdf) error = "--pdf is given once";
-      else if (!value || !*value) error = "--pdf takes a file: --pdf OUT.pdf, or --pdf - for standard output";
-      else pdf = value;
+      if (pdf)
+        error = "--pdf is given once";
+      else if (!value || !*value)
+        error = "--pdf takes a file: --pdf OUT.pdf, or --pdf - for standard output";
+      else
+        pdf = value;
     } else if (options && arg == "--sheets") {
       sheets = true;
     } else if ((!options || !arg.starts_with("-")) && !job) {

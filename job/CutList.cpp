@@ -222,7 +222,8 @@ class Importer {
   explicit Importer(const std::string& path) : path_(path) {}
 
   // Adds the joint, or notes the record as left out with why.
-  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts, std::string note = {}) {
+  void Add(std::size_t line, std::string name, const std::array<std::string, 4>& texts,
+           std::string note = {}) {
     JobJoint joint;
     joint.note = std::move(note);
     joint.name =
@@ -388,8 +389,9 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path)
     }
     std::string name =
         columns[0] ? UnguardedCell(std::string(TrimBlanks(record.cells[*columns[0]]))) : std::string();
-    std::string note =
-        noteColumn && *noteColumn < record.cells.size() ? UnguardedCell(record.cells[*noteColumn]) : std::string();
+    std::string note = noteColumn && *noteColumn < record.cells.size()
+                           ? UnguardedCell(record.cells[*noteColumn])
+                           : std::string();
     importer.Add(record.line, std::move(name),
                  {UnguardedCell(record.cells[*columns[1]]), UnguardedCell(record.cells[*columns[2]]),
                   UnguardedCell(record.cells[*columns[3]]), UnguardedCell(record.cells[*columns[4]])},

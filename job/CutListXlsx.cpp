@@ -142,8 +142,8 @@ VantrelWriteXlsxFunction Module(std::string& why) {
       return VantrelWriteXlsxFunction{};
     }
     void* handle = ::dlopen((folder + kVantrelXlsxModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto found = handle ? reinterpret_cast<VantrelWriteXlsxFunction>(::dlsym(handle, kVantrelWriteXlsxName))
-                        : nullptr;
+    auto found =
+        handle ? reinterpret_cast<VantrelWriteXlsxFunction>(::dlsym(handle, kVantrelWriteXlsxName)) : nullptr;
     if (!found) failure = std::string("cannot load ") + kVantrelXlsxModuleFile + " (" + ::dlerror() + ")";
     return found;
   }();

@@ -7,8 +7,8 @@
 #include <string>
 
 extern "C" __attribute__((visibility("default"))) int VantrelWriteXlsx(
-    const char* path, const char* sheetName, const char* title, const VantrelXlsxCell* cells, std::size_t rows,
-    std::size_t columns, const double* columnWidths, char* error, std::size_t errorSize) {
+    const char* path, const char* sheetName, const char* title, const VantrelXlsxCell* cells,
+    std::size_t rows, std::size_t columns, const double* columnWidths, char* error, std::size_t errorSize) {
   auto fail = [&](const char* why) {
     if (errorSize > 0) std::snprintf(error, errorSize, "%s", why);
     return -1;
@@ -45,7 +45,8 @@ extern "C" __attribute__((visibility("default"))) int VantrelWriteXlsx(
     }
   }
   for (std::size_t c = 0; c < columns; ++c)
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), columnWidths[c], nullptr);
+    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), columnWidths[c],
+                         nullptr);
   const lxw_error closed = workbook_close(book);
   if (first != LXW_NO_ERROR) return fail(lxw_strerror(first));
   if (closed != LXW_NO_ERROR) return fail(lxw_strerror(closed));

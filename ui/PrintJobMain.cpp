@@ -22,17 +22,11 @@
 #include "platform/qt/Language.h"
 #include "VantrelIdentity.h"
 #include "job/JobFile.h"
-#include "platform/desktop/Paper.h"
+#include "platform/qt/LocalePaper.h"
 #include "platform/qt/QtRuntimeDir.h"
 #include "ui/JobPrint.h"
 
 namespace {
-
-// The locale's paper (LC_PAPER), as the window's print takes it.
-QPageSize LocalPaper() {
-  return QPageSize(vantrel::desktop::LocalePaper() == vantrel::desktop::Paper::Letter ? QPageSize::Letter
-                                                                                     : QPageSize::A4);
-}
 
 int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   const JobReadResult read = ReadJobFile(jobPath);
@@ -62,7 +56,7 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   }
   {
     QPdfWriter writer(&file);
-    writer.setPageSize(LocalPaper());
+    writer.setPageSize(vantrel::LocalePageSize());
     writer.setTitle(read.job.title.empty() ? QCoreApplication::translate("JobPrint", "Cut list")
                                            : QString::fromStdString(read.job.title));
     writer.setCreator(QString::fromLatin1(vantrel::ApplicationTitle));
@@ -76,7 +70,8 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
   if (toStdout) {
     const QByteArray& bytes = buffer.data();
     for (qsizetype done = 0; done < bytes.size();) {
-      const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+      const ssize_t n =
+          ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         pollfd p{STDOUT_FILENO, POLLOUT, 0};
@@ -84,7 +79,8 @@ int PrintJobToPdf(const char* jobPath, const char* pdfPath, bool withSheets) {
         continue;
       }
       if (n <= 0) {
-        std::fprintf(stderr, "vantrel: cannot write the PDF: %s\n", n < 0 ? std::strerror(errno) : "nothing written");
+        std::fprintf(stderr, "vantrel: cannot write the PDF: %s\n",
+                     n < 0 ? std::strerror(errno) : "nothing written");
         return 1;
       }
       done += n;

@@ -39,7 +39,8 @@ Paper LocalePaper() {
   const std::string name = PaperLocaleName();
   // The installed locale's own record: its paper width in millimetres.
   if (const locale_t locale = ::newlocale(LC_PAPER_MASK, name.c_str(), static_cast<locale_t>(nullptr))) {
-    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+    const auto width =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(::nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
     ::freelocale(locale);
     if (width == 216) return Paper::Letter;
     if (width > 0) return Paper::A4;

@@ -378,7 +378,10 @@ TEST(CommandLine, OptionFormsGiveTheirStatus) {
       {{"--calc", "--", "90", "30", "150"}, 2, "", "four field texts"},
       {{"--", "a.vantrel", "b.vantrel"}, 2, "", "unexpected argument 'b.vantrel'"},
       {{"--calc", "--job", "a.vantrel", "--xlsx"}, 2, "", "--xlsx takes the file to write"},
-      {{"--calc", "--job", "a.vantrel", "--xlsx=a.xlsx", "--csv"}, 2, "", "--xlsx goes with --calc --job FILE"},
+      {{"--calc", "--job", "a.vantrel", "--xlsx=a.xlsx", "--csv"},
+       2,
+       "",
+       "--xlsx goes with --calc --job FILE"},
       {{"--xlsx", "a.xlsx"}, 2, "", "--xlsx goes with --calc --job FILE"},
       {{"--print-job=a.vantrel", "--help"}, 0, help, ""},
       {{"--print-job", "a.vantrel", "--pdf="}, 2, "", "--pdf takes a file"},
@@ -393,8 +396,10 @@ TEST(CommandLine, OptionFormsGiveTheirStatus) {
     const RunResult r = RunWith(row.args);
     EXPECT_EQ(r.status, row.status) << r.err;
     EXPECT_EQ(r.out, row.out);
-    if (*row.error == '\0') EXPECT_EQ(r.err, "");
-    else EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
+    if (*row.error == '\0')
+      EXPECT_EQ(r.err, "");
+    else
+      EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
   }
 }
 

@@ -114,6 +114,15 @@ with tempfile.TemporaryDirectory() as work:
             check("three: one table page", pages == 1)
             check("three: A4 for C", "(A4)" in tool("pdfinfo", pdf))
 
+    # The paper from LC_PAPER, whatever the language and the numbers say.
+    for paper_env, paper in (({"LANG": "de_DE.UTF-8", "LC_PAPER": "en_US.UTF-8"}, "letter"),
+                             ({"LANG": "en_US.UTF-8", "LC_PAPER": "de_DE.UTF-8"}, "a4")):
+        pdf = f"{work}/paper-{paper}.pdf"
+        r = run(["--print-job", f"{work}/three.vantrel", "--pdf", pdf], LC_ALL="", **paper_env)
+        check(f"{paper_env}: exit 0", r.returncode == 0, r.stderr.decode())
+        if r.returncode == 0:
+            check(f"{paper_env}: {paper}", f"({paper})" in tool("pdfinfo", pdf).lower(), tool("pdfinfo", pdf))
+
     # The `=` forms and `--pdf -`: the same pages, on standard output for "-"
     # (and no file named "-").
     pdf = f"{work}/equals.pdf"

@@ -226,9 +226,10 @@ TEST(CutListTable, FormulaCellsAreGuardedAndComeBackWhole) {
     std::string cell;  // as the table writes it
   };
   const std::vector<Case> cases = {
-      {"=1+1", "'=1+1"}, {"+SUM(A1)", "'+SUM(A1)"}, {"-2+3", "'-2+3"},  {"@cmd", "'@cmd"},
-      {"'=x", "''=x"},   {"''-y", "'''-y"},         {"'plain", "'plain"}, {"-8.45", "-8.45"},
-      {"-25,5", "\"-25,5\""}, {"Hip", "Hip"},      {" =1", "\" =1\""},   {"-", "'-"},
+      {"=1+1", "'=1+1"},    {"+SUM(A1)", "'+SUM(A1)"}, {"-2+3", "'-2+3"},
+      {"@cmd", "'@cmd"},    {"'=x", "''=x"},           {"''-y", "'''-y"},
+      {"'plain", "'plain"}, {"-8.45", "-8.45"},        {"-25,5", "\"-25,5\""},
+      {"Hip", "Hip"},       {" =1", "\" =1\""},        {"-", "'-"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

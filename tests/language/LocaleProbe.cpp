@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QString code = vantrel::InstallLanguage();
   const bool letter = vantrel::desktop::LocalePaper() == vantrel::desktop::Paper::Letter;
-  std::printf("%s\t%s\t%s\n", code.isEmpty() ? "en" : qPrintable(code), qPrintable(vantrel::LocalFigure("11.31")),
-              letter ? "Letter" : "A4");
+  std::printf("%s\t%s\t%s\n", code.isEmpty() ? "en" : qPrintable(code),
+              qPrintable(vantrel::LocalFigure("11.31")), letter ? "Letter" : "A4");
   return 0;
 }
