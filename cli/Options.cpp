@@ -42,7 +42,7 @@ const char* const kUsageText =
     "                    job's lengths (no --saw, --lengths or --header)\n"
     "  --xlsx OUT.xlsx   with --calc --job: the job's cut list as a spreadsheet\n"
     "                    file: the figures as numbers, the texts as typed\n"
-    "                    (written whole or not at all)\n"
+    "                    (written whole or not at all; - for standard output)\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"

@@ -174,14 +174,9 @@ class ScratchFolder {
 
 }  // namespace
 
-FileWriteResult WriteCutListXlsx(const Job& job, const std::string& path) {
-  FileWriteResult result;
-  std::string why;
-  const VantrelWriteXlsxFunction write = Module(why);
-  if (!write) {
-    result.error = why;
-    return result;
-  }
+bool CutListXlsxBytes(const Job& job, std::string& bytes, std::string& error) {
+  const VantrelWriteXlsxFunction write = Module(error);
+  if (!write) return false;
   const Grid grid = CutListGrid(job);
   const std::vector<VantrelXlsxCell> cells = grid.Cells();
   std::array<double, Grid::kColumns> widths;
@@ -190,28 +185,35 @@ FileWriteResult WriteCutListXlsx(const Job& job, const std::string& path) {
   widths.back() = 40;
   ScratchFolder scratch;
   if (!scratch.ok()) {
-    result.error = std::strerror(errno);
-    return result;
+    error = std::strerror(errno);
+    return false;
   }
   const std::string sheetName = VANTREL_TR("CutListXlsx", "Cut list");
-  std::array<char, 256> error{};
+  std::array<char, 256> why{};
   if (write(scratch.File().c_str(), sheetName.c_str(), job.title.c_str(), cells.data(), grid.rows(),
-            Grid::kColumns, widths.data(), error.data(), error.size()) != 0) {
-    result.error = error.data();
-    return result;
+            Grid::kColumns, widths.data(), why.data(), why.size()) != 0) {
+    error = why.data();
+    return false;
   }
-  std::string bytes;
   const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.error = std::strerror(errno);
-    return result;
+    error = std::strerror(errno);
+    return false;
   }
-  const bool read = jobtext::ReadToEnd(fd, 0, kMaxXlsxBytes, bytes, why);
+  std::string reason;
+  const bool read = jobtext::ReadToEnd(fd, 0, kMaxXlsxBytes, bytes, reason);
   ::close(fd);
   if (!read) {
-    result.error = why == jobtext::kTooLarge ? "the spreadsheet is too large" : why;
-    if (!result.error.empty() && result.error.back() == '.') result.error.pop_back();
-    return result;
+    error = reason == jobtext::kTooLarge ? "the spreadsheet is too large" : reason;
+    if (!error.empty() && error.back() == '.') error.pop_back();
+    return false;
   }
+  return true;
+}
+
+FileWriteResult WriteCutListXlsx(const Job& job, const std::string& path) {
+  FileWriteResult result;
+  std::string bytes;
+  if (!CutListXlsxBytes(job, bytes, result.error)) return result;
   return WriteFileAtomically(path, bytes);
 }

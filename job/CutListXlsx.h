@@ -17,6 +17,10 @@
 #include "job/AtomicFile.h"
 #include "job/Job.h"
 
+// The file's bytes; false with why in `error` when they cannot be made (also
+// when the module vantrel-xlsx.so is not beside the program).
+bool CutListXlsxBytes(const Job& job, std::string& bytes, std::string& error);
+
 // Writes the file whole or not at all (as WriteFileAtomically does: an old
 // file at `path` stays as it was on failure). `error` says why not, also when
 // the module vantrel-xlsx.so is not beside the program.

@@ -191,6 +191,20 @@ with tempfile.TemporaryDirectory() as folder:
     r = subprocess.run([vantrel, "--calc", "--job", os.path.join(folder, "good.vantrel"), f"--xlsx={out}"])
     check("all computed status", r.returncode, 0)
     check_sheet(out, "decimal", list(zip(good, batch("decimal", good))))
+    # "-": the same sheet on standard output, and no file named "-".
+    r = subprocess.run([vantrel, "--calc", "--job", os.path.join(folder, "good.vantrel"), "--xlsx", "-"],
+                       cwd=folder, stdout=subprocess.PIPE)
+    check("--xlsx - status", r.returncode, 0)
+    with open(os.path.join(folder, "stdout.xlsx"), "wb") as f:
+        f.write(r.stdout)
+    check_sheet(os.path.join(folder, "stdout.xlsx"), "decimal", list(zip(good, batch("decimal", good))))
+    check("no file named -", os.path.exists(os.path.join(folder, "-")), False)
+    if os.access("/dev/full", os.W_OK):
+        with open("/dev/full", "wb") as full:
+            r = subprocess.run([vantrel, "--calc", "--job", os.path.join(folder, "good.vantrel"), "--xlsx", "-"],
+                               stdout=full, stderr=subprocess.PIPE)
+        check("--xlsx - to a full device", (r.returncode, r.stderr),
+              (1, b"vantrel: cannot write the spreadsheet: No space left on device\n"))
 
     # Whole or not at all: a job that cannot be read leaves the old file as it
     # was; a folder that is not there gets nothing; no temporary file stays.
@@ -207,7 +221,8 @@ with tempfile.TemporaryDirectory() as folder:
     check("missing folder message", b"cannot write" in r.stderr and b"gone/x.xlsx" in r.stderr, True)
     left = sorted(n for n in os.listdir(folder) if not n.startswith(("lo-", "csv-")))
     check("files in the folder", left, sorted(["roof-decimal.vantrel", "roof-decimal.xlsx", "roof-inch16.vantrel",
-                                               "roof-inch16.xlsx", "good.vantrel", "good.xlsx", "broken.vantrel"]))
+                                               "roof-inch16.xlsx", "good.vantrel", "good.xlsx", "stdout.xlsx",
+                                               "broken.vantrel"]))
 
 for failure in failures:
     print(failure)
