@@ -21,6 +21,12 @@ printf '{"format": "vantrel-job", "version": 1, "joints": [{"name": "x", "A": "9
 "$dir/vantrel" --calc --job "$root/job.vantrel" --xlsx "$root/job.xlsx" ||
   fail "the installed program wrote no spreadsheet"
 [ "$(head -c 2 "$root/job.xlsx")" = "PK" ] || fail "the spreadsheet is no .xlsx (zip) file"
+# Only the module needs the spreadsheet library: no other start loads it.
+needs() { readelf -d "$dir/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+for program in vantrel vantrel-window.so vantrel-print.so; do
+  [[ "$(needs "$program")" != *libxlsxwriter* ]] || fail "$program needs libxlsxwriter"
+done
+[[ "$(needs vantrel-xlsx.so)" == *libxlsxwriter* ]] || fail "the spreadsheet module lacks libxlsxwriter"
 cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
 # Each language's help beside it, where the program looks for it by the language's code.
 for code in da de; do
