@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,6 +265,36 @@ TEST(CutListTable, FormulaCellsAreGuardedAndComeBackWhole) {
   ASSERT_EQ(read.joints.size(), 1u) << read.message;
   EXPECT_EQ(read.joints[0].A, "-90");
   EXPECT_EQ(read.joints[0].b, "=30");
+}
+
+// Any text of the characters that matter to the guard comes back from the
+// table as it went in, in either separator.
+TEST(CutListTable, EveryGuardedTextRoundTrips) {
+  std::mt19937 random(20270103);
+  const std::string alphabet = "'=+-@\t\r\n0123456789.,x \"";
+  Job job;
+  for (int i = 0; i < 400; ++i) {
+    std::string note, name;
+    const int size = 1 + static_cast<int>(random() % 8);
+    for (int k = 0; k < size; ++k) note += alphabet[random() % alphabet.size()];
+    // A name holds no control characters and is read back without blanks around it.
+    for (const char c : note)
+      if (c != '\t' && c != '\r' && c != '\n') name += c;
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty()) name = "n";
+    job.joints.push_back({name, "90", "30", "150", "150", note, {}});
+  }
+  for (const char separator : {',', '\t'}) {
+    const std::string table = CutListTable(job, separator);
+    const CutListImport read = ImportCutListText(table, separator == ',' ? "p.csv" : "p.tsv");
+    ASSERT_TRUE(read.ok) << read.message;
+    ASSERT_EQ(read.joints.size(), job.joints.size()) << read.message;
+    for (std::size_t i = 0; i < job.joints.size(); ++i) {
+      EXPECT_EQ(read.joints[i].name, job.joints[i].name) << i;
+      EXPECT_EQ(read.joints[i].note, job.joints[i].note) << i;
+    }
+  }
 }
 
 }  // namespace
