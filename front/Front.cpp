@@ -28,14 +28,15 @@ std::string ExecutableFolder() {
 using WindowMain = int (*)(int argc, char** argv, int minimized, const char* jobFile);
 using PrintJobMain = int (*)(const char* jobPath, const char* pdfPath, int withSheets);
 
-// --print-job FILE --pdf OUT.pdf [--sheets]: the printed job as a PDF, made by
-// the window program with no display and without the one-copy guard. Both
-// options take their value after `=` too; `--pdf -` is standard output; `--`
-// ends the options.
+// `--print-job` or `--print-job=FILE`.
 bool IsPrintJobOption(std::string_view arg) {
   return arg == "--print-job" || arg.starts_with("--print-job=");
 }
 
+// --print-job FILE --pdf OUT.pdf [--sheets]: the printed job as a PDF, made by
+// the window program with no display and without the one-copy guard. Both
+// options take their value after `=` too; `--pdf -` is standard output; `--`
+// ends the options; --help shows the help.
 int PrintJob(int argc, char** argv) {
   const char* job = nullptr;
   const char* pdf = nullptr;
