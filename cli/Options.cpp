@@ -14,6 +14,7 @@ const char* const kUsageText =
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] [--header]\n"
     "              --job JOB\n"
     "       vantrel --calc --job JOB --csv\n"
+    "       vantrel --calc --job JOB --xlsx OUT.xlsx\n"
     "       vantrel --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "       vantrel --print-template JOB [--joint NAME] [--unit=UNIT]\n"
     "              [--calibrate=X,Y] --pdf OUT.pdf\n"
@@ -42,6 +43,9 @@ const char* const kUsageText =
     "  --csv             with --calc --job: the job's cut list as CSV instead:\n"
     "                    a header row, then every figure of every joint in the\n"
     "                    job's lengths (no --saw, --lengths or --header)\n"
+    "  --xlsx OUT.xlsx   with --calc --job: the job's cut list as a spreadsheet\n"
+    "                    file: the figures as numbers, the texts as typed\n"
+    "                    (written whole or not at all; - for standard output)\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
@@ -53,6 +57,7 @@ const char* const kUsageText =
     "  --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "                    print the job's cut list (and with --sheets a cut sheet\n"
     "                    for each joint) to the PDF file OUT.pdf, without a display\n"
+    "                    (--pdf - writes it to standard output)\n"
     "  --print-template JOB [--joint NAME] [--unit=UNIT] --pdf OUT.pdf\n"
     "                    full-size templates of each leg's end (or NAME's only),\n"
     "                    without a display; UNIT (mm, cm, m or in) for a job that\n"
@@ -63,6 +68,10 @@ const char* const kUsageText =
     "  --minimized       start with the window minimised\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
+    "  --                the arguments after it are field texts or the job file,\n"
+    "                    even one that starts with \"-\"\n"
+    "An option that takes a value takes it after \"=\" or as the next argument:\n"
+    "--lengths=inch16 or --lengths inch16.\n"
     "\n"
     "  --setup           with --calc: add Setup1 and Setup2 after the other\n"
     "                    figures: how each leg lies on a compound miter saw and\n"
@@ -109,12 +118,13 @@ const char* const kUsageText =
     "lengths and type numbers only, or type feet and inches (worked in inches).\n"
     "The angle field takes 12 characters, each length field 24.\n"
     "\n"
-    "Exit status: 0 when every figure was computed, --help or --version was shown,\n"
-    "or the window was closed; 1 when a value was refused, a calculation failed,\n"
-    "a job file could not be read or the output could not be written, or when an\n"
-    "installer holds the lock, the running copy does not answer or does not take\n"
-    "the job, or the window met an error while it started; 2 for a usage error,\n"
-    "or when no display can be opened or the window cannot be loaded.\n";
+    "Exit status: 0 when every figure was computed, a job was printed, --help or\n"
+    "--version was shown, or the window was closed; 1 when a value was refused, a\n"
+    "calculation failed, a job file could not be read or the output could not be\n"
+    "written, or when an installer holds the lock, the running copy does not\n"
+    "answer or does not take the job, or the window met an error while it started;\n"
+    "2 for a usage error, or when no display can be opened or the window cannot be\n"
+    "loaded.\n";
 
 namespace {
 
@@ -228,8 +238,43 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
   bool stopsSeen = false;  // --turn-stops= or --tilt-stops=
+  // Options until `--`; `--lengths inch16` is read as `--lengths=inch16`.
+  bool options = true;
+  std::string joined;
   for (int i = 1; i < argc && commandLine.mode != CommandLine::Mode::Usage; ++i) {
-    const std::string_view arg = argv[i];
+    std::string_view arg = argv[i];
+    if (options && arg == "--") {
+      options = false;
+      continue;
+    }
+    if (!options) {
+      // Field texts after --calc, else the window's job, even when they start with "-".
+      if (calc)
+        commandLine.texts.emplace_back(arg);
+      else if (commandLine.jobFile.empty())
+        commandLine.jobFile = arg;
+      else
+        usage("unexpected argument '" + std::string(arg) + "'");
+      continue;
+    }
+    if (arg == "--lengths" || arg == "--slopes") {
+      joined = std::string(arg) + "=" + (i + 1 < argc ? argv[++i] : "");
+      arg = joined;
+    }
+    if (arg == "--xlsx" || arg.starts_with("--xlsx=")) {
+      const std::string_view file = arg.size() > 6 ? arg.substr(7) : i + 1 < argc ? argv[++i] : "";
+      if (!commandLine.xlsxFile.empty())
+        usage("--xlsx is given once");
+      else if (file.empty())
+        usage("--xlsx takes the file to write: --xlsx OUT.xlsx");
+      else
+        commandLine.xlsxFile = file;
+      continue;
+    }
+    if (calc && (arg == "--help" || arg == "-h")) {
+      commandLine.mode = CommandLine::Mode::Help;
+      return commandLine;
+    }
     if (TakeOutputOption(arg, commandLine)) {
       outputOptionSeen = true;
       slopesSeen |= IsSlopesOption(arg);
@@ -295,6 +340,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (commandLine.csv && outputOptionSeen) {
     usage("--csv writes every figure in the job's own lengths: no --saw, --lengths or --header");
+    return commandLine;
+  }
+  if (!commandLine.xlsxFile.empty() && (!(calc && jobOption) || commandLine.csv || outputOptionSeen)) {
+    usage("--xlsx goes with --calc --job FILE alone (every figure in the job's own lengths)");
     return commandLine;
   }
   if (!calc) {

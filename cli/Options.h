@@ -30,6 +30,8 @@ struct CommandLine {
   std::string jobFile;
   bool csv = false;   // --csv with --calc --job: the job's cut list as CSV
   std::string error;  // for Usage: what was wrong
+  // --xlsx OUT with --calc --job: the job's cut list as a spreadsheet file.
+  std::string xlsxFile;
 };
 
 CommandLine ParseCommandLine(int argc, char** argv);

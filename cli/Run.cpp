@@ -16,6 +16,7 @@
 #include "cli/BatchReader.h"
 #include "cli/FigureOutput.h"
 #include "cli/JobCsv.h"
+#include "cli/JobXlsx.h"
 #include "job/JobFile.h"
 
 namespace {
@@ -139,6 +140,7 @@ int RunCommandLine(const CommandLine& commandLine) {
       return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
     case CommandLine::Mode::Job:
       if (commandLine.csv) return WriteJobCsv(commandLine.jobFile, STDOUT_FILENO);
+      if (!commandLine.xlsxFile.empty()) return WriteJobXlsx(commandLine.jobFile, commandLine.xlsxFile);
       return RunJob(commandLine.jobFile, commandLine.output, commandLine.lengthsGiven, STDOUT_FILENO);
     case CommandLine::Mode::Calc: {
       std::array<std::string_view, kInputCount> texts;

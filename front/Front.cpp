@@ -29,20 +29,54 @@ std::string ExecutableFolder() {
 using WindowMain = int (*)(int argc, char** argv, int minimized, const char* jobFile);
 using PrintJobMain = int (*)(const char* jobPath, const char* pdfPath, int withSheets);
 
+// `--print-job` or `--print-job=FILE`.
+bool IsPrintJobOption(std::string_view arg) {
+  return arg == "--print-job" || arg.starts_with("--print-job=");
+}
+
 // --print-job FILE --pdf OUT.pdf [--sheets]: the printed job as a PDF, made by
-// the window program with no display and without the one-copy guard.
+// the window program with no display and without the one-copy guard. Both
+// options take their value after `=` too; `--pdf -` is standard output; `--`
+// ends the options; --help shows the help.
 int PrintJob(int argc, char** argv) {
   const char* job = nullptr;
   const char* pdf = nullptr;
   bool sheets = false;
+  bool options = true;
   std::string error;
-  for (int i = 2; i < argc && error.empty(); ++i) {
+  for (int i = 1; i < argc && error.empty(); ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--pdf" && i + 1 < argc && !pdf) {
-      pdf = argv[++i];
-    } else if (arg == "--sheets") {
+    const char* value = nullptr;  // an option's value, after `=` or as the next argument
+    if (options && (IsPrintJobOption(arg) || arg == "--pdf" || arg.starts_with("--pdf="))) {
+      const std::size_t equals = arg.find('=');
+      if (equals != std::string_view::npos)
+        value = argv[i] + equals + 1;
+      else if (arg == "--pdf" && i + 1 < argc)
+        value = argv[++i];
+    }
+    if (options && (arg == "--help" || arg == "-h")) {
+      CommandLine help;
+      help.mode = CommandLine::Mode::Help;
+      return RunCommandLine(help);
+    } else if (options && arg == "--") {
+      options = false;
+    } else if (options && IsPrintJobOption(arg)) {
+      if (i != 1)
+        error = "--print-job is given once";
+      else if (value && !*value)
+        error = "--print-job takes a job file: --print-job FILE";
+      else if (value)
+        job = value;
+    } else if (options && (arg == "--pdf" || arg.starts_with("--pdf="))) {
+      if (pdf)
+        error = "--pdf is given once";
+      else if (!value || !*value)
+        error = "--pdf takes a file: --pdf OUT.pdf, or --pdf - for standard output";
+      else
+        pdf = value;
+    } else if (options && arg == "--sheets") {
       sheets = true;
-    } else if (!arg.starts_with("-") && !job) {
+    } else if ((!options || !arg.starts_with("-")) && !job) {
       job = argv[i];
     } else {
       error = "unexpected argument '" + std::string(arg) + "'";
@@ -154,7 +188,7 @@ int PrintCalibration(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "--print-job") return PrintJob(argc, argv);
+  if (argc > 1 && IsPrintJobOption(argv[1])) return PrintJob(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--print-template") return PrintTemplate(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--print-calibration") return PrintCalibration(argc, argv);
   const CommandLine cl = ParseCommandLine(argc, argv);

@@ -38,10 +38,38 @@ void AppendCell(std::string& out, std::string_view cell, char separator) {
   out += '"';
 }
 
+// What a spreadsheet takes as the start of a formula (or, for TAB and CR, as
+// a way to hide one).
+bool FormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+// Whether a text cell needs the leading `'`: its first character after any
+// `'`s would start a formula. A cell that is only a number such as "-8.45"
+// or "-25,5" runs nothing and stays as typed. The `'`s count so that a text
+// that begins with `'` itself comes back whole (see UnguardedCell).
+bool NeedsGuard(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of('\'');
+  if (first == std::string_view::npos || !FormulaStart(cell[first])) return false;
+  if (first > 0 || cell.size() < 2 || cell[0] != '-' || cell[1] < '0' || cell[1] > '9') return true;
+  return cell.find_first_not_of("0123456789.,", 1) != std::string_view::npos;
+}
+
+void AppendTextCell(std::string& out, std::string_view cell, char separator) {
+  if (!NeedsGuard(cell)) return AppendCell(out, cell, separator);
+  AppendCell(out, "'" + std::string(cell), separator);
+}
+
+// The text of a cell as it was before AppendTextCell guarded it.
+std::string UnguardedCell(std::string cell) {
+  const std::size_t first = cell.find_first_not_of('\'');
+  if (first > 0 && first != std::string::npos && FormulaStart(cell[first])) cell.erase(0, 1);
+  return cell;
+}
+
 // ---- Reading ---------------------------------------------------------------
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 5> kColumnNames = {"Name", "A", "b", "a1", "a2"};
+constexpr std::string_view kNoteColumn = "Note";  // read when there, not needed
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -229,8 +257,10 @@ class Importer {
 
   // Adds the joint, or notes the record as left out with why. False once the
   // job's limits are passed: the import is then refused whole.
-  bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts) {
+  bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts,
+           std::string note = {}) {
     JobJoint joint;
+    joint.note = std::move(note);
     joint.name =
         name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
     joint.A = std::move(texts[0]);
@@ -360,13 +390,15 @@ std::string CutListTable(const Job& job, char separator) {
     out += separator;
     AppendCell(out, row.name, separator);
   }
+  out += separator;
+  AppendCell(out, kNoteColumn, separator);
   out += kLineEnd;
   JointSheet sheet;
   for (const JobJoint& joint : job.joints) {
-    AppendCell(out, joint.name, separator);
+    AppendTextCell(out, joint.name, separator);
     for (const std::string_view text : joint.Texts()) {
       out += separator;
-      AppendCell(out, text, separator);
+      AppendTextCell(out, text, separator);
     }
     FillSheet(sheet, joint.Texts());
     const std::size_t first = FirstOf(FigureGroup::Result);
@@ -375,9 +407,11 @@ std::string CutListTable(const Job& job, char separator) {
       if (sheet.computed) {
         AppendCell(out, FigureText(sheet, kFigures[i].figure, job.lengths), separator);
       } else if (i == first) {
-        AppendCell(out, sheet.message, separator);
+        AppendTextCell(out, sheet.message, separator);
       }
     }
+    out += separator;
+    AppendTextCell(out, joint.note, separator);
     out += kLineEnd;
   }
   return out;
@@ -397,6 +431,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
   // A table when its first line names a known column.
   const char separator = first.text.find('\t') != std::string_view::npos ? '\t' : ',';
   std::array<std::optional<std::size_t>, kColumnNames.size()> columns;
+  std::optional<std::size_t> noteColumn;
   bool table = false;
   {
     std::size_t i = 0, line = first.number;
@@ -404,6 +439,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
     RecordInfo info;
     NextRecord(first.text, i, line, separator, cell, info, [&](std::size_t index, std::string_view text) {
       const std::string_view trimmed = TrimBlanks(text);
+      if (trimmed == kNoteColumn && !noteColumn) noteColumn = index;
       for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
         if (trimmed != kColumnNames[c]) continue;
         table = true;
@@ -438,7 +474,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
   for (const auto& column : columns)
     if (column) needed = std::max(needed, *column + 1);
   std::size_t i = first.offset, line = first.number;
-  std::string cell, name;
+  std::string cell, name, note;
   RecordInfo info;
   bool header = true;
   std::array<std::string*, kColumnNames.size()> kept = {&name, &texts[0], &texts[1], &texts[2], &texts[3]};
@@ -446,10 +482,12 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
     if (header) return;
     for (std::size_t c = 0; c < kColumnNames.size(); ++c)
       if (columns[c] == index) kept[c]->assign(c == 0 ? TrimBlanks(text) : text);
+    if (noteColumn == index) note.assign(text);
   };
   for (;;) {
     if (!importer.Going(i)) return importer.Done();
     name.clear();
+    note.clear();
     if (!NextRecord(bytes, i, line, separator, cell, info, keep)) break;
     if (header) {
       header = false;
@@ -465,7 +503,8 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
                                          {std::to_string(info.cells), std::to_string(needed)}));
       continue;
     }
-    if (!importer.Add(info.line, std::move(name), texts)) break;
+    for (std::string& text : texts) text = UnguardedCell(std::move(text));
+    if (!importer.Add(info.line, UnguardedCell(std::move(name)), texts, UnguardedCell(std::move(note)))) break;
   }
   return importer.Done();
 }

@@ -4,12 +4,16 @@
 // The table: UTF-8 without a byte order mark, CRLF after every record (the
 // line end RFC 4180 sets; spreadsheets and Python's csv module read it as
 // they read LF). A header record of the names Name, A, b, a1, a2 and the
-// names of the results and saw settings in the order of the figure table; one
-// record per joint: its name, the four texts as typed and the figures in the
-// job's lengths choice. A joint that is refused or faults has its message in
-// the first figure cell and the other figure cells empty. A cell is quoted
-// (its `"` doubled) when it holds the separator, `"`, CR or LF, or begins or
-// ends with a blank; every other cell stands as it is.
+// names of the results and saw settings in the order of the figure table, and
+// Note last; one record per joint: its name, the four texts as typed, the
+// figures in the job's lengths choice and its note. A joint that is refused or
+// faults has its message in the first figure cell and the other figure cells
+// empty. A cell is quoted (its `"` doubled) when it holds the separator, `"`,
+// CR or LF, or begins or ends with a blank; every other cell stands as it is.
+// A text cell (name, texts, message, note) whose first character after any
+// `'`s is `=`, `+`, `-`, `@`, TAB or CR gets one more `'` first, so that no
+// spreadsheet runs it; a text that is just a number ("-8.45") runs nothing and
+// is left alone, as are the figures. The reading below takes that `'` off.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +38,8 @@ std::string CutListTable(const Job& job, char separator);
 //    (blanks around it aside). It must then name the four texts' columns; a
 //    `Name` column is taken when there is one; other columns are passed over.
 //    Records follow RFC 4180 (quoted cells may hold separators, quotes and
-//    line breaks).
+//    line breaks). A `Note` column gives the joints' notes. The `'` the
+//    table guards a text cell with is taken off.
 //  - otherwise batch lines: four texts a line, between TABs when the line
 //    holds one, else between blanks, a run of blanks read as one blank.
 // Lines end at LF, CR or CRLF; a byte order mark first is passed over; blank

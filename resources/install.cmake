@@ -3,6 +3,7 @@
 #   <prefix>/libexec/vantrel/vantrel          the program and the window module it loads
 #   <prefix>/libexec/vantrel/vantrel-window.so
 #   <prefix>/libexec/vantrel/vantrel-print.so  loaded by the window on first Print
+#   <prefix>/libexec/vantrel/vantrel-xlsx.so   loaded when a spreadsheet (.xlsx) is written
 #   <prefix>/libexec/vantrel/Vantrel.hlp      beside the program, where it looks for it,
 #   <prefix>/libexec/vantrel/Vantrel.da.hlp   and one help file per language (help.cmake)
 #   <prefix>/libexec/vantrel/readme.txt       a link to the readme in share/doc, so that
@@ -78,13 +79,15 @@ endif()
 if(TARGET vantrel_print)
   install(TARGETS vantrel_print LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 endif()
+# The spreadsheet module, loaded from beside the program when a sheet is written.
+install(TARGETS vantrel_xlsx_module LIBRARY DESTINATION ${VANTREL_PROGRAM_FOLDER})
 install(FILES ${VANTREL_BUILT_HELP_FILES} DESTINATION ${VANTREL_PROGRAM_FOLDER})
 
 # Compilers leave their name and version in a .comment section; a packaged
 # program does without it. Run after the programs are installed (and stripped).
 install(CODE "
   foreach(program ${VANTREL_PROGRAM_FOLDER}/vantrel ${VANTREL_PROGRAM_FOLDER}/vantrel-window.so
-                  ${VANTREL_PROGRAM_FOLDER}/vantrel-print.so)
+                  ${VANTREL_PROGRAM_FOLDER}/vantrel-print.so ${VANTREL_PROGRAM_FOLDER}/vantrel-xlsx.so)
     set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
     if(EXISTS \"\${file}\")
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\"
@@ -158,8 +161,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The desktop handler behind Readme and Visit Website; Qt's Wayland plugin, for
 # a window of its own on a Wayland desktop (without it Qt takes X11 there).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
-# Added to what the libraries need: Qt's display plugins (the xcb one among
+# Qt's own catalogs, for its dialogs' buttons in the window's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
+# The libraries' packages (libxlsxwriter4 for the spreadsheet export, GLib for
+# the desktop's recent files among them) come from the shared-library check
+# above; added to what they need: Qt's display plugins (the xcb one among
 # them) are a package of their own, and the window's layout is measured in
 # Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")

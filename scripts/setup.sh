@@ -10,7 +10,7 @@ PROGRAM=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
-  nlohmann-json3-dev
+  nlohmann-json3-dev libxlsxwriter-dev libglib2.0-dev
   fonts-liberation2 fonts-dejavu-core
   qt6-wayland
 )
@@ -21,6 +21,7 @@ TESTS=(
   desktop-file-utils appstream util-linux file lintian shared-mime-info
   sway libwayland-dev wayland-protocols libwayland-bin
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+  python3-openpyxl libreoffice-calc-nogui
 )
 BENCH=(
   libbenchmark-dev

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextBrowser>
@@ -113,6 +114,11 @@ class DocumentAccess : public QAccessibleWidget, public QAccessibleTextInterface
 };
 
 QAccessibleInterface* HelpTextAccess(const QString& className, QObject* object) {
+  // The window itself: a dialog, named by its title.
+  if (className == QLatin1String("QWidget")) {
+    auto* window = dynamic_cast<HelpWindow*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Dialog) : nullptr;
+  }
   if (className != QLatin1String("QTextBrowser")) return nullptr;
   auto* browser = dynamic_cast<SealedBrowser*>(object);
   return browser ? new DocumentAccess(browser) : nullptr;
@@ -209,6 +215,14 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 // The help window: one topic at a time, with Contents, Back and Close, links
-// between topics, and nothing loaded from outside the help file.
+// between topics, and nothing loaded from outside the help file. To screen
+// readers it is a dialog, and Esc closes it as it closes one.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,8 @@ class HelpWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc closes the window, as it closes a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -28,13 +28,13 @@ std::string TranslateForCore(const char* context, const char* text) {
   return QCoreApplication::translate(context, text).toStdString();
 }
 
-}  // namespace
-
-QString InstallLanguage(const QLocale& locale) {
+// The language's catalogs, the figures written with `mark`.
+QString Install(const QLocale& locale, QChar mark) {
   Installed& now = Current();
   if (now.own) QCoreApplication::removeTranslator(now.own.get());
   if (now.qt) QCoreApplication::removeTranslator(now.qt.get());
   now = Installed{};
+  now.mark = mark;
   say::SetTranslator(nullptr);
 
   auto own = std::make_unique<QTranslator>();
@@ -46,7 +46,6 @@ QString InstallLanguage(const QLocale& locale) {
   QCoreApplication::installTranslator(own.get());
   now.own = std::move(own);
   now.code = code;
-  now.mark = QLocale(code).decimalPoint().at(0);
 
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -56,6 +55,29 @@ QString InstallLanguage(const QLocale& locale) {
   say::SetTranslator(&TranslateForCore);
   return code;
 }
+
+QChar DecimalMark(const QLocale& numbers) {
+  const QString point = numbers.decimalPoint();
+  return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+}
+
+}  // namespace
+
+bool MessagesInCLocale() {
+  QByteArray name;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    name = qgetenv(variable);
+    if (!name.isEmpty()) break;
+  }
+  return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
+}
+
+QString InstallLanguage() {
+  const QLocale system = QLocale::system();
+  return Install(MessagesInCLocale() ? QLocale::c() : system, DecimalMark(system));
+}
+
+QString InstallLanguage(const QLocale& locale) { return Install(locale, DecimalMark(locale)); }
 
 QString LanguageCode() { return Current().code; }
 

@@ -353,6 +353,57 @@ TEST(CommandLine, HelpSaysWhatMayBeTypedAndTheExitStatuses) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 
+// Each form of an option's value, `--` and --help after --calc: its exit
+// status, and the output it gives against the form it stands for.
+TEST(CommandLine, OptionFormsGiveTheirStatus) {
+  const std::string help = RunWith({"--help"}).out;
+  const std::string inch16 = RunWith({"--calc", "--lengths=inch16", "90", "30", "150", "150"}).out;
+  const std::string in12 = RunWith({"--calc", "--slopes=in12", "90", "30", "150", "150"}).out;
+  ASSERT_NE(inch16.find("12' 9\""), std::string::npos) << inch16;
+  struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::string out;    // standard output as a whole
+    const char* error;  // what standard error holds; "" for nothing
+  };
+  const Row rows[] = {
+      {{"--calc", "--help"}, 0, help, ""},
+      {{"--calc", "90", "-h"}, 0, help, ""},
+      {{"--help", "--calc"}, 0, help, ""},
+      {{"--calc", "--lengths", "inch16", "90", "30", "150", "150"}, 0, inch16, ""},
+      {{"--calc", "--slopes", "in12", "90", "30", "150", "150"}, 0, in12, ""},
+      {{"--calc", "--lengths"}, 2, "", "--lengths takes decimal, inch16 or inch32, not ''"},
+      {{"--calc", "--", "90", "30", "150", "150"}, 0, RunWith({"--calc", "90", "30", "150", "150"}).out, ""},
+      // After `--` nothing is an option: "--help" is a field text.
+      {{"--calc", "--", "--help", "30", "150", "150"}, 1, "", "Angle A"},
+      {{"--calc", "--", "90", "30", "150"}, 2, "", "four field texts"},
+      {{"--", "a.vantrel", "b.vantrel"}, 2, "", "unexpected argument 'b.vantrel'"},
+      {{"--calc", "--job", "a.vantrel", "--xlsx"}, 2, "", "--xlsx takes the file to write"},
+      {{"--calc", "--job", "a.vantrel", "--xlsx=a.xlsx", "--csv"},
+       2,
+       "",
+       "--xlsx goes with --calc --job FILE"},
+      {{"--xlsx", "a.xlsx"}, 2, "", "--xlsx goes with --calc --job FILE"},
+      {{"--print-job=a.vantrel", "--help"}, 0, help, ""},
+      {{"--print-job", "a.vantrel", "--pdf="}, 2, "", "--pdf takes a file"},
+      {{"--print-job=", "--pdf=x.pdf"}, 2, "", "--print-job takes a job file"},
+      {{"--print-job=a.vantrel", "b.vantrel", "--pdf", "x.pdf"}, 2, "", "unexpected argument 'b.vantrel'"},
+      {{"--print-job=a.vantrel", "--pdf=x.pdf", "--pdf=y.pdf"}, 2, "", "--pdf is given once"},
+  };
+  for (const Row& row : rows) {
+    std::string line;
+    for (const std::string& a : row.args) line += a + " ";
+    SCOPED_TRACE(line);
+    const RunResult r = RunWith(row.args);
+    EXPECT_EQ(r.status, row.status) << r.err;
+    EXPECT_EQ(r.out, row.out);
+    if (*row.error == '\0')
+      EXPECT_EQ(r.err, "");
+    else
+      EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
+  }
+}
+
 // B1 and B2 in each slope format; slopes typed in the depths. 35 degrees over
 // 100 is 142.8148006736 deep: rise in 12 8.40249, percent 70.02075 (mpmath).
 TEST(CommandLine, SlopesWrittenAndTyped) {
@@ -568,16 +619,17 @@ TEST_F(JobCommandLine, HeaderStartsWithName) {
 }
 
 // --csv: the job's cut list as the window's Export writes it (CSV, CRLF line
-// ends, texts as typed, quoted where they hold a comma), every figure.
+// ends, texts as typed, quoted where they hold a comma), every figure, the
+// note last.
 TEST_F(JobCommandLine, CsvWritesTheCutListTable) {
   const std::string one =
       Write("csv.vantrel", JobJson(nullptr, {{"Hip NE", {"90,00", "30,00", "150,00", "150,00"}}}));
   const RunResult r = RunWith({"--calc", "--job", one, "--csv"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel\r\n"
+            "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel,Note\r\n"
             "Hip NE,\"90,00\",\"30,00\",\"150,00\",\"150,00\",11.31,45.56,152.97,11.31,45.56,152.97,214.24,"
-            "164.06,44.44,44.44,7.97\r\n");
+            "164.06,44.44,44.44,7.97,\r\n");
 }
 
 // --slopes writes a job's slopes as it writes the batch's: 90 30 150 150 rises

@@ -5,7 +5,8 @@ pdfinfo and pdftotext: every joint's row once in the table, with the figures
 headed "page N of M" with M the PDF's page count and the column heads on every
 table page; the cut sheets after the table with --sheets; the paper of the
 locale. A job that cannot be read and an output that cannot be written end
-with 1 and a message; a missing --pdf is a usage error.
+with 1 and a message; a missing --pdf is a usage error. `=` forms and
+`--pdf -` (standard output) give the same pages.
 
 Usage: print_job.py VANTREL"""
 import json
@@ -112,6 +113,36 @@ with tempfile.TemporaryDirectory() as work:
             pages = check_print(f"three sheets={sheets}", pdf, "Garage roof", three, "inch16", sheets)
             check("three: one table page", pages == 1)
             check("three: A4 for C", "(A4)" in tool("pdfinfo", pdf))
+
+    # The paper from LC_PAPER, whatever the language and the numbers say.
+    for paper_env, paper in (({"LANG": "de_DE.UTF-8", "LC_PAPER": "en_US.UTF-8"}, "letter"),
+                             ({"LANG": "en_US.UTF-8", "LC_PAPER": "de_DE.UTF-8"}, "a4")):
+        pdf = f"{work}/paper-{paper}.pdf"
+        r = run(["--print-job", f"{work}/three.vantrel", "--pdf", pdf], LC_ALL="", **paper_env)
+        check(f"{paper_env}: exit 0", r.returncode == 0, r.stderr.decode())
+        if r.returncode == 0:
+            check(f"{paper_env}: {paper}", f"({paper})" in tool("pdfinfo", pdf).lower(), tool("pdfinfo", pdf))
+
+    # The `=` forms and `--pdf -`: the same pages, on standard output for "-"
+    # (and no file named "-").
+    pdf = f"{work}/equals.pdf"
+    r = run([f"--print-job={work}/three.vantrel", f"--pdf={pdf}"], LC_ALL="C")
+    check("--print-job=FILE --pdf=OUT: exit 0", r.returncode == 0, r.stderr.decode())
+    if r.returncode == 0:
+        check("--print-job=FILE --pdf=OUT: pages", check_print("equals", pdf, "Garage roof", three, "inch16",
+                                                               False) == 1)
+    r = subprocess.run([vantrel, "--print-job", f"{work}/three.vantrel", "--pdf", "-", "--sheets"], cwd=work,
+                       env=no_display_env(LC_ALL="C"), stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    check("--pdf -: exit 0", r.returncode == 0, r.stderr.decode())
+    check("--pdf -: a PDF on standard output", r.stdout.startswith(b"%PDF-") and b"%%EOF" in r.stdout[-32:])
+    check("--pdf -: no file named -", not os.path.exists(f"{work}/-"))
+    if r.returncode == 0:
+        with open(f"{work}/stdout.pdf", "wb") as f:
+            f.write(r.stdout)
+        check_print("--pdf -", f"{work}/stdout.pdf", "Garage roof", three, "inch16", True)
+    # A job that cannot be read writes nothing to standard output.
+    r = run(["--print-job", f"{work}/none.vantrel", "--pdf", "-"])
+    check("--pdf - with no job: exit 1 and nothing out", r.returncode == 1 and r.stdout == b"", str(r.returncode))
 
     # 120 joints; some names long enough to wrap in their cell.
     many = []

@@ -4,7 +4,8 @@
 # their captions (and labelled by them), each result says what it is with its
 # value, the value it says follows a new calculation (the reader hears the
 # results that changed, and no others; grey ones say they are out of date),
-# the drawing has a name and a description, and the help text is a document.
+# the drawing has a name and a description, and the help text is a document in
+# a dialog that Esc closes.
 # Needs dbus-run-session, at-spi2-core and the AT-SPI introspection data for
 # Python (gir1.2-atspi-2.0, python3-gi).
 # Usage: atspi.sh BUILD_DIR
@@ -158,9 +159,21 @@ try:
                     10, help_document)
     if document.get_text_iface() is None or document.get_character_count() < 20:
         fail("the help document has no text to read")
+    # The help window is a dialog, and Esc closes it.
+    def help_window():
+        for i in range(program.get_child_count()):
+            other = program.get_child_at_index(i)
+            if other is not None and " Help - " in (other.get_name() or "") and \
+                    other.get_state_set().contains(Atspi.StateType.SHOWING):
+                return other
+    window = poll("no help window shown", 10, help_window)
+    if window.get_role() != Atspi.Role.DIALOG:
+        fail("the help window is a %s to the reader, not a dialog" % window.get_role_name())
+    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+    poll("Esc left the help window open", 10, lambda: help_window() is None)
     print("atspi: fields named and labelled by their captions, results with their values, "
           "the changed ones heard, grey ones out of date, the drawing named and described, "
-          "the help a document")
+          "the help a document in a dialog that Esc closes")
 finally:
     app.send_signal(signal.SIGTERM)
     try:

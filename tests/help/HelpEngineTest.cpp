@@ -292,6 +292,33 @@ TEST_F(Help, TheHelpTextIsADocumentForScreenReaders) {
   EXPECT_TRUE(Browser()->toPlainText().startsWith(doc.Find(vantrel::HelpAngleA)->title));
 }
 
+// The help window is a dialog to screen readers, named by its title, and Esc
+// closes it wherever the focus is in it, as in a dialog; a key with Esc and a
+// modifier leaves it open.
+TEST_F(Help, EscClosesItAndScreenReadersMeetADialog) {
+  ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpHeightB, nullptr, kTitle));
+  QWidget* window = HelpEngine::Window();
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Dialog);
+  EXPECT_EQ(face->text(QAccessible::Name), window->windowTitle());
+  // The text inside it is still the document.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Browser())->role(), QAccessible::Document);
+
+  QWidget* buttonFocus = window->findChildren<QPushButton*>().value(0);
+  ASSERT_NE(buttonFocus, nullptr);
+  for (QWidget* focus : {static_cast<QWidget*>(Browser()), buttonFocus}) {
+    ASSERT_TRUE(HelpEngine::ShowContext(kHelp, vantrel::HelpHeightB, nullptr, kTitle));
+    ASSERT_TRUE(window->isVisible());
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(window->isVisible()) << "Shift+Esc";
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << focus->metaObject()->className();
+  }
+}
+
 // Every picture the help file names is carried by the program, and the help
 // window loads it, and nothing from outside the program.
 TEST_F(Help, ShowsThePicturesTheProgramCarries) {

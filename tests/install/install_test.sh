@@ -14,6 +14,19 @@ dir="$p/libexec/vantrel"
 [ -x "$dir/vantrel" ] && [ ! -L "$dir/vantrel" ] || fail "libexec/vantrel/vantrel is not the executable"
 [ -f "$dir/vantrel-window.so" ] || fail "no window module beside the program"
 [ -f "$dir/vantrel-print.so" ] || fail "no print module beside the program"
+[ -f "$dir/vantrel-xlsx.so" ] || fail "no spreadsheet module beside the program"
+# The installed program finds it there: a sheet written through it.
+printf '{"format": "vantrel-job", "version": 1, "joints": [{"name": "x", "A": "90", "b": "30", "a1": "150", "a2": "150"}]}\n' \
+  >"$root/job.vantrel"
+"$dir/vantrel" --calc --job "$root/job.vantrel" --xlsx "$root/job.xlsx" ||
+  fail "the installed program wrote no spreadsheet"
+[ "$(head -c 2 "$root/job.xlsx")" = "PK" ] || fail "the spreadsheet is no .xlsx (zip) file"
+# Only the module needs the spreadsheet library: no other start loads it.
+needs() { readelf -d "$dir/$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+for program in vantrel vantrel-window.so vantrel-print.so; do
+  [[ "$(needs "$program")" != *libxlsxwriter* ]] || fail "$program needs libxlsxwriter"
+done
+[[ "$(needs vantrel-xlsx.so)" == *libxlsxwriter* ]] || fail "the spreadsheet module lacks libxlsxwriter"
 cmp -s "$dir/$VANTREL_HELP_FILE" "$build/$VANTREL_HELP_FILE" || fail "the help file is missing or different"
 # Each language's help beside it, where the program looks for it by the language's code.
 for code in da de; do
@@ -65,6 +78,12 @@ update-mime-database "$db" || fail "update-mime-database refuses the MIME type"
 grep -qx 'application/x-vantrel-job application/json' "$db/subclasses" || fail "job files are not a kind of JSON"
 grep -q '^50:application/x-vantrel-job:\*\.vantrel$' "$db/globs2" || fail "job files are not known by *.vantrel"
 grep -qa '"vantrel-job"' "$db/magic" || fail "job files are not known by their format name"
+# Its comment in each language the program speaks, as the database gives it.
+for code in da de; do
+  comment=$(sed -n "s|.*<comment xml:lang=\"$code\">\(.*\)</comment>.*|\1|p" "$db/application/x-vantrel-job.xml")
+  english=$(sed -n 's|.*<comment>\(.*\)</comment>.*|\1|p' "$db/application/x-vantrel-job.xml")
+  [ -n "$comment" ] && [ "$comment" != "$english" ] || fail "the MIME type has no $code comment"
+done
 for size in 16 24 32 48 64 128 256; do
   icon="$p/share/icons/hicolor/${size}x${size}/mimetypes/application-x-vantrel-job.png"
   cmp -s "$icon" "$p/share/icons/hicolor/${size}x${size}/apps/vantrel.png" || fail "no ${size}px icon for job files"
@@ -98,6 +117,7 @@ report=$(appstreamcli validate --no-net --strict --no-color "$meta" 2>&1) || {
   fi
 }
 grep -q '<launchable type="desktop-id">vantrel.desktop</launchable>' "$meta" || fail "metainfo does not launch the .desktop file"
+grep -q '<mediatype>application/x-vantrel-job</mediatype>' "$meta" || fail "metainfo does not name the job MIME type"
 for word in roof rafter hip valley miter bevel angle; do
   grep -q "<keyword>$word</keyword>" "$meta" || fail "metainfo lacks the keyword $word"
 done

@@ -10,7 +10,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchReader.h"
@@ -334,15 +336,16 @@ TEST(CutListTable, HeaderQuotingAndRefusedJoints) {
   Job job;
   job.joints.push_back({" padded", "90", "30", "12' 6\"", "x", "", {}});
   const std::string table = CutListTable(job, ',');
-  const std::string header = "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel\r\n";
+  const std::string header = "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel,Note\r\n";
   ASSERT_TRUE(table.starts_with(header)) << table;
   const JointSheet sheet = SheetFromTexts(job.joints[0].Texts());
   ASSERT_FALSE(sheet.computed);
-  // The message in B1, quoted as it holds quotes; seven empty cells after it.
+  // The message in B1, quoted as it holds quotes; empty cells after it, then
+  // the (empty) note.
   std::string message = "\"";
   for (const char c : sheet.message) message += c == '"' ? std::string("\"\"") : std::string(1, c);
   message += "\"";
-  EXPECT_EQ(table.substr(header.size()), "\" padded\",90,30,\"12' 6\"\"\",x," + message + ",,,,,,,,,,\r\n");
+  EXPECT_EQ(table.substr(header.size()), "\" padded\",90,30,\"12' 6\"\"\",x," + message + ",,,,,,,,,,,\r\n");
   EXPECT_EQ(CutListSeparatorFor("/a.b/roof.TSV"), '\t');
   EXPECT_EQ(CutListSeparatorFor("/a.tsv/roof"), ',');
   EXPECT_EQ(CutListSeparatorFor("roof.csv"), ',');
@@ -380,6 +383,84 @@ TEST(CutListTable, WriteJobCsvWritesTheTableAndTellsFailures) {
   EXPECT_EQ(WriteJobCsv(folder / "missing.vantrel", fd), 1);
   close(fd);
   EXPECT_EQ(jobtest::ReadBytes(out), "");
+}
+
+// Text cells a spreadsheet would run get a leading "'"; figures and texts
+// that are plain numbers do not; Vantrel's own import gives every text back.
+TEST(CutListTable, FormulaCellsAreGuardedAndComeBackWhole) {
+  struct Case {
+    std::string text;  // as a name and as the note
+    std::string cell;  // as the table writes it
+  };
+  const std::vector<Case> cases = {
+      {"=1+1", "'=1+1"},    {"+SUM(A1)", "'+SUM(A1)"}, {"-2+3", "'-2+3"},
+      {"@cmd", "'@cmd"},    {"'=x", "''=x"},           {"''-y", "'''-y"},
+      {"'plain", "'plain"}, {"-8.45", "-8.45"},        {"-25,5", "\"-25,5\""},
+      {"Hip", "Hip"},       {" =1", "\" =1\""},        {"-", "'-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Job job;
+    job.joints.push_back({c.text, "90", "30", "150", "150", c.text, {}});
+    job.joints.push_back({"Tab", "90", "30", "150", "150", "\tindented\r\nlines", {}});
+    const std::string table = CutListTable(job, ',');
+    const std::size_t row = table.find("\r\n") + 2;
+    EXPECT_EQ(table.substr(row, c.cell.size() + 1), c.cell + ",") << table;
+    const std::size_t end = table.find("\r\n", row);
+    EXPECT_TRUE(std::string_view(table).substr(row, end - row).ends_with("," + c.cell)) << table;
+    // The figures stay as the batch writes them.
+    EXPECT_NE(table.find(",11.31,45.56,152.97,"), std::string::npos);
+    EXPECT_NE(table.find(",\"'\tindented\r\nlines\"\r\n"), std::string::npos) << table;
+    for (const char separator : {',', '\t'}) {
+      const CutListImport read =
+          ImportCutListText(CutListTable(job, separator), separator == ',' ? "g.csv" : "g.tsv");
+      ASSERT_TRUE(read.ok) << read.message;
+      ASSERT_EQ(read.joints.size(), 2u) << read.message;
+      // A name's blanks around it are trimmed on import, as before.
+      EXPECT_EQ(read.joints[0].name, c.text.front() == ' ' ? c.text.substr(1) : c.text);
+      EXPECT_EQ(read.joints[0].note, c.text);
+      EXPECT_EQ(read.joints[1].note, "\tindented\r\nlines");
+    }
+  }
+  // Field texts too: a typed "=30" is guarded, a negative number is not.
+  Job job;
+  job.joints.push_back({"Neg", "-90", "=30", "150", "150", "", {}});
+  const std::string table = CutListTable(job, ',');
+  EXPECT_NE(table.find("\r\nNeg,-90,'=30,150,150,"), std::string::npos) << table;
+  const CutListImport read = ImportCutListText(table, "n.csv");
+  ASSERT_EQ(read.joints.size(), 1u) << read.message;
+  EXPECT_EQ(read.joints[0].A, "-90");
+  EXPECT_EQ(read.joints[0].b, "=30");
+}
+
+// Any text of the characters that matter to the guard comes back from the
+// table as it went in, in either separator.
+TEST(CutListTable, EveryGuardedTextRoundTrips) {
+  std::mt19937 random(20270103);
+  const std::string alphabet = "'=+-@\t\r\n0123456789.,x \"";
+  Job job;
+  for (int i = 0; i < 400; ++i) {
+    std::string note, name;
+    const int size = 1 + static_cast<int>(random() % 8);
+    for (int k = 0; k < size; ++k) note += alphabet[random() % alphabet.size()];
+    // A name holds no control characters and is read back without blanks around it.
+    for (const char c : note)
+      if (c != '\t' && c != '\r' && c != '\n') name += c;
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty()) name = "n";
+    job.joints.push_back({name, "90", "30", "150", "150", note, {}});
+  }
+  for (const char separator : {',', '\t'}) {
+    const std::string table = CutListTable(job, separator);
+    const CutListImport read = ImportCutListText(table, separator == ',' ? "p.csv" : "p.tsv");
+    ASSERT_TRUE(read.ok) << read.message;
+    ASSERT_EQ(read.joints.size(), job.joints.size()) << read.message;
+    for (std::size_t i = 0; i < job.joints.size(); ++i) {
+      EXPECT_EQ(read.joints[i].name, job.joints[i].name) << i;
+      EXPECT_EQ(read.joints[i].note, job.joints[i].note) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ JOINTS = [
     (" blank first", "100", "30", "2'", "24\""),
 ]
 HEADER = ["Name", "A", "b", "a1", "a2", "B1", "C1", "d1", "B2", "C2", "d2", "c",
-          "TrueAngle", "Miter1", "Miter2", "Bevel"]
+          "TrueAngle", "Miter1", "Miter2", "Bevel", "Note"]
 
 failures = []
 
@@ -57,9 +57,10 @@ with tempfile.TemporaryDirectory() as folder:
             check(f"{out_name} joint {i + 1} name and texts", row[:5], list(joint))
             cells = batch[i].split("\t")
             if cells[0] == "error":
-                check(f"{out_name} joint {i + 1} message", row[5:], [cells[1]] + [""] * 10)
+                check(f"{out_name} joint {i + 1} message", row[5:-1], [cells[1]] + [""] * 10)
             else:
-                check(f"{out_name} joint {i + 1} figures", row[5:], cells)
+                check(f"{out_name} joint {i + 1} figures", row[5:-1], cells)
+            check(f"{out_name} joint {i + 1} note", row[-1], "")
 
     # The refused joint is the one with "x": the batch said so too.
     check("a refused joint among them", batch[3].startswith("error\t"), True)

@@ -20,12 +20,15 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
+[[ "$depends" == *libxlsxwriter4* ]] || fail "Depends lacks libxlsxwriter4 (the spreadsheet export): $depends"
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks Qt's catalogs: $(field Recommends)"
 
 listing=$(dpkg-deb -c "$deb")
 expect() { grep -qE "$1" <<<"$listing" || fail "package lacks $1"; }
 expect ' \./usr/libexec/vantrel/vantrel$'
 expect ' \./usr/libexec/vantrel/vantrel-window\.so$'
 expect ' \./usr/libexec/vantrel/vantrel-print\.so$'
+expect ' \./usr/libexec/vantrel/vantrel-xlsx\.so$'
 expect "^l.* \\./usr/libexec/vantrel/$VANTREL_README_FILE -> \\.\\./\\.\\./share/doc/vantrel/$VANTREL_README_FILE\$"
 expect " \\./usr/libexec/vantrel/$VANTREL_HELP_FILE\$"
 [ -n "$VANTREL_HELP_LANGUAGES" ] || fail "no help languages in identity.sh"
@@ -54,7 +57,7 @@ scripts=$(dpkg-deb -I "$deb" | grep -E ' (pre|post)(inst|rm)' || true)
 files=$(mktemp -d "$out/files.XXXXXX")
 dpkg-deb -x "$deb" "$files"
 for program in "$files"/usr/libexec/vantrel/vantrel "$files"/usr/libexec/vantrel/vantrel-window.so \
-  "$files"/usr/libexec/vantrel/vantrel-print.so; do
+  "$files"/usr/libexec/vantrel/vantrel-print.so "$files"/usr/libexec/vantrel/vantrel-xlsx.so; do
   if readelf -S "$program" | grep -q '\.comment'; then fail "$(basename "$program") has a .comment section"; fi
 done
 tags=$(lintian --pedantic --info --display-experimental \

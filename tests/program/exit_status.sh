@@ -64,6 +64,31 @@ expect "--help or --version" "$rc" "--help"
 run "$exe" --version
 expect "--help or --version" "$rc" "--version"
 
+# The forms of the options: a value after "=" or apart, "--", --help after --calc.
+run "$exe" --calc --help
+expect "--help or --version" "$rc" "--calc --help"
+run "$exe" --calc --lengths inch16 90 30 150 150
+expect "every figure was computed" "$rc" "--lengths inch16 apart"
+run "$exe" --calc --slopes in12 -- 90 30 150 150
+expect "every figure was computed" "$rc" "--slopes in12 apart, then --"
+printf '{"format": "vantrel-job", "version": 1, "joints": [{"name": "=1", "A": "90", "b": "30", "a1": "150", "a2": "150"}]}\n' \
+  >"$work/job.vantrel"
+run "$exe" --calc --job "$work/job.vantrel" --xlsx "$work/job.xlsx"
+expect "every figure was computed" "$rc" "--xlsx OUT"
+run "$exe" --calc --job "$work/job.vantrel" --xlsx="$work/gone/job.xlsx"
+expect "output could not be written" "$rc" "--xlsx=OUT into a missing folder"
+run "$exe" --print-job="$work/job.vantrel" --pdf="$work/job.pdf"
+expect "a job was printed" "$rc" "--print-job=FILE --pdf=OUT"
+rc=0
+"$exe" --print-job "$work/job.vantrel" --pdf - >"$work/stdout.pdf" 2>>"$work/out.log" || rc=$?
+expect "a job was printed" "$rc" "--pdf - (standard output)"
+run "$exe" --print-job "$work/job.vantrel" --pdf "$work/gone/job.pdf"
+expect "output could not be written" "$rc" "--pdf into a missing folder"
+run "$exe" --print-job="$work/job.vantrel" --pdf=
+expect "a usage error" "$rc" "--pdf= with no file"
+run "$exe" --calc -- 90 30
+expect "a usage error" "$rc" "--calc -- with two values"
+
 run "$exe" --calc 0 30 150 150
 expect "a value was refused" "$rc" "an angle out of range"
 run "$exe" --calc 150mm 30 150 150
