@@ -225,3 +225,86 @@ TEST(ComputeJointCuts, ACutThatCannotBeMadeFlatSaysSo) {
 }
 
 }  // namespace
+
+#include "calc/JointSheet.h"
+#include "calc/NumberText.h"
+
+namespace {
+
+TEST(JointSheetRoad, SidesSlopesAndThicknessesComeThroughTheRoad) {
+  // A hopper of four sides whose boards lean at 45 degrees.
+  const JointSheet hopper = SheetFromTexts({"4 sides", "10", "45°", "45°"}, JointChoice{});
+  ASSERT_TRUE(hopper.computed) << hopper.message;
+  EXPECT_EQ(hopper.sides, 4);
+  EXPECT_EQ(FigureText(hopper, Figure::LegMiter1, LengthFormat::Decimal), "35.26");
+  EXPECT_EQ(FigureText(hopper, Figure::LegMiter2, LengthFormat::Decimal), "35.26");
+  EXPECT_EQ(FigureText(hopper, Figure::LegBevel1, LengthFormat::Decimal), "30.00");
+  EXPECT_EQ(FigureText(hopper, Figure::LegBevel2, LengthFormat::Decimal), "30.00");
+  EXPECT_EQ(FigureText(hopper, Figure::Rip1, LengthFormat::Decimal), "45.00");
+  EXPECT_EQ(FigureText(hopper, Figure::Joint, LengthFormat::Decimal), "miter");
+  // The same joint by its angle; 6 and 8 sides are 120 and 135.
+  for (const auto& [sides, angle] : {std::pair<const char*, const char*>{"4 sides", "90"}, {"6 SIDES", "120"},
+                                     {" 8sides ", "135"}, {"3 sides", "60"}, {"360 sides", "179"}}) {
+    const JointSheet bySides = SheetFromTexts({sides, "30", "150", "120"});
+    const JointSheet byAngle = SheetFromTexts({angle, "30", "150", "120"});
+    ASSERT_TRUE(bySides.computed) << sides << bySides.message;
+    EXPECT_EQ(FormatResult(bySides.inputs.A), FormatResult(byAngle.inputs.A)) << sides;
+    EXPECT_EQ(FigureText(bySides, Figure::C1, LengthFormat::Decimal),
+              FigureText(byAngle, Figure::C1, LengthFormat::Decimal));
+  }
+  // The window language's word, passed in.
+  JointChoice danish;
+  danish.sidesWord = "sider";
+  EXPECT_TRUE(SheetFromTexts({"6 sider", "30", "150", "150"}, danish).computed);
+  EXPECT_FALSE(SheetFromTexts({"6 sider", "30", "150", "150"}, JointChoice{}).computed);
+  // A butt of unequal boards: the figures follow the kind and thicknesses.
+  JointChoice butt{JointKind::Butt1, "3/4", "1 1/2\"", {}};
+  const JointSheet sheet = SheetFromTexts({"90", "30", "150", "150"}, butt);
+  ASSERT_TRUE(sheet.computed) << sheet.message;
+  EXPECT_EQ(sheet.thicknesses[0], 0.75L);
+  EXPECT_EQ(sheet.thicknesses[1], 1.5L);
+  EXPECT_EQ(sheet.thicknessTexts[1], "1 1/2\"");
+  EXPECT_TRUE(NeedsLegCuts(sheet));
+  EXPECT_EQ(sheet.cuts.leg1.Bevel, 90 - sheet.results.TrueAngle);
+  EXPECT_GT(sheet.cuts.leg1.Setback, 1.5L);
+  EXPECT_FALSE(NeedsLegCuts(SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Miter, "2", "", {}})));
+}
+
+TEST(JointSheetRoad, RefusalsNameTheirField) {
+  struct Case {
+    const char* A;
+    JointChoice choice;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"90", {JointKind::Miter, "0", "", {}}, "You must enter a valid thickness t1 (above 0)."},
+      {"90", {JointKind::Miter, "2", "-1", {}}, "You must enter a valid thickness t2 (above 0)."},
+      {"90", {JointKind::Miter, "35°", "", {}},
+       "You must enter a number in Leg 1: Thickness t (Vantrel cannot read \"35°\")."},
+      {"90", {JointKind::Miter, "", "8:12", {}},
+       "You must enter a number in Leg 2: Thickness t (Vantrel cannot read \"8:12\")."},
+      {"2 sides", {}, "You must enter 3 to 360 sides in Angle A (degrees)."},
+      {"361 sides", {}, "You must enter 3 to 360 sides in Angle A (degrees)."},
+      {"99999999999 sides", {}, "You must enter 3 to 360 sides in Angle A (degrees)."},
+      {"6.5 sides", {}, "You must enter a number in Angle A (degrees) (Vantrel cannot read \"6.5 sides\")."},
+  };
+  for (const Case& c : cases) {
+    const JointSheet sheet = SheetFromTexts({c.A, "30", "150", "150"}, c.choice);
+    EXPECT_FALSE(sheet.computed) << c.A;
+    EXPECT_EQ(sheet.message, c.message);
+    if (c.choice.t1.empty() && c.choice.t2.empty())
+      EXPECT_EQ(FieldCheckMessage(InputField::Angle, c.A), c.message);
+  }
+  EXPECT_EQ(FieldCheckMessage(InputField::Thickness1, " "), "");
+  EXPECT_EQ(FieldCheckMessage(InputField::Thickness2, "0,0"), "You must enter a valid thickness t2 (above 0).");
+  EXPECT_EQ(FieldCheckMessage(InputField::Angle, "5 sides"), "");
+  // An earlier joint's figures go with a refusal.
+  JointSheet sheet = SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Butt2, "2", "3", {}});
+  ASSERT_TRUE(sheet.computed);
+  FillSheet(sheet, {"90", "30", "150", "150"}, JointChoice{JointKind::Butt2, "x", "3", {}});
+  EXPECT_FALSE(sheet.computed);
+  EXPECT_EQ(sheet.cuts.leg1.Bevel, 0);
+  EXPECT_EQ(sheet.thicknesses[1], 0);
+}
+
+}  // namespace
