@@ -30,12 +30,15 @@ Extended Setback(Extended Tr, Extended Cdeg, Extended through) {
   return Div(through, Mul(Sin(Tr), Sin(DegreesToRadians(Cdeg))));
 }
 
+// A bevel that shows as 90.00 (two decimals) is no more a setting than 90 itself.
+constexpr Extended kFlatLimit = 89.995L;
+
 void Finish(LegCut& cut, Extended B, Extended C, Extended faceAngle, Extended thickness) {
   cut.Miter = Sub(90, C);
   cut.Bevel = Sub(90, faceAngle);
   cut.Rip = Sub(90, B);
   cut.Thickness = thickness;
-  cut.Flat = cut.Bevel > -90 && cut.Bevel < 90;
+  cut.Flat = cut.Bevel > -kFlatLimit && cut.Bevel < kFlatLimit;
 }
 
 }  // namespace

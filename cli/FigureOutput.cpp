@@ -7,12 +7,19 @@ std::span<const FigureRow> OutputFigures(const OutputOptions& options) {
                                                       kResultCount + (options.saw ? kSawCount : 0));
 }
 
+std::span<const FigureRow> CutFigures(const OutputOptions& options) {
+  if (!options.cuts) return {};
+  return std::span<const FigureRow>(kFigureTable).subspan(FirstOf(FigureGroup::Cut), kCutCount + kRipCount);
+}
+
 void AppendHeader(const OutputOptions& options, std::string& out) {
   const char* separator = "";
-  for (const FigureRow& row : OutputFigures(options)) {
-    out += separator;
-    out += row.name;
-    separator = "\t";
+  for (const auto figures : {OutputFigures(options), CutFigures(options)}) {
+    for (const FigureRow& row : figures) {
+      out += separator;
+      out += row.name;
+      separator = "\t";
+    }
   }
   out += '\n';
 }
@@ -30,16 +37,31 @@ inline std::size_t FigureTo(const JointFigures& sheet, const FigureRow& row, con
 }
 
 constexpr std::size_t kMaxText = std::max(kMaxFigureText, kMaxSlopeText);
+static_assert(kNotFlatText.size() <= kMaxText);
+
+// A leg's cut figure in words when the cut cannot be made flat; the rip bevel
+// always can.
+inline std::size_t CutFigureTo(const JointFigures& sheet, const FigureRow& row, const OutputOptions& options,
+                               char* text) {
+  const int leg = row.group == FigureGroup::Cut ? LegOfCutFigure(row.figure) : 0;
+  if (leg != 0 && !(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2).Flat)
+    return kNotFlatText.copy(text, kNotFlatText.size());
+  return FigureTo(sheet, row, options, text);
+}
 
 }  // namespace
 
 void AppendFigureRow(const JointFigures& sheet, const OutputOptions& options, std::string& out) {
   // Into a buffer on the stack first, then one append.
-  char figures[kFigureCount * (kMaxText + 1)];
+  char figures[kAllFigureCount * (kMaxText + 1)];
   char* end = figures;
   for (const FigureRow& row : OutputFigures(options)) {
     if (end != figures) *end++ = '\t';
     end += FigureTo(sheet, row, options, end);
+  }
+  for (const FigureRow& row : CutFigures(options)) {
+    *end++ = '\t';
+    end += CutFigureTo(sheet, row, options, end);
   }
   *end++ = '\n';
   out.append(figures, static_cast<std::size_t>(end - figures));
@@ -51,6 +73,12 @@ void AppendFigureLines(const JointFigures& sheet, const OutputOptions& options, 
     out += row.name;
     out += '\t';
     out.append(text, FigureTo(sheet, row, options, text));
+    out += '\n';
+  }
+  for (const FigureRow& row : CutFigures(options)) {
+    out += row.name;
+    out += '\t';
+    out.append(text, CutFigureTo(sheet, row, options, text));
     out += '\n';
   }
 }

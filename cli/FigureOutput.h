@@ -11,6 +11,11 @@
 
 // The eight results, then the saw settings when asked for.
 std::span<const FigureRow> OutputFigures(const OutputOptions& options);
+// After them with --cuts: each leg's Miter and Bevel, then the rip bevels; else none.
+std::span<const FigureRow> CutFigures(const OutputOptions& options);
+
+// What --cuts writes for a leg's Miter and Bevel when its cut cannot be made flat.
+inline constexpr std::string_view kNotFlatText = "not flat";
 
 // --header: the names of the figures, separated by tabs, and a line end.
 void AppendHeader(const OutputOptions& options, std::string& out);

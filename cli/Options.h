@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/CutSheet.h"
+#include "calc/JointSheet.h"
 #include "calc/Slope.h"
 
 // What the figures are written with, besides the eight results.
@@ -13,6 +14,13 @@ struct OutputOptions {
   LengthFormat lengths = LengthFormat::Decimal;  // --lengths=: how d1, d2 and c are written
   bool header = false;                           // --header: a line of column names first (batch)
   SlopeFormat slopes = SlopeFormat::Degrees;     // --slopes=: how B1 and B2 are written
+  bool cuts = false;  // --cuts: each leg's Miter and Bevel, then the rip bevels, after the eight
+  // --joint=, --t1=, --t2= (any of them given: `joint`): the kind and the
+  // thickness texts of the joint (--calc) or of every batch line.
+  bool joint = false;
+  JointKind kind = JointKind::Miter;
+  std::string t1 = {}, t2 = {};
+  JointChoice Choice() const { return {kind, t1, t2, {}}; }
 };
 
 struct CommandLine {

@@ -207,20 +207,27 @@ TEST(ComputeJointCuts, OneThicknessOrNoneIsTheEqualMitre) {
 TEST(ComputeJointCuts, ACutThatCannotBeMadeFlatSaysSo) {
   // Boards nearly flat on each other: the true angle is close to 180 degrees,
   // and a butt's cut would stand at 90 degrees from square.
-  const JointResults flat = ComputeJoint({179, 1, 1000, 1000});
-  ASSERT_GT(flat.TrueAngle, 179.9L);
+  const JointResults flat = ComputeJoint({175, 2, 100, 100});
+  ASSERT_GT(flat.TrueAngle, 175);
   const JointCuts butt = ComputeJointCuts(flat, JointKind::Butt1, 20, 20);
-  EXPECT_TRUE(butt.leg1.Flat && butt.leg2.Flat);  // still just under 90
+  EXPECT_TRUE(butt.leg1.Flat && butt.leg2.Flat);  // still under 90
+  // So near 90 that it shows as 90.00: no setting either.
+  const JointCuts nearly = ComputeJointCuts(ComputeJoint({179, 1, 100000, 100000}), JointKind::Butt2, 20, 20);
+  EXPECT_GT(nearly.leg1.Bevel, -90);
+  EXPECT_FALSE(nearly.leg1.Flat || nearly.leg2.Flat);
   JointResults beyond = flat;
   beyond.TrueAngle = 180;
   const JointCuts none = ComputeJointCuts(beyond, JointKind::Butt1, 20, 20);
   EXPECT_FALSE(none.leg1.Flat);
   EXPECT_FALSE(none.leg2.Flat);
   EXPECT_EQ(none.leg1.Setback, 0);
-  // A mitre between a thin and a thick board at a wide angle: the thin one's
-  // share of the angle is the small one, its bevel near 90 but short of it.
-  const JointCuts mitre = ComputeJointCuts(flat, JointKind::Miter, 1, 100);
-  EXPECT_TRUE(mitre.leg1.Flat && mitre.leg2.Flat);
+  // A mitre of equal boards there halves the angle; between a thin and a
+  // thick board the thin one's share is a sliver, its bevel at 90.00.
+  const JointCuts equal = ComputeJointCuts(flat, JointKind::Miter, 20, 20);
+  EXPECT_TRUE(equal.leg1.Flat && equal.leg2.Flat);
+  const JointCuts mitre = ComputeJointCuts(flat, JointKind::Miter, 1, 50);
+  EXPECT_FALSE(mitre.leg1.Flat);
+  EXPECT_TRUE(mitre.leg2.Flat);
   EXPECT_GT(mitre.leg1.Bevel, mitre.leg2.Bevel);
 }
 
