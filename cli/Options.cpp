@@ -238,8 +238,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     return commandLine;
   }
   const OutputOptions& output = commandLine.output;
-  if (commandLine.csv && (output.saw || output.header || commandLine.lengthsGiven ||
-                          output.slopes != SlopeFormat::Degrees)) {
+  if (commandLine.csv && (output.saw || output.header || commandLine.lengthsGiven || slopesSeen)) {
     usage("--csv writes every figure in the job's own lengths: no --saw, --lengths or --header");
     return commandLine;
   }
