@@ -4,6 +4,31 @@ using namespace ext;
 
 namespace {
 
+// The sine and cosine of an angle from 0 to pi, each formed from an angle of
+// at most pi/4: the library's slow argument reduction, which larger angles
+// take, would cost more than the rest of the cuts together.
+struct SineCosine {
+  Extended sin, cos;
+};
+SineCosine SineCosineOf(Extended r) {
+  constexpr Extended kQuarter = HalfPi / 2;
+  if (r <= kQuarter) return {Sin(r), Cos(r)};
+  if (r < Sub(FlatAngle, kQuarter)) {
+    const Extended x = Sub(r, HalfPi);  // sin r = cos x, cos r = -sin x
+    return {Cos(x), -Sin(x)};
+  }
+  const Extended x = Sub(FlatAngle, r);  // sin r = sin x, cos r = -cos x
+  return {Sin(x), -Cos(x)};
+}
+
+// The sine alone, the same way.
+Extended SineOf(Extended r) {
+  constexpr Extended kQuarter = HalfPi / 2;
+  if (r <= kQuarter) return Sin(r);
+  if (r < Sub(FlatAngle, kQuarter)) return Cos(Sub(r, HalfPi));
+  return Sin(Sub(FlatAngle, r));
+}
+
 // The angle inside board 1 between its drawn face and the plane through the
 // connection line and the line where the back faces meet: in the section
 // square to the connection line the two faces part at the true angle T, and the
@@ -11,8 +36,9 @@ namespace {
 // tan(phi1) = t1 sin T / (t2 + t1 cos T). Radians, 0 to pi, without a quotient
 // that could overflow: the smaller of the two parts goes over the larger.
 Extended MitreFaceAngle(Extended Tr, Extended t1, Extended t2) {
-  const Extended y = Mul(t1, Sin(Tr));
-  const Extended x = Add(t2, Mul(t1, Cos(Tr)));
+  const SineCosine T = SineCosineOf(Tr);
+  const Extended y = Mul(t1, T.sin);
+  const Extended x = Add(t2, Mul(t1, T.cos));
   const Extended ax = x < 0 ? -x : x;
   const Extended ay = y < 0 ? -y : y;
   if (ax >= ay) {
@@ -24,10 +50,15 @@ Extended MitreFaceAngle(Extended Tr, Extended t1, Extended t2) {
 
 // How far a butting board's face cut stands back along its lower edge: the
 // through board's thickness, seen square to the connection line in the butting
-// board's face (t / sin T), then along the edge that meets the line at C.
-Extended Setback(Extended Tr, Extended Cdeg, Extended through) {
+// board's face (t / sin T), then along the edge that meets the line at C. The
+// sine of C is the board's width over the connection length (d / c), obtuse
+// or not, which needs no sine formed; at a right cut it may come out a hair
+// above 1.
+Extended Setback(Extended Tr, Extended d, Extended c, Extended through) {
   if (through == 0) return 0;
-  return Div(through, Mul(Sin(Tr), Sin(DegreesToRadians(Cdeg))));
+  Extended sinC = Div(d, c);
+  if (sinC > 1) sinC = 1;
+  return Div(through, Mul(SineOf(Tr), sinC));
 }
 
 // A bevel that shows as 90.00 (two decimals) is no more a setting than 90 itself.
@@ -70,9 +101,9 @@ JointCuts ComputeJointCuts(const JointResults& results, JointKind kind, Extended
   Finish(cuts.leg1, results.B1, results.C1, T, t1);
   Finish(cuts.leg2, results.B2, results.C2, T, t2);
   LegCut& butting = kind == JointKind::Butt1 ? cuts.leg1 : cuts.leg2;
-  const Extended C = kind == JointKind::Butt1 ? results.C1 : results.C2;
+  const Extended d = kind == JointKind::Butt1 ? results.d1 : results.d2;
   const Extended through = kind == JointKind::Butt1 ? t2 : t1;
   // Boards laid flat on each other (no flat cut) have no setback to give.
-  if (butting.Flat) butting.Setback = Setback(DegreesToRadians(T), C, through);
+  if (butting.Flat) butting.Setback = Setback(DegreesToRadians(T), d, results.c, through);
   return cuts;
 }

@@ -109,7 +109,23 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, const Joint
     }
     const JointResults results = ComputeJoint(inputs);
     figures.saw = ComputeSawSettings(results);
-    figures.cuts = ComputeJointCuts(results, figures.kind, figures.thicknesses[0], figures.thicknesses[1]);
+    if (choice) {
+      figures.cuts = ComputeJointCuts(results, figures.kind, figures.thicknesses[0], figures.thicknesses[1]);
+    } else {
+      // A mitre of equal boards: its cuts are the saw settings, the same
+      // steps ComputeJointCuts takes, without taking them twice on the
+      // batch's every line.
+      JointCuts& cuts = figures.cuts;
+      cuts.kind = JointKind::Miter;
+      cuts.leg1.Miter = figures.saw.Miter1;
+      cuts.leg2.Miter = figures.saw.Miter2;
+      cuts.leg1.Bevel = cuts.leg2.Bevel = figures.saw.Bevel;
+      cuts.leg1.Rip = ext::Sub(90, results.B1);
+      cuts.leg2.Rip = ext::Sub(90, results.B2);
+      cuts.leg1.Setback = cuts.leg2.Setback = 0;
+      cuts.leg1.Thickness = cuts.leg2.Thickness = 0;
+      cuts.leg1.Flat = cuts.leg2.Flat = true;
+    }
     figures.results = results;
     return true;
   } catch (const FloatFault& fault) {

@@ -315,3 +315,27 @@ TEST(JointSheetRoad, RefusalsNameTheirField) {
 }
 
 }  // namespace
+
+namespace {
+
+// The road without a choice gives the cuts ComputeJointCuts gives a mitre
+// without thickness, to the last bit.
+TEST(JointSheetRoad, TheOldRoadsCutsAreTheMitres) {
+  for (const auto& texts : {std::array<std::string_view, 4>{"90", "30", "150", "150"},
+                            std::array<std::string_view, 4>{"135", "20", "100", "60"},
+                            std::array<std::string_view, 4>{"179", "1", "1", "5000"}}) {
+    const JointSheet sheet = SheetFromTexts(texts);
+    ASSERT_TRUE(sheet.computed);
+    const JointCuts want = ComputeJointCuts(sheet.results, JointKind::Miter, 0, 0);
+    for (const auto& [got, cut] : {std::pair{sheet.cuts.leg1, want.leg1}, std::pair{sheet.cuts.leg2, want.leg2}}) {
+      EXPECT_EQ(got.Miter, cut.Miter);
+      EXPECT_EQ(got.Bevel, cut.Bevel);
+      EXPECT_EQ(got.Rip, cut.Rip);
+      EXPECT_EQ(got.Setback, cut.Setback);
+      EXPECT_EQ(got.Flat, cut.Flat);
+    }
+    EXPECT_EQ(SheetFromTexts(texts, JointChoice{}).cuts.leg2.Bevel, want.leg2.Bevel);
+  }
+}
+
+}  // namespace
