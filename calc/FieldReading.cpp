@@ -358,6 +358,10 @@ const char* FieldCaption(InputField field) {
       return VANTREL_TR_NOOP("FieldReading", "Leg 1: Depth a");
     case InputField::Depth2:
       return VANTREL_TR_NOOP("FieldReading", "Leg 2: Depth a");
+    case InputField::Thickness1:
+      return VANTREL_TR_NOOP("FieldReading", "Leg 1: Thickness t");
+    case InputField::Thickness2:
+      return VANTREL_TR_NOOP("FieldReading", "Leg 2: Thickness t");
   }
   return "";
 }
@@ -368,4 +372,54 @@ std::string CannotReadMessage(InputField field, std::string_view text) {
                                          : text.substr(first, text.find_last_not_of(' ') - first + 1);
   return say::Fill(VANTREL_TR("FieldReading", "You must enter a number in %1 (Vantrel cannot read \"%2\")."),
                    {say::Tr("FieldReading", FieldCaption(field)), text});
+}
+
+namespace {
+
+// `word` at p, ASCII letters in any case, other bytes as they are.
+bool IsWordAt(const char* p, const char* end, std::string_view word) {
+  if (word.empty() || static_cast<std::size_t>(end - p) != word.size()) return false;
+  for (const char c : word) {
+    const char a = *p++;
+    const auto lower = [](char x) { return x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x; };
+    if (lower(a) != lower(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Sides ReadSides(std::string_view text, std::string_view word) noexcept {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  SkipBlanks(p, end);
+  while (end > p && end[-1] == ' ') --end;
+  Sides sides;
+  long long count = 0;
+  const char* digitsStart = p;
+  while (IsDigit(p, end)) {
+    // Past seven digits no count is in range; they are still read.
+    if (count < 10'000'000) count = count * 10 + (*p - '0');
+    ++p;
+  }
+  if (p == digitsStart) return sides;
+  SkipBlanks(p, end);
+  if (!IsWordAt(p, end, kSidesWord) && !IsWordAt(p, end, word)) return sides;
+  sides.read = true;
+  sides.count = count;
+  return sides;
+}
+
+bool SidesInRange(const Sides& sides) { return sides.count >= kMinSides && sides.count <= kMaxSides; }
+
+Extended AngleOfSides(const Sides& sides) {
+  return ext::Sub(180, ext::Div(360, static_cast<Extended>(sides.count)));
+}
+
+std::string SidesWord() { return VANTREL_TR("FieldReading", "sides"); }
+
+std::string SidesMessage() {
+  return say::Fill(VANTREL_TR("FieldReading", "You must enter %1 to %2 sides in %3."),
+                   {std::to_string(kMinSides), std::to_string(kMaxSides),
+                    say::Tr("FieldReading", FieldCaption(InputField::Angle))});
 }

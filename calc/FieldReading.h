@@ -91,3 +91,26 @@ const char* FieldCaption(InputField field);
 // You must enter a number in FIELD (Vantrel cannot read "TEXT"). with TEXT the
 // text without its outer blanks, in the language of the installed translator.
 std::string CannotReadMessage(InputField field, std::string_view text);
+
+// A number of equal sides in the angle field, for work of N equal sides (a
+// hopper, a planter, a gazebo): digits, blanks allowed, then the word
+// "sides" or `word` (the window language's word, SidesWord()), ASCII letters
+// in any case: "6 sides", "8sides", "6 sider". The angle between the legs is
+// then A = 180 - 360 / N: 4 sides 90, 6 sides 120, 8 sides 135.
+inline constexpr std::string_view kSidesWord = "sides";
+struct Sides {
+  bool read = false;     // the text is this form
+  long long count = 0;   // N, when read (held at 10^7 and above for longer digit runs)
+};
+// Never throws.
+Sides ReadSides(std::string_view text, std::string_view word = {}) noexcept;
+// kMinSides to kMaxSides.
+bool SidesInRange(const Sides& sides);
+// 180 - (360 / N), two checked steps; for a count in range.
+Extended AngleOfSides(const Sides& sides);
+// The word for sides in the language of the installed translator ("sides"
+// without one): the window passes it to the road.
+std::string SidesWord();
+// "You must enter 3 to 360 sides in Angle A (degrees).", in the language of
+// the installed translator.
+std::string SidesMessage();

@@ -2,6 +2,7 @@
 
 bool FieldRefused(InputField field, Extended value) {
   if (field == InputField::Angle) return value < 1 || value > 179;
+  if (field == InputField::Thickness1 || field == InputField::Thickness2) return !(value > 0);
   return value < 1;
 }
 
@@ -14,6 +15,10 @@ const char* FieldMessage(InputField field) {
     case InputField::Depth1:
     case InputField::Depth2:
       return VANTREL_TR_NOOP("FieldRules", "You must enter a valid depth (>0).");
+    case InputField::Thickness1:
+      return VANTREL_TR_NOOP("FieldRules", "You must enter a valid thickness t1 (above 0).");
+    case InputField::Thickness2:
+      return VANTREL_TR_NOOP("FieldRules", "You must enter a valid thickness t2 (above 0).");
   }
   return "";
 }

@@ -7,7 +7,11 @@
 #include "calc/Extended.h"
 #include "calc/Say.h"
 
-enum class InputField { Angle, Height, Depth1, Depth2 };
+enum class InputField {
+  Angle, Height, Depth1, Depth2,
+  // The joint's thicknesses: lengths above 0, and not among the four.
+  Thickness1, Thickness2
+};
 
 // In the order the fields are read: angle, height, depth of leg 1, depth of leg 2.
 inline constexpr auto kInputFields =
@@ -28,12 +32,17 @@ constexpr int AllFieldsMaxLength() {
   return length;
 }
 
-// True when the field's own check refuses the number (bounds inclusive).
+// True when the field's own check refuses the number (bounds inclusive; a
+// thickness must be above 0).
 bool FieldRefused(InputField field, Extended value);
 
 // "You must enter a valid angle (1-179 degrees)." and the like, in English: the
 // windows translate it in the context "FieldRules".
 const char* FieldMessage(InputField field);
+
+// A number of equal sides in the angle field: A = 180 - 360 / N.
+inline constexpr int kMinSides = 3;
+inline constexpr int kMaxSides = 360;
 
 // Shown when the four values pass their own checks but not together (in
 // English, as FieldMessage).

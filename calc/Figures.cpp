@@ -5,7 +5,7 @@
 std::string FormatFigure(Extended value, const FigureRow& row, LengthFormat lengths) {
   if (row.kind == FigureKind::Length) return FormatLength(value, lengths);
   std::string text = FormatResult(value);
-  if (row.group == FigureGroup::Saw) text.resize(figures_detail::WithoutSignOfZero(text.data(), text.size()));
+  if (IsSetting(row.group)) text.resize(figures_detail::WithoutSignOfZero(text.data(), text.size()));
   return text;
 }
 

@@ -43,7 +43,8 @@ struct LegCut {
   // The board's thickness, 0 when none is given (then only the drawn face's cut
   // line is known, and Bevel is that of boards of equal thickness).
   Extended Thickness = 0;
-  // False when the cut cannot be made flat on a saw (a bevel of 90 or more).
+  // False when the cut cannot be made flat on a saw (a bevel of 90 or more,
+  // or one so near it that it shows as 90.00).
   bool Flat = true;
 };
 

@@ -49,10 +49,33 @@ std::string RefusalText(InputField field, std::string_view text, const char* ref
   return say::Tr(refusal == kSlopeMessage ? "Slope" : "FieldRules", refusal);
 }
 
+// The angle field's number of sides, when its text is no angle: its count
+// (0 when the text is no count of sides) and whether it is out of range.
+Sides AngleSides(std::string_view text, std::string_view sidesWord) { return ReadSides(text, sidesWord); }
+
+// A thickness text: blank is none (0); otherwise read like a depth (no
+// slope), and above 0. Null when it passes, else the refusal's message.
+bool ThicknessRefused(InputField field, std::string_view text, const TextReading& marks, Extended& value,
+                      std::string& message) {
+  value = 0;
+  if (text.find_first_not_of(' ') == std::string_view::npos) return false;
+  const FieldReading reading = ReadField(field, text, marks);
+  if (!reading.read) {
+    message = reading.ambiguous ? AmbiguousMessage(field, text, marks) : CannotReadMessage(field, text);
+    return true;
+  }
+  if (FieldRefused(field, reading.value)) {
+    message = say::Tr("FieldRules", FieldMessage(field));
+    return true;
+  }
+  value = reading.value;
+  return false;
+}
+
 // Sets the inputs, and the results and saw settings when it computes them;
 // true when it did. Otherwise the message, and the fault when one stopped it.
-bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures,
-             const TextReading& marks) {
+bool Compute(const std::array<std::string_view, kInputCount>& texts, const JointChoice* choice,
+             JointFigures& figures, const TextReading& marks) {
   using sheet_detail::kInputMembers;
   JointInputs& inputs = figures.inputs;
   try {
@@ -64,6 +87,17 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
     for (std::size_t i = 0; i < kInputCount; ++i)
       ReadInput(kInputFields[i], texts[i], marks, readings[i], figures.slopes[i]);
     bool anySlope = false;
+    if (!readings[0].read) {
+      // A number of equal sides in place of the angle.
+      if (const Sides sides = AngleSides(texts[0], choice ? choice->sidesWord : std::string_view()); sides.read) {
+        if (!SidesInRange(sides)) {
+          figures.message = SidesMessage();
+          return false;
+        }
+        readings[0] = {true, AngleOfSides(sides)};
+        figures.sides = sides.count;
+      }
+    }
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (const char* message = FieldRefusal(kInputFields[i], readings[i], figures.slopes[i])) {
         figures.message = RefusalText(kInputFields[i], texts[i], message, marks);
@@ -88,12 +122,35 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
         checked.*kInputMembers[i] = a < 1 ? Extended(1) : a;  // b <= 1000 a < 1000 all the same
       }
     }
+    if (choice) {
+      figures.kind = choice->kind;
+      if (ThicknessRefused(InputField::Thickness1, choice->t1, marks, figures.thicknesses[0], figures.message) ||
+          ThicknessRefused(InputField::Thickness2, choice->t2, marks, figures.thicknesses[1], figures.message))
+        return false;
+    }
     if (!InputsAcceptable(checked)) {
       figures.message = say::Tr("FieldRules", kRefusalMessage);
       return false;
     }
     const JointResults results = ComputeJoint(inputs);
     figures.saw = ComputeSawSettings(results);
+    if (choice) {
+      figures.cuts = ComputeJointCuts(results, figures.kind, figures.thicknesses[0], figures.thicknesses[1]);
+    } else {
+      // A mitre of equal boards: its cuts are the saw settings, the same
+      // steps ComputeJointCuts takes, without taking them twice on the
+      // batch's every line.
+      JointCuts& cuts = figures.cuts;
+      cuts.kind = JointKind::Miter;
+      cuts.leg1.Miter = figures.saw.Miter1;
+      cuts.leg2.Miter = figures.saw.Miter2;
+      cuts.leg1.Bevel = cuts.leg2.Bevel = figures.saw.Bevel;
+      cuts.leg1.Rip = ext::Sub(90, results.B1);
+      cuts.leg2.Rip = ext::Sub(90, results.B2);
+      cuts.leg1.Setback = cuts.leg2.Setback = 0;
+      cuts.leg1.Thickness = cuts.leg2.Thickness = 0;
+      cuts.leg1.Flat = cuts.leg2.Flat = true;
+    }
     figures.results = results;
     return true;
   } catch (const FloatFault& fault) {
@@ -105,30 +162,107 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, JointFigure
 
 }  // namespace
 
-void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts,
-                                    JointFigures& figures, const TextReading& marks) {
+namespace {
+
+void Road(const std::array<std::string_view, kInputCount>& texts, const JointChoice* choice,
+          JointFigures& figures, const TextReading& marks) {
   figures.inputs = {};
   figures.message.clear();
   figures.fault.reset();
   figures.slopes = {};
-  figures.computed = Compute(texts, figures, marks);
+  figures.kind = JointKind::Miter;
+  figures.thicknesses = {};
+  figures.sides = 0;
+  figures.computed = Compute(texts, choice, figures, marks);
   if (!figures.computed) {
     // Nothing of a joint that did not compute, nor of an earlier one.
     figures.results = {};
     figures.saw = {};
+    figures.cuts = {};
+    figures.cuts.kind = figures.kind;
   }
 }
 
+}  // namespace
+
+void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts,
+                                    JointFigures& figures, const TextReading& marks) {
+  Road(texts, nullptr, figures, marks);
+}
+
+void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts,
+                                    const JointChoice& choice, JointFigures& figures, const TextReading& marks) {
+  Road(texts, &choice, figures, marks);
+}
+
+const char* JointKindName(JointKind kind) {
+  switch (kind) {
+    case JointKind::Butt1:
+      return "butt1";
+    case JointKind::Butt2:
+      return "butt2";
+    case JointKind::Miter:
+      break;
+  }
+  return "miter";
+}
+
+bool JointKindFromName(std::string_view name, JointKind& kind) {
+  for (const JointKind k : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2}) {
+    if (name == JointKindName(k)) {
+      kind = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* JointKindCaption(JointKind kind) {
+  switch (kind) {
+    case JointKind::Butt1:
+      return VANTREL_TR_NOOP("Figures", "Leg 1 butts");
+    case JointKind::Butt2:
+      return VANTREL_TR_NOOP("Figures", "Leg 2 butts");
+    case JointKind::Miter:
+      break;
+  }
+  return VANTREL_TR_NOOP("Figures", "Mitred");
+}
+
+bool NeedsLegCuts(const JointFigures& sheet) {
+  if (sheet.kind != JointKind::Miter) return true;
+  const Extended t1 = sheet.thicknesses[0], t2 = sheet.thicknesses[1];
+  return t1 != 0 && t2 != 0 && t1 != t2;
+}
+
+std::string NotFlatMessage() {
+  return VANTREL_TR("Figures", "Cannot be cut flat: a bevel of 90 degrees or more.");
+}
+
 std::string FigureText(const JointFigures& sheet, Figure figure, LengthFormat lengths, SlopeFormat slopes) {
+  if (figure == Figure::Joint) return JointKindName(sheet.kind);
   if (const Extended* a = DepthOfSlopeFigure(sheet, figure); a && slopes != SlopeFormat::Degrees)
     return FormatSlope(sheet.inputs.b, *a, FigureValue(sheet, figure), slopes);
   return FormatFigure(FigureValue(sheet, figure), RowOf(figure), lengths);
 }
 
-std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks) {
+std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks,
+                              std::string_view sidesWord) {
+  if (field == InputField::Thickness1 || field == InputField::Thickness2) {
+    Extended value;
+    std::string message;
+    ThicknessRefused(field, text, marks, value, message);
+    return message;
+  }
   FieldReading reading;
   Slope slope;
   ReadInput(field, text, marks, reading, slope);
+  if (field == InputField::Angle && !reading.read && !reading.ambiguous) {
+    if (const Sides sides = AngleSides(text, sidesWord); sides.read) {
+      if (!SidesInRange(sides)) return SidesMessage();
+      reading = {true, AngleOfSides(sides)};
+    }
+  }
   const char* message = FieldRefusal(field, reading, slope);
   if (!message) return {};
   return RefusalText(field, text, message, marks);

@@ -17,6 +17,7 @@
 #include "calc/FieldRules.h"
 #include "calc/Figures.h"
 #include "calc/Joint.h"
+#include "calc/JointCuts.h"
 #include "calc/Slope.h"
 
 // What the road gives besides the texts.
@@ -35,7 +36,35 @@ struct JointFigures {
   // For each input, the slope its text was, as read (a depth field's only);
   // its depth stands in `inputs` once the road has come to it.
   std::array<Slope, kInputCount> slopes{};
+
+  // The joint's kind and thicknesses as the road was given them (0: none
+  // given; one given stands for both in `cuts`), and each leg's cut for them
+  // when computed. The road without a choice: a mitre, no thickness, and the
+  // cuts are today's saw settings.
+  JointKind kind = JointKind::Miter;
+  std::array<Extended, 2> thicknesses{};
+  JointCuts cuts;
+  // The number of sides the angle text gave (0: it gave an angle); A stands
+  // in `inputs`.
+  long long sides = 0;
 };
+
+// The joint's kind and its thickness texts, besides the four texts.
+struct JointChoice {
+  JointKind kind = JointKind::Miter;
+  std::string_view t1;  // as typed; blank: none given
+  std::string_view t2;
+  // The window language's word for sides ("sider", "Seiten"), read in the
+  // angle field besides "sides"; empty for English only.
+  std::string_view sidesWord;
+};
+
+// The word each kind is written as on the command line and in job files.
+const char* JointKindName(JointKind kind);
+// "miter", "butt1" or "butt2" to its kind; false for any other text.
+bool JointKindFromName(std::string_view name, JointKind& kind);
+// "Mitred", "Leg 1 butts", "Leg 2 butts", in English (context "Figures").
+const char* JointKindCaption(JointKind kind);
 
 namespace sheet_detail {
 // Which member of each record holds which figure, in the order of the figure table.
@@ -51,18 +80,58 @@ static_assert(std::size(kResultMembers) == kResultCount && FirstOf(FigureGroup::
 static_assert(std::size(kSawMembers) == kSawCount && FirstOf(FigureGroup::Saw) == kInputCount + kResultCount);
 }  // namespace sheet_detail
 
-// Where a figure's value stands in the sheet.
+// Where a figure's value stands in the sheet. The joint's kind is a word, not
+// a value: its figure gives 0 here, and FigureText gives its name.
 inline const Extended& FigureValue(const JointFigures& sheet, Figure figure) {
   using namespace sheet_detail;
   const std::size_t place = PlaceOf(figure);
   if (place < kInputCount) return sheet.inputs.*kInputMembers[place];
   if (place < kInputCount + kResultCount) return sheet.results.*kResultMembers[place - kInputCount];
-  return sheet.saw.*kSawMembers[place - kInputCount - kResultCount];
+  if (place < kFigureCount) return sheet.saw.*kSawMembers[place - kInputCount - kResultCount];
+  switch (figure) {
+    case Figure::t1:
+      return sheet.thicknesses[0];
+    case Figure::t2:
+      return sheet.thicknesses[1];
+    case Figure::LegMiter1:
+      return sheet.cuts.leg1.Miter;
+    case Figure::LegBevel1:
+      return sheet.cuts.leg1.Bevel;
+    case Figure::LegMiter2:
+      return sheet.cuts.leg2.Miter;
+    case Figure::LegBevel2:
+      return sheet.cuts.leg2.Bevel;
+    case Figure::Rip1:
+      return sheet.cuts.leg1.Rip;
+    case Figure::Rip2:
+      return sheet.cuts.leg2.Rip;
+    default:
+      break;
+  }
+  static constexpr Extended kNoValue = 0;
+  return kNoValue;
+}
+
+// The leg whose cut a Cut or Rip figure gives, 0 for other figures.
+constexpr int LegOfCutFigure(Figure figure) {
+  switch (figure) {
+    case Figure::LegMiter1:
+    case Figure::LegBevel1:
+    case Figure::Rip1:
+      return 1;
+    case Figure::LegMiter2:
+    case Figure::LegBevel2:
+    case Figure::Rip2:
+      return 2;
+    default:
+      return 0;
+  }
 }
 
 template <class Text>
 struct BasicJointSheet : JointFigures {
   std::array<Text, kInputCount> texts;  // A b a1 a2 as typed
+  std::array<Text, 2> thicknessTexts;   // t1 t2 as typed
 };
 
 // The sheet to hold, show, copy and print.
@@ -78,6 +147,10 @@ namespace sheet_detail {
 // `marks`: how the texts are read (TextReading; the window passes its own).
 void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, JointFigures& figures,
                       const TextReading& marks = {});
+// The same for a joint's kind and thicknesses: after the four fields' own
+// checks the thicknesses' (t1, then t2), and the cuts after the saw settings.
+void FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts, const JointChoice& choice,
+                      JointFigures& figures, const TextReading& marks = {});
 }  // namespace sheet_detail
 
 // The road from four texts, into a sheet that may hold an earlier joint:
@@ -89,7 +162,18 @@ template <class Text>
 void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts,
                const TextReading& marks = {}) {
   for (std::size_t i = 0; i < kInputCount; ++i) sheet.texts[i] = texts[i];
+  sheet.thicknessTexts = {};
   sheet_detail::FiguresFromTexts(texts, sheet, marks);
+}
+
+// The road for a joint of a kind and thicknesses.
+template <class Text>
+void FillSheet(BasicJointSheet<Text>& sheet, const std::array<std::string_view, kInputCount>& texts,
+               const JointChoice& choice, const TextReading& marks = {}) {
+  for (std::size_t i = 0; i < kInputCount; ++i) sheet.texts[i] = texts[i];
+  sheet.thicknessTexts[0] = choice.t1;
+  sheet.thicknessTexts[1] = choice.t2;
+  sheet_detail::FiguresFromTexts(texts, choice, sheet, marks);
 }
 
 // The same into a new sheet.
@@ -99,6 +183,23 @@ Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts, con
   FillSheet(sheet, texts, marks);
   return sheet;
 }
+
+template <class Sheet = JointSheet>
+Sheet SheetFromTexts(const std::array<std::string_view, kInputCount>& texts, const JointChoice& choice,
+                     const TextReading& marks = {}) {
+  Sheet sheet;
+  FillSheet(sheet, texts, choice, marks);
+  return sheet;
+}
+
+// True when the joint's cuts differ from today's saw settings: a butt, or
+// thicknesses that differ. The --saw figures are then not the joint's.
+bool NeedsLegCuts(const JointFigures& sheet);
+// True when every leg's cut can be set on a saw (no bevel of 90 or more).
+inline bool CutsFlat(const JointFigures& sheet) { return sheet.cuts.leg1.Flat && sheet.cuts.leg2.Flat; }
+// "Cannot be cut flat: a bevel of 90 degrees or more.", in the language of
+// the installed translator: shown in place of a leg's figures when its cut is not flat.
+std::string NotFlatMessage();
 
 // A figure's text for a length choice (FormatFigure), and B1 and B2 in the
 // slope choice.
@@ -118,7 +219,10 @@ constexpr bool TakesSlope(InputField field) {
 // The check a field makes of its text alone, as leaving the field runs it: the
 // text read whole (in a depth field a number or a slope), then its range.
 // Empty when the text passes. `marks` as for FillSheet.
-std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks = {});
+// The angle field takes a number of sides too, "sides" or `sidesWord`; a
+// thickness field (Thickness1, Thickness2) a length above 0 or nothing.
+std::string FieldCheckMessage(InputField field, std::string_view text, const TextReading& marks = {},
+                              std::string_view sidesWord = {});
 
 // Shown when the height is more than 1000 times the depth a slope gives
 // (in English: the windows translate it in the context "Slope"); %1 is the

@@ -103,7 +103,10 @@ bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, 
     out += ".\n";
     return false;
   }
-  FillSheet(sheet, fields);
+  if (options.joint)
+    FillSheet(sheet, fields, options.Choice());
+  else
+    FillSheet(sheet, fields);
   if (!sheet.computed) {
     out += "error\t";
     AppendMessage(sheet.message, out);

@@ -9,23 +9,22 @@ std::span<const FigureRow> OutputFigures(const OutputOptions& options) {
                                                       kResultCount + (options.saw ? kSawCount : 0));
 }
 
+std::span<const FigureRow> CutFigures(const OutputOptions& options) {
+  if (!options.cuts) return {};
+  return std::span<const FigureRow>(kFigureTable).subspan(FirstOf(FigureGroup::Cut), kCutCount + kRipCount);
+}
+
 void AppendHeader(const OutputOptions& options, std::string& out) {
   const char* separator = "";
-  for (const FigureRow& row : OutputFigures(options)) {
-    out += separator;
-    out += row.name;
-    separator = "\t";
+  for (const auto figures : {OutputFigures(options), CutFigures(options)}) {
+    for (const FigureRow& row : figures) {
+      out += separator;
+      out += row.name;
+      separator = "\t";
+    }
   }
   if (options.setup) out += "\tSetup1\tSetup2";
   out += '\n';
-}
-
-LegCut EqualMitreLegCut(const JointResults& results, int leg) {
-  LegCut cut;
-  cut.Miter = ext::Sub(90, leg == 1 ? results.C1 : results.C2);
-  cut.Bevel = ext::Sub(90, ext::Div(results.TrueAngle, 2));
-  cut.Rip = ext::Sub(90, leg == 1 ? results.B1 : results.B2);
-  return cut;
 }
 
 namespace {
@@ -33,7 +32,8 @@ namespace {
 std::string SetupOfLeg(const JointFigures& sheet, const OutputOptions& options, int leg) {
   try {
     const Extended width = leg == 1 ? sheet.results.d1 : sheet.results.d2;
-    return SetupWords(ComputeSawSetup(EqualMitreLegCut(sheet.results, leg), leg, width, 0, options.setupSaw));
+    const LegCut& cut = leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2;
+    return SetupWords(ComputeSawSetup(cut, leg, width, cut.Thickness, options.setupSaw));
   } catch (const FloatFault& fault) {
     return std::string("error: ") + FloatFault::MessageOf(fault.kind());
   }
@@ -61,16 +61,31 @@ inline std::size_t FigureTo(const JointFigures& sheet, const FigureRow& row, con
 }
 
 constexpr std::size_t kMaxText = std::max(kMaxFigureText, kMaxSlopeText);
+static_assert(kNotFlatText.size() <= kMaxText);
+
+// A leg's cut figure in words when the cut cannot be made flat; the rip bevel
+// always can.
+inline std::size_t CutFigureTo(const JointFigures& sheet, const FigureRow& row, const OutputOptions& options,
+                               char* text) {
+  const int leg = row.group == FigureGroup::Cut ? LegOfCutFigure(row.figure) : 0;
+  if (leg != 0 && !(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2).Flat)
+    return kNotFlatText.copy(text, kNotFlatText.size());
+  return FigureTo(sheet, row, options, text);
+}
 
 }  // namespace
 
 void AppendFigureRow(const JointFigures& sheet, const OutputOptions& options, std::string& out) {
   // Into a buffer on the stack first, then one append.
-  char figures[kFigureCount * (kMaxText + 1)];
+  char figures[kAllFigureCount * (kMaxText + 1)];
   char* end = figures;
   for (const FigureRow& row : OutputFigures(options)) {
     if (end != figures) *end++ = '\t';
     end += FigureTo(sheet, row, options, end);
+  }
+  for (const FigureRow& row : CutFigures(options)) {
+    *end++ = '\t';
+    end += CutFigureTo(sheet, row, options, end);
   }
   if (options.setup) {
     out.append(figures, static_cast<std::size_t>(end - figures));
@@ -88,6 +103,12 @@ void AppendFigureLines(const JointFigures& sheet, const OutputOptions& options, 
     out += row.name;
     out += '\t';
     out.append(text, FigureTo(sheet, row, options, text));
+    out += '\n';
+  }
+  for (const FigureRow& row : CutFigures(options)) {
+    out += row.name;
+    out += '\t';
+    out.append(text, CutFigureTo(sheet, row, options, text));
     out += '\n';
   }
   if (options.setup) {

@@ -12,11 +12,12 @@
 
 // The eight results, then the saw settings when asked for.
 std::span<const FigureRow> OutputFigures(const OutputOptions& options);
+// After them with --cuts: each leg's Miter and Bevel, then the rip bevels; else none.
+std::span<const FigureRow> CutFigures(const OutputOptions& options);
 
-// Stands in for the joint kinds' cuts until they land: each leg's cut of
-// today's mitre of equal boards, from the results (Miter 90 - C, Bevel
-// 90 - TrueAngle / 2, Rip 90 - B, no setback, no thickness).
-LegCut EqualMitreLegCut(const JointResults& results, int leg);
+// What --cuts writes for a leg's Miter and Bevel when its cut cannot be made flat.
+inline constexpr std::string_view kNotFlatText = "not flat";
+
 
 // --setup: a tab and the setup words of each leg, for the options' saw.
 void AppendSetups(const JointFigures& sheet, const OutputOptions& options, std::string& out);

@@ -12,13 +12,13 @@
 #include "job/CutList.h"
 #include "job/JobFile.h"
 
-int WriteJobCsv(const std::string& path, int outFd) {
+int WriteJobCsv(const std::string& path, int outFd, bool cuts) {
   const JobReadResult read = ReadJobFile(path);
   if (!read.ok) {
     std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
     return 1;
   }
-  const std::string table = CutListTable(read.job, ',');
+  const std::string table = CutListTable(read.job, ',', cuts);
   std::string_view rest = table;
   while (!rest.empty()) {
     const ssize_t n = write(outFd, rest.data(), rest.size());
@@ -38,7 +38,10 @@ int WriteJobCsv(const std::string& path, int outFd) {
   }
   JointSheet sheet;
   for (const JobJoint& joint : read.job.joints) {
-    FillSheet(sheet, joint.Texts());
+    if (joint.UsesJointKeys())
+      FillSheet(sheet, joint.Texts(), joint.Choice());
+    else
+      FillSheet(sheet, joint.Texts());
     if (!sheet.computed) return 1;
   }
   return 0;

@@ -8,4 +8,5 @@
 // joint computed, 1 when the file could not be read (a message on stderr
 // naming it), the output could not be written, or a joint was refused or
 // faulted (its message then stands in its row).
-int WriteJobCsv(const std::string& path, int outFd);
+// With `cuts` (--cuts), the table with each joint's kind, thicknesses and cuts.
+int WriteJobCsv(const std::string& path, int outFd, bool cuts = false);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "calc/FieldReading.h"
 #include "calc/Figures.h"
 
 const char* const kUsageText =
@@ -13,7 +14,8 @@ const char* const kUsageText =
     "              < FILE\n"
     "       vantrel --calc [--saw] [--lengths=FORMAT] [--slopes=FORMAT] [--header]\n"
     "              --job JOB\n"
-    "       vantrel --calc --job JOB --csv\n"
+    "       vantrel --calc --job JOB --csv [--cuts]\n"
+    "       vantrel --calc --cuts [--joint=KIND] [--t1=TEXT] [--t2=TEXT] [A b a1 a2]\n"
     "       vantrel --calc --job JOB --xlsx OUT.xlsx\n"
     "       vantrel --print-job JOB --pdf OUT.pdf [--sheets]\n"
     "       vantrel --print-template JOB [--joint NAME] [--unit=UNIT]\n"
@@ -48,6 +50,20 @@ const char* const kUsageText =
     "                    (written whole or not at all; - for standard output)\n"
     "  --saw             add Miter1, Miter2 and Bevel: the miter gauge for each\n"
     "                    leg and the blade tilt, in degrees, for a mitred joint\n"
+    "  --cuts            add each leg's own cut for the kind of joint and the\n"
+    "                    thicknesses: Miter1 Bevel1 Miter2 Bevel2, then the rip\n"
+    "                    bevels Rip1 Rip2 that set each leg's edges level, in\n"
+    "                    degrees; a leg's cut that no saw can make flat (a bevel\n"
+    "                    of 90 or more) is written as: not flat\n"
+    "  --joint=KIND      the kind of joint: miter (the default: both boards cut\n"
+    "                    in one plane), butt1 (leg 1 butts against leg 2, which\n"
+    "                    runs through) or butt2 (leg 2 butts)\n"
+    "  --t1=TEXT --t2=TEXT\n"
+    "                    the thicknesses of leg 1 and leg 2, read like a depth;\n"
+    "                    one given stands for both. With --calc (one joint or\n"
+    "                    every batch line); a job's joints hold their own.\n"
+    "                    --saw gives a mitre of equal boards only: with butt1,\n"
+    "                    butt2 or unequal thicknesses use --cuts\n"
     "  --lengths=FORMAT  write d1, d2 and c as decimal (the default), inch16\n"
     "                    (feet, inches and sixteenths: 12' 6-3/16\") or inch32\n"
     "  --slopes=FORMAT   write B1 and B2 as degrees (the default), in12 (rise in\n"
@@ -112,6 +128,8 @@ const char* const kUsageText =
     "  feet and inches (lengths)   5'  2.5'  1 1/2'  5' 6\"  5ft 6in  5'-6 1/2\"\n"
     "  degrees (the angle only)    22°  22,5°  22°30'  22° 30' 36\"\n"
     "  slopes (a1 and a2 only)     35°  22,5°  35 deg  8:12  7,5:12  70%  66,7 %\n"
+    "  equal sides (A only)        6 sides  6sides (A = 180 - 360 / 6 = 120; 3 to\n"
+    "                              360; a batch line with blanks takes 6sides)\n"
     "A slope in a depth field gives the depth from the height: b / tan(S) for S\n"
     "degrees (0-90), b x N / R for R:N, b x 100 / P for P percent.\n"
     "Lengths carry no unit: 150mm and 1.2m are refused. Use one unit for all three\n"
@@ -132,11 +150,39 @@ bool IsSawOption(std::string_view arg) { return arg == "--saw"; }
 bool IsHeaderOption(std::string_view arg) { return arg == "--header"; }
 bool IsLengthsOption(std::string_view arg) { return arg.substr(0, 10) == "--lengths="; }
 bool IsSlopesOption(std::string_view arg) { return arg.substr(0, 9) == "--slopes="; }
+// --joint=KIND, --t1=TEXT, --t2=TEXT; false when `arg` is none of them.
+bool TakeJointOption(std::string_view arg, CommandLine& commandLine) {
+  OutputOptions& output = commandLine.output;
+  if (arg.substr(0, 8) == "--joint=") {
+    if (!JointKindFromName(arg.substr(8), output.kind)) {
+      commandLine.mode = CommandLine::Mode::Usage;
+      commandLine.error = "--joint takes miter, butt1 or butt2, not '" + std::string(arg.substr(8)) + "'";
+    }
+  } else if (arg.substr(0, 5) == "--t1=") {
+    output.t1 = arg.substr(5);
+  } else if (arg.substr(0, 5) == "--t2=") {
+    output.t2 = arg.substr(5);
+  } else {
+    return false;
+  }
+  output.joint = true;
+  return true;
+}
+
+// Two thickness texts that read as different numbers; a text that does not
+// read is left to the road, which names its field.
+bool UnequalThicknesses(const OutputOptions& output) {
+  const FieldReading t1 = ReadField(InputField::Thickness1, output.t1);
+  const FieldReading t2 = ReadField(InputField::Thickness2, output.t2);
+  return t1.read && t2.read && t1.value != 0 && t2.value != 0 && t1.value != t2.value;
+}
 
 // --saw, --header, --lengths=FORMAT and --slopes=FORMAT; false when `arg` is none of them.
 bool TakeOutputOption(std::string_view arg, CommandLine& commandLine) {
   if (IsSawOption(arg)) {
     commandLine.output.saw = true;
+  } else if (arg == "--cuts") {
+    commandLine.output.cuts = true;
   } else if (IsHeaderOption(arg)) {
     commandLine.output.header = true;
   } else if (IsLengthsOption(arg)) {
@@ -234,6 +280,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     commandLine.error = std::move(error);
   };
   bool outputOptionSeen = false;
+  bool jointOptionSeen = false;
   bool slopesSeen = false;
   bool calc = false;
   bool jobOption = false;  // --job FILE, as against a window's FILE argument
@@ -257,7 +304,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         usage("unexpected argument '" + std::string(arg) + "'");
       continue;
     }
-    if (arg == "--lengths" || arg == "--slopes") {
+    if (arg == "--lengths" || arg == "--slopes" || arg == "--joint" || arg == "--t1" || arg == "--t2" ||
+        arg == "--turn-stops" || arg == "--tilt-stops") {
       joined = std::string(arg) + "=" + (i + 1 < argc ? argv[++i] : "");
       arg = joined;
     }
@@ -282,6 +330,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       continue;
     }
     if (TakeSetupOption(arg, commandLine, stopsSeen)) continue;
+    if (TakeJointOption(arg, commandLine)) {
+      jointOptionSeen = true;
+      continue;
+    }
     if (arg == "--csv") {
       commandLine.csv = true;
       continue;
@@ -338,12 +390,33 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     usage("--csv goes with --calc --job FILE");
     return commandLine;
   }
-  if (commandLine.csv && outputOptionSeen) {
+  const OutputOptions& output = commandLine.output;
+  if (commandLine.csv && (output.saw || output.header || commandLine.lengthsGiven || slopesSeen)) {
     usage("--csv writes every figure in the job's own lengths: no --saw, --lengths or --header");
     return commandLine;
   }
   if (!commandLine.xlsxFile.empty() && (!(calc && jobOption) || commandLine.csv || outputOptionSeen)) {
     usage("--xlsx goes with --calc --job FILE alone (every figure in the job's own lengths)");
+    return commandLine;
+  }
+  if (output.cuts && !calc) {
+    usage("--cuts goes with --calc");
+    return commandLine;
+  }
+  if (jointOptionSeen && !calc) {
+    usage("--joint, --t1 and --t2 go with --calc");
+    return commandLine;
+  }
+  if (jointOptionSeen && jobOption) {
+    usage("--joint, --t1 and --t2 do not go with --job: each joint of the job holds its own");
+    return commandLine;
+  }
+  if (output.saw && output.cuts) {
+    usage("--saw and --cuts go one at a time: --cuts gives each leg its own Miter and Bevel");
+    return commandLine;
+  }
+  if (output.saw && (output.kind != JointKind::Miter || UnequalThicknesses(output))) {
+    usage("--saw gives the settings of a mitre between boards of one thickness: use --cuts for this joint");
     return commandLine;
   }
   if (!calc) {

@@ -6,6 +6,7 @@
 
 #include "calc/CutSheet.h"
 #include "calc/SawSetup.h"
+#include "calc/JointSheet.h"
 #include "calc/Slope.h"
 
 // What the figures are written with, besides the eight results.
@@ -16,6 +17,13 @@ struct OutputOptions {
   SlopeFormat slopes = SlopeFormat::Degrees;     // --slopes=: how B1 and B2 are written
   bool setup = false;                            // --setup: Setup1, Setup2 after the other figures
   SawProfile setupSaw{};                         // --turn-stops=, --tilt-stops=: the miter saw of --setup
+  bool cuts = false;  // --cuts: each leg's Miter and Bevel, then the rip bevels, after the eight
+  // --joint=, --t1=, --t2= (any of them given: `joint`): the kind and the
+  // thickness texts of the joint (--calc) or of every batch line.
+  bool joint = false;
+  JointKind kind = JointKind::Miter;
+  std::string t1 = {}, t2 = {};
+  JointChoice Choice() const { return {kind, t1, t2, {}}; }
 };
 
 struct CommandLine {

@@ -94,6 +94,30 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
     return 1;
   }
   if (!lengthsGiven) options.lengths = read.job.lengths;
+  JointSheetView sheet;
+  auto fill = [&sheet](const JobJoint& joint) {
+    // Each joint's own kind and thicknesses; one without them is today's mitre.
+    if (joint.UsesJointKeys())
+      FillSheet(sheet, joint.Texts(), joint.Choice());
+    else
+      FillSheet(sheet, joint.Texts());
+  };
+  if (options.saw) {
+    // The saw settings are a mitre's of equal boards: a job that holds another
+    // joint is a usage error before anything is written.
+    for (std::size_t i = 0; i < read.job.joints.size(); ++i) {
+      const JobJoint& joint = read.job.joints[i];
+      if (!joint.UsesJointKeys()) continue;
+      fill(joint);
+      if (NeedsLegCuts(sheet)) {
+        std::fprintf(stderr,
+                     "vantrel: --saw gives the settings of a mitre between boards of one thickness: joint %zu "
+                     "(\"%s\") is not one; use --cuts\nTry 'vantrel --help' for more information.\n",
+                     i + 1, joint.name.c_str());
+        return 2;
+      }
+    }
+  }
   constexpr std::size_t kFlushAt = 32768;
   std::string out;
   if (options.header) {
@@ -101,12 +125,11 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
     AppendHeader(options, out);
   }
   bool anyFailed = false;
-  JointSheetView sheet;
   for (const JobJoint& joint : read.job.joints) {
     out += joint.name;
     out += '\t';
     // The joint's line after its name is the batch line of its texts.
-    FillSheet(sheet, joint.Texts());
+    fill(joint);
     if (sheet.computed) {
       AppendFigureRow(sheet, options, out);
     } else {
@@ -139,13 +162,14 @@ int RunCommandLine(const CommandLine& commandLine) {
     case CommandLine::Mode::Batch:
       return RunBatch(STDIN_FILENO, STDOUT_FILENO, commandLine.output);
     case CommandLine::Mode::Job:
-      if (commandLine.csv) return WriteJobCsv(commandLine.jobFile, STDOUT_FILENO);
+      if (commandLine.csv) return WriteJobCsv(commandLine.jobFile, STDOUT_FILENO, commandLine.output.cuts);
       if (!commandLine.xlsxFile.empty()) return WriteJobXlsx(commandLine.jobFile, commandLine.xlsxFile);
       return RunJob(commandLine.jobFile, commandLine.output, commandLine.lengthsGiven, STDOUT_FILENO);
     case CommandLine::Mode::Calc: {
       std::array<std::string_view, kInputCount> texts;
       for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = commandLine.texts[i];
-      const JointSheet sheet = SheetFromTexts(texts);
+      const JointSheet sheet = commandLine.output.joint ? SheetFromTexts(texts, commandLine.output.Choice())
+                                                        : SheetFromTexts(texts);
       if (!sheet.computed) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(sheet.message.size()), sheet.message.data());
         return 1;

@@ -68,7 +68,10 @@ std::string UnguardedCell(std::string cell) {
 // ---- Reading ---------------------------------------------------------------
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, 5> kColumnNames = {"Name", "A", "b", "a1", "a2"};
+// The name's column, then the four field texts under their keys in a job file.
+constexpr std::array<std::string_view, 5> kColumnNames = {
+    "Name", kJointKeys[kFirstFieldKey].key, kJointKeys[kFirstFieldKey + 1].key,
+    kJointKeys[kFirstFieldKey + 2].key, kJointKeys[kFirstFieldKey + 3].key};
 constexpr std::string_view kNoteColumn = "Note";  // read when there, not needed
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -382,17 +385,37 @@ char CutListSeparatorFor(std::string_view path) {
   return extension == "tsv" ? '\t' : ',';
 }
 
-std::string CutListTable(const Job& job, char separator) {
+std::string CutListTable(const Job& job, char separator, bool cuts) {
   constexpr const char* kLineEnd = "\r\n";
   std::string out;
   AppendCell(out, kColumnNames[0], separator);
-  for (const FigureRow& row : kFigures) {
-    out += separator;
-    AppendCell(out, row.name, separator);
+  auto head = [&](std::span<const FigureRow> rows) {
+    for (const FigureRow& row : rows) {
+      out += separator;
+      AppendCell(out, row.name, separator);
+    }
+  };
+  head(FiguresIn(FigureGroup::Input));
+  if (cuts) head(FiguresIn(FigureGroup::JointInput));
+  head(FiguresIn(FigureGroup::Result));
+  if (cuts) {
+    head(FiguresIn(FigureGroup::Cut));
+    head(FiguresIn(FigureGroup::Rip));
+  } else {
+    head(FiguresIn(FigureGroup::Saw));
   }
   out += separator;
   AppendCell(out, kNoteColumn, separator);
   out += kLineEnd;
+  // The figures after the texts: the results, then the saw settings or the cuts.
+  std::vector<const FigureRow*> figures;
+  for (const FigureRow& row : FiguresIn(FigureGroup::Result)) figures.push_back(&row);
+  if (cuts) {
+    for (const FigureRow& row : FiguresIn(FigureGroup::Cut)) figures.push_back(&row);
+    for (const FigureRow& row : FiguresIn(FigureGroup::Rip)) figures.push_back(&row);
+  } else {
+    for (const FigureRow& row : FiguresIn(FigureGroup::Saw)) figures.push_back(&row);
+  }
   JointSheet sheet;
   for (const JobJoint& joint : job.joints) {
     AppendTextCell(out, joint.name, separator);
@@ -400,13 +423,29 @@ std::string CutListTable(const Job& job, char separator) {
       out += separator;
       AppendTextCell(out, text, separator);
     }
-    FillSheet(sheet, joint.Texts());
-    const std::size_t first = FirstOf(FigureGroup::Result);
-    for (std::size_t i = first; i < kFigureCount; ++i) {
+    if (joint.UsesJointKeys())
+      FillSheet(sheet, joint.Texts(), joint.Choice());
+    else
+      FillSheet(sheet, joint.Texts());
+    if (cuts) {
+      for (const std::string_view text : {std::string_view(JointKindName(sheet.kind)), std::string_view(joint.t1),
+                                          std::string_view(joint.t2)}) {
+        out += separator;
+        AppendCell(out, text, separator);
+      }
+    }
+    const bool sawIsItsCut = !NeedsLegCuts(sheet);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      const FigureRow& row = *figures[i];
       out += separator;
       if (sheet.computed) {
-        AppendCell(out, FigureText(sheet, kFigures[i].figure, job.lengths), separator);
-      } else if (i == first) {
+        if (row.group == FigureGroup::Saw && !sawIsItsCut) continue;
+        const int leg = row.group == FigureGroup::Cut ? LegOfCutFigure(row.figure) : 0;
+        if (leg != 0 && !(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2).Flat)
+          AppendCell(out, kNotFlatCell, separator);
+        else
+          AppendCell(out, FigureText(sheet, row.figure, job.lengths), separator);
+      } else if (i == 0) {
         AppendTextCell(out, sheet.message, separator);
       }
     }

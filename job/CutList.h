@@ -30,7 +30,15 @@
 char CutListSeparatorFor(std::string_view path);
 
 // The table of the job, with `separator` (',' or '\t') between the cells.
-std::string CutListTable(const Job& job, char separator);
+// A joint whose cut is no mitre of equal boards (a butt, or thicknesses that
+// differ) leaves the saw settings' cells empty: they are not its cut.
+//
+// With `cuts` the table carries each joint's own cut instead of the saw
+// settings: after a2 the columns Joint (miter, butt1, butt2), t1 and t2 (as
+// typed), after the results Miter1 Bevel1 Miter2 Bevel2 Rip1 Rip2; a leg's
+// Miter and Bevel that no saw can cut flat read "not flat".
+std::string CutListTable(const Job& job, char separator, bool cuts = false);
+inline constexpr std::string_view kNotFlatCell = "not flat";
 
 // Reading joints in. A file is one of two kinds, told by its first line:
 //  - a table, when the first line (split at TABs if it holds one, else at

@@ -60,7 +60,7 @@ std::string LengthsProblem() {
 // ---- Checks shared by reading and saving --------------------------------
 
 struct TextRule {
-  const char* what;  // `the name`, `"A"`, ...
+  const char* what;  // `the name`, or a key (`A`, said as `"A"`)
   std::size_t maxLength;
   bool multiLine;  // TAB and line breaks allowed
   bool words;      // `what` is words, said in the messages' language; a key stays as it is
@@ -69,7 +69,8 @@ struct TextRule {
 // The first problem of one text, "" when none.
 std::string TextProblem(std::string_view text, const TextRule& rule) {
   auto said = [&](std::string_view pattern, std::string_view value = {}) {
-    return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : std::string(rule.what), value});
+    return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : "\"" + std::string(rule.what) + "\"",
+                               value});
   };
   if (!jobtext::ValidUtf8(text)) return said(VANTREL_TR("JobFile", "%1 is not UTF-8 text."));
   for (const char c : text) {
@@ -88,21 +89,31 @@ constexpr TextRule kTitleRule{VANTREL_TR_NOOP("JobFile", "the title"), kMaxJobTi
 constexpr TextRule kNameRule{VANTREL_TR_NOOP("JobFile", "the name"), kMaxJointNameLength, false, true};
 constexpr TextRule kNoteRule{VANTREL_TR_NOOP("JobFile", "the note"), kMaxJointNoteLength, true, true};
 
-std::array<TextRule, 4> FieldTextRules() {
-  return {TextRule{"\"A\"", static_cast<std::size_t>(FieldMaxLength(InputField::Angle)), false, false},
-          TextRule{"\"b\"", static_cast<std::size_t>(FieldMaxLength(InputField::Height)), false, false},
-          TextRule{"\"a1\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth1)), false, false},
-          TextRule{"\"a2\"", static_cast<std::size_t>(FieldMaxLength(InputField::Depth2)), false, false}};
+// The rule of each of a joint's texts, in the order of kJointKeys.
+TextRule KeyRule(std::size_t i) {
+  const JointKey& key = kJointKeys[i];
+  if (key.text == &JobJoint::name) return kNameRule;
+  if (key.text == &JobJoint::note) return kNoteRule;
+  return TextRule{key.key, key.maxLength, false, false};
+}
+
+std::string JointKindProblem() {
+  return VANTREL_TR("JobFile", "\"joint\" must be \"miter\", \"butt1\" or \"butt2\".");
 }
 
 }  // namespace
 
 std::string JointProblem(const JobJoint& joint) {
-  std::string problem = TextProblem(joint.name, kNameRule);
-  const auto rules = FieldTextRules();
-  const auto texts = joint.Texts();
-  for (std::size_t i = 0; i < 4 && problem.empty(); ++i) problem = TextProblem(texts[i], rules[i]);
-  if (problem.empty()) problem = TextProblem(joint.note, kNoteRule);
+  std::string problem;
+  for (std::size_t i = 0; i < kJointKeys.size() && problem.empty(); ++i) {
+    const std::string& text = joint.*kJointKeys[i].text;
+    if (kJointKeys[i].text == &JobJoint::joint) {
+      JointKind kind;
+      if (!text.empty() && !JointKindFromName(text, kind)) problem = JointKindProblem();
+      continue;
+    }
+    problem = TextProblem(text, KeyRule(i));
+  }
   return problem;
 }
 
@@ -253,26 +264,27 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
   static constexpr std::array<const char*, 6> kRootKeys = {"format",  "version", "title",
                                                            "lengths", "joints",  "unit"};
-  static constexpr std::array<const char*, 6> kJointKeys = {"name", "A", "b", "a1", "a2", "note"};
-
   static int KnownKeyIndex(Role role, std::string_view key) {
     if (role == Role::Root) {
       for (std::size_t i = 0; i < kRootKeys.size(); ++i)
         if (key == kRootKeys[i]) return static_cast<int>(i);
     } else {
       for (std::size_t i = 0; i < kJointKeys.size(); ++i)
-        if (key == kJointKeys[i]) return static_cast<int>(i);
+        if (key == kJointKeys[i].key) return static_cast<int>(i);
     }
     return -1;
   }
 
-  template <std::size_t N>
-  static void SortKept(std::vector<KeptKey>& kept, const std::array<const char*, N>& known) {
+  static const char* KeyName(const char* key) { return key; }
+  static const char* KeyName(const JointKey& key) { return key.key; }
+
+  template <class Key, std::size_t N>
+  static void SortKept(std::vector<KeptKey>& kept, const std::array<Key, N>& known) {
     if (kept.size() < 2) return;
     auto rank = [&](const KeptKey& k) {
       if (k.after.empty()) return std::size_t{0};
       for (std::size_t i = 0; i < N; ++i)
-        if (k.after == known[i]) return i + 1;
+        if (k.after == KeyName(known[i])) return i + 1;
       return N + 1;
     };
     std::stable_sort(kept.begin(), kept.end(),
@@ -382,12 +394,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   }
 
   std::string* JointText(JobJoint& joint, const std::string& key) {
-    if (key == "name") return &joint.name;
-    if (key == "A") return &joint.A;
-    if (key == "b") return &joint.b;
-    if (key == "a1") return &joint.a1;
-    if (key == "a2") return &joint.a2;
-    if (key == "note") return &joint.note;
+    for (const JointKey& k : kJointKeys)
+      if (key == k.key) return &(joint.*k.text);
     return nullptr;
   }
 
@@ -509,11 +517,10 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   }
 
   void EndJoint(const Frame& frame) {
-    // All but the note are needed.
-    for (std::size_t i = 0; i + 1 < kJointKeys.size(); ++i) {
-      if (!(frame.knownSeen & (1u << i)))
+    for (std::size_t i = 0; i < kJointKeys.size(); ++i) {
+      if (kJointKeys[i].needed && !(frame.knownSeen & (1u << i)))
         return ProblemAt(job_.joints.size(),
-                         say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i]}));
+                         say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i].key}));
     }
     if (!problem_.empty()) return;
     if (std::string problem = JointProblem(job_.joints.back()); !problem.empty())
@@ -630,31 +637,39 @@ void KeptMembers(std::string& out, bool& first, int level, const std::vector<Kep
 }
 
 // Kept keys whose place names no known key: at the end, so none is lost.
-template <std::size_t N>
+const char* NameOf(const char* key) { return key; }
+const char* NameOf(const JointKey& key) { return key.key; }
+
+template <class Key, std::size_t N>
 void StrayKeptMembers(std::string& out, bool& first, int level, const std::vector<KeptKey>& kept,
-                      const std::array<const char*, N>& known) {
+                      const std::array<Key, N>& known) {
   for (const KeptKey& k : kept) {
     if (k.after.empty()) continue;
     bool placed = false;
-    for (const char* name : known) placed = placed || k.after == name;
+    for (const Key& name : known) placed = placed || k.after == NameOf(name);
     if (placed) continue;
     Member(out, first, level, k.key);
     jobtext::AppendPretty(out, k.value, level, kIndent);
   }
 }
 
+// A version 2 key that is not given is not written: a job without them is
+// the version 1 file it always was.
+bool Written(const JointKey& key, const JobJoint& joint) { return !key.version2 || !(joint.*key.text).empty(); }
+
 void AppendJoint(std::string& out, const JobJoint& joint) {
-  static constexpr std::array<const char*, 6> kKeys = {"name", "A", "b", "a1", "a2", "note"};
-  const std::array<const std::string*, 6> values = {&joint.name, &joint.A,  &joint.b,
-                                                    &joint.a1,   &joint.a2, &joint.note};
   if (joint.kept.empty()) {
     // The same bytes as below, in fewer steps: most joints have no kept keys.
-    static constexpr std::array<std::string_view, 6> kStarts = {
-        "    {\n      \"name\": ", ",\n      \"A\": ",  ",\n      \"b\": ",
-        ",\n      \"a1\": ",       ",\n      \"a2\": ", ",\n      \"note\": "};
-    for (std::size_t i = 0; i < kStarts.size(); ++i) {
+    static const std::array<std::string, kJointKeys.size()> kStarts = [] {
+      std::array<std::string, kJointKeys.size()> starts;
+      for (std::size_t i = 0; i < kJointKeys.size(); ++i)
+        starts[i] = std::string(i == 0 ? "    {\n      \"" : ",\n      \"") + kJointKeys[i].key + "\": ";
+      return starts;
+    }();
+    for (std::size_t i = 0; i < kJointKeys.size(); ++i) {
+      if (!Written(kJointKeys[i], joint)) continue;
       out.append(kStarts[i]);
-      jobtext::AppendQuoted(out, *values[i]);
+      jobtext::AppendQuoted(out, joint.*kJointKeys[i].text);
     }
     out.append("\n    }");
     return;
@@ -663,11 +678,11 @@ void AppendJoint(std::string& out, const JobJoint& joint) {
   out += '{';
   bool first = true;
   KeptMembers(out, first, 3, joint.kept, "");
-  for (std::size_t i = 0; i < kKeys.size(); ++i) {
-    TextMember(out, first, 3, kKeys[i], *values[i]);
-    KeptMembers(out, first, 3, joint.kept, kKeys[i]);
+  for (const JointKey& key : kJointKeys) {
+    if (Written(key, joint)) TextMember(out, first, 3, key.key, joint.*key.text);
+    KeptMembers(out, first, 3, joint.kept, key.key);
   }
-  StrayKeptMembers(out, first, 3, joint.kept, kKeys);
+  StrayKeptMembers(out, first, 3, joint.kept, kJointKeys);
   out += '\n';
   Indent(out, 2);
   out += '}';
@@ -687,7 +702,9 @@ std::string JobToText(const Job& job) {
   TextMember(out, first, 1, "format", kJobFileFormat);
   KeptMembers(out, first, 1, job.kept, "format");
   Member(out, first, 1, "version");
-  out += std::to_string(kJobFileVersion);
+  const bool version2 =
+      std::any_of(job.joints.begin(), job.joints.end(), [](const JobJoint& j) { return j.UsesJointKeys(); });
+  out += version2 ? '2' : '1';
   KeptMembers(out, first, 1, job.kept, "version");
   TextMember(out, first, 1, "title", job.title);
   KeptMembers(out, first, 1, job.kept, "title");

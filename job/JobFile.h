@@ -3,7 +3,9 @@
 // A job file is UTF-8 JSON:
 //   {"format": "vantrel-job", "version": 1, "title": "Garage roof", "lengths": "decimal",
 //    "joints": [{"name": "Hip NE", "A": "90", "b": "30", "a1": "12' 6\"", "a2": "150", "note": ""}]}
-// "title", "lengths" and "note" may be missing (empty title, decimal, no note). Keys
+// "title", "lengths" and "note" may be missing (empty title, decimal, no note).
+// From version 2 a joint may hold "joint" ("miter", "butt1", "butt2"), "t1"
+// and "t2" after "a2" (kJointKeys), each written only when given. Keys
 // this version does not know are kept and written back in their place.
 //
 // Written bytes (docs/job-file.md has the whole description): two spaces of
@@ -27,7 +29,10 @@
 #include "job/Job.h"
 
 inline constexpr const char* kJobFileFormat = "vantrel-job";
-inline constexpr int kJobFileVersion = 1;
+// The newest version this reads (it reads every one up to it). A job whose
+// joints use none of the version 2 keys ("joint", "t1", "t2") is written as
+// version 1, byte for byte as before them.
+inline constexpr int kJobFileVersion = 2;
 inline constexpr const char* kJobFileExtension = ".vantrel";
 
 // What a job file may hold. Lengths are counted in characters (code points);
@@ -35,8 +40,6 @@ inline constexpr const char* kJobFileExtension = ".vantrel";
 inline constexpr std::size_t kMaxJobFileBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t kMaxJobJoints = 100'000;
 inline constexpr std::size_t kMaxJobTitleLength = 200;
-inline constexpr std::size_t kMaxJointNameLength = 200;
-inline constexpr std::size_t kMaxJointNoteLength = 2'000;
 // Objects and arrays inside each other, the file's outer object counting as one.
 inline constexpr std::size_t kMaxJobFileNesting = 64;
 

@@ -25,8 +25,9 @@ QString NoteCell(const std::string& note) {
   return text.left(end) + QStringLiteral("...");
 }
 
-// The heads of the figures that are words, not letters, in the language.
-constexpr const char* kWordHeads[] = {
+// The heads of the figures that are words, not letters, for the catalogs'
+// tool; which heads are words the figure table says (FigureRow::wordHead).
+[[maybe_unused]] constexpr const char* kWordHeads[] = {
     QT_TRANSLATE_NOOP("JobModel", "TrueAngle"),
     QT_TRANSLATE_NOOP("JobModel", "Miter1"),
     QT_TRANSLATE_NOOP("JobModel", "Miter2"),
@@ -36,10 +37,8 @@ constexpr const char* kWordHeads[] = {
 }  // namespace
 
 QString FigureHead(const FigureRow& figure) {
-  const QString name = QString::fromLatin1(figure.name);
-  for (const char* word : kWordHeads)
-    if (name == QLatin1String(word)) return QCoreApplication::translate("JobModel", word);
-  return name;
+  if (figure.wordHead) return QCoreApplication::translate("JobModel", figure.name);
+  return QString::fromLatin1(figure.name);
 }
 
 QString OneLineName(const QString& text) {

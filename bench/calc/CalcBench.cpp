@@ -365,6 +365,45 @@ void BM_FormatResults(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Data().size()));
 }
 
+// The batch with --cuts against the same batch with --saw, in turn, the order
+// changing each time: the median of the paired ratios. `joint` adds the
+// joint's kind and unequal thicknesses to the --cuts run (the road with a
+// choice, and the thickness reading on every line).
+void BatchCutsAgainstSaw(benchmark::State& state, bool joint) {
+  const int fd = FileOf(LinesOf(Data().size()));
+  const int sink = open("/dev/null", O_WRONLY);
+  OutputOptions saw, cuts;
+  saw.saw = true;
+  cuts.cuts = true;
+  if (joint) {
+    cuts.joint = true;
+    cuts.kind = JointKind::Butt1;
+    cuts.t1 = "22";
+    cuts.t2 = "1 1/4\"";
+  }
+  std::vector<double> ratios;
+  bool sawFirst = true;
+  for (auto _ : state) {
+    double sawTime = 0, cutsTime = 0;
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool sawTurn = (turn == 0) == sawFirst;
+      lseek(fd, 0, SEEK_SET);
+      const double start = ThreadSeconds();
+      if (RunBatch(fd, sink, sawTurn ? saw : cuts) != 0) state.SkipWithError("a line failed");
+      (sawTurn ? sawTime : cutsTime) = ThreadSeconds() - start;
+    }
+    sawFirst = !sawFirst;
+    if (sawTime > 0) ratios.push_back(cutsTime / sawTime);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+  close(sink);
+  close(fd);
+  state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(Data().size()));
+}
+void BM_BatchCutsAgainstSaw(benchmark::State& state) { BatchCutsAgainstSaw(state, false); }
+void BM_BatchButtCutsAgainstSaw(benchmark::State& state) { BatchCutsAgainstSaw(state, true); }
+
 constexpr std::size_t kLongBatch = 300'000;
 
 // 300,000 joints through the real batch, into /dev/null.
@@ -445,6 +484,8 @@ BENCHMARK(BM_ResultsFromTextsPrefix)->MinTime(0.2)->Repetitions(15)->ReportAggre
 BENCHMARK(BM_FormatResults)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchDepths)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchSlopes)->MinTime(0.2)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchCutsAgainstSaw)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchButtCutsAgainstSaw)->MinTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Batch300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainReference300k)->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);
 

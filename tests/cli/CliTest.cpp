@@ -738,3 +738,137 @@ TEST(CommandLine, WindowTakesOneJobFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each leg's own cut: --cuts after the eight, in the names of --header; the
+// joint's kind and thicknesses for one joint and for every batch line.
+TEST(CommandLine, CutsForEveryKindOfJoint) {
+  const OptionCase cases[] = {
+      // The hopper of four sides at 45 degrees: 35.26 on the gauge, 30.00 on the blade.
+      {{"--calc", "--cuts", "4 sides", "10", "45°", "45°"},
+       "",
+       "B1\t45.00\nC1\t54.74\nd1\t14.14\nB2\t45.00\nC2\t54.74\nd2\t14.14\nc\t17.32\nTrueAngle\t120.00\n"
+       "Miter1\t35.26\nBevel1\t30.00\nMiter2\t35.26\nBevel2\t30.00\nRip1\t45.00\nRip2\t45.00\n"},
+      // A mitre of equal boards: the legs' bevels are --saw's one bevel.
+      {{"--calc", "--header", "--cuts"},
+       "90 30 150 150\n",
+       "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tBevel1\tMiter2\tBevel2\tRip1\tRip2\n"
+       "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\t44.44\t7.97\t44.44\t7.97\t78.69\t78.69\n"},
+      // A box corner of upright boards, 3/4 against 1 1/2: a butt is square, a
+      // mitre shares the right angle by the thicknesses (the thin board's cut
+      // runs from the outer corner 1 1/2 along it to the inner one).
+      {{"--calc", "--cuts", "--joint=butt1", "--t1=3/4", "--t2=1 1/2\""},
+       "90 1000 1 1\n",
+       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t0.00\t0.06\t0.00\t0.06\t0.06\n"},
+      {{"--calc", "--cuts", "--t1=3/4", "--t2=1.5"},
+       "90 1000 1 1\n",
+       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t63.43\t0.06\t26.57\t0.06\t0.06\n"},
+      // One thickness stands for both: today's bevel; butt2 turns the joint round.
+      {{"--calc", "--cuts", "--t2=19", "--joint=butt2", "135", "20", "100", "60"},
+       "",
+       "B1\t11.31\nC1\t98.45\nd1\t101.98\nB2\t18.43\nC2\t37.84\nd2\t63.25\nc\t103.10\nTrueAngle\t166.93\n"
+       "Miter1\t-8.45\nBevel1\t-76.93\nMiter2\t52.16\nBevel2\t-76.93\nRip1\t78.69\nRip2\t71.57\n"},
+      // A cut no saw can make flat says so; the rip bevels still stand.
+      {{"--calc", "--cuts", "--joint=butt1"},
+       "179 1 100000 100000\n",
+       "0.00\t89.50\t100000.00\t0.00\t89.50\t100000.00\t100003.81\t180.00\tnot flat\tnot flat\tnot flat\tnot "
+       "flat\t90.00\t90.00\n"},
+      // A thickness that is refused names its field, on its batch line.
+      {{"--calc", "--cuts", "--t1=35°"},
+       "90 30 150 150\n",
+       "error\tYou must enter a number in Leg 1: Thickness t (Vantrel cannot read \"35°\").\n"},
+      {{"--calc", "--cuts"}, "2 sides\t30\t150\t150\n", "error\tYou must enter 3 to 360 sides in Angle A (degrees).\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args, c.input);
+    EXPECT_EQ(r.out, c.output) << c.args[1] << " " << c.args.back();
+  }
+  // Without --cuts and --joint, --t1, --t2 the output is as it always was,
+  // and a mitre without thickness gives it again through the new road.
+  const std::string lines = "90 30 150 150\n135 20 100 60\n120 30 150 75\n22°30' 1 1000 3\n8sides 5 7 9\n";
+  const std::string plain = RunWith({"--calc", "--saw"}, lines).out;
+  EXPECT_EQ(RunWith({"--calc", "--saw", "--joint=miter"}, lines).out, plain);
+  EXPECT_EQ(RunWith({"--calc", "--saw", "--t1=2", "--t2=2.0"}, lines).out, plain);
+  // --cuts's eight are the eight.
+  const std::vector<std::string> withCuts = Lines(RunWith({"--calc", "--cuts"}, lines).out);
+  const std::vector<std::string> without = Lines(RunWith({"--calc"}, lines).out);
+  ASSERT_EQ(withCuts.size(), without.size());
+  for (std::size_t i = 0; i < without.size(); ++i) EXPECT_EQ(Column(withCuts[i], 0, 8), without[i]);
+}
+
+TEST(CommandLine, CutOptionMistakesAreUsageErrors) {
+  const FullCase cases[] = {
+      {{"--calc", "--saw", "--joint=butt1", "90", "30", "150", "150"},
+       "vantrel: --saw gives the settings of a mitre between boards of one thickness: use --cuts for this "
+       "joint\n"},
+      {{"--calc", "--saw", "--t1=1/2", "--t2=3/4"},
+       "vantrel: --saw gives the settings of a mitre between boards of one thickness: use --cuts for this "
+       "joint\n"},
+      {{"--calc", "--saw", "--cuts"},
+       "vantrel: --saw and --cuts go one at a time: --cuts gives each leg its own Miter and Bevel\n"},
+      {{"--calc", "--joint=hip"}, "vantrel: --joint takes miter, butt1 or butt2, not 'hip'\n"},
+      {{"--joint=butt1"}, "vantrel: --joint, --t1 and --t2 go with --calc\n"},
+      {{"--cuts"}, "vantrel: --cuts goes with --calc\n"},
+      {{"--calc", "--t1=2", "--job", "a.vantrel"},
+       "vantrel: --joint, --t1 and --t2 do not go with --job: each joint of the job holds its own\n"},
+      {{"--calc", "--job", "a.vantrel", "--csv", "--slopes=degrees"},
+       "vantrel: --csv writes every figure in the job's own lengths: no --saw, --lengths or --header\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = RunWith(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, std::string(c.message) + "Try 'vantrel --help' for more information.\n");
+  }
+}
+
+// A job's joints each hold their kind and thicknesses: --calc --job --cuts
+// writes for each the line that batch mode writes with its options.
+TEST_F(JobCommandLine, EachJointCutsByItsOwnKeys) {
+  const std::string job = Write(
+      "kinds.vantrel",
+      "{\"format\": \"vantrel-job\", \"version\": 2, \"joints\": ["
+      "{\"name\": \"Plain\", \"A\": \"90\", \"b\": \"30\", \"a1\": \"150\", \"a2\": \"150\"},"
+      "{\"name\": \"Fascia\", \"A\": \"135\", \"b\": \"20\", \"a1\": \"100\", \"a2\": \"60\", \"t1\": \"22\", "
+      "\"t2\": \"32\"},"
+      "{\"name\": \"Box\", \"A\": \"4 sides\", \"b\": \"30\", \"a1\": \"45°\", \"a2\": \"45°\", \"joint\": "
+      "\"butt2\", \"t1\": \"3/4\"}]}\n");
+  const RunResult r = RunWith({"--calc", "--cuts", "--job", job});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> batch = {
+      {{"--calc", "--cuts"}, "90\t30\t150\t150\n"},
+      {{"--calc", "--cuts", "--t1=22", "--t2=32"}, "135\t20\t100\t60\n"},
+      {{"--calc", "--cuts", "--joint=butt2", "--t1=3/4"}, "4 sides\t30\t45°\t45°\n"},
+  };
+  const char* names[] = {"Plain", "Fascia", "Box"};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(lines[i] + "\n", std::string(names[i]) + "\t" + RunWith(batch[i].first, batch[i].second).out);
+  // The thicknesses count: the fascia's bevels are not the mitre's of equal boards.
+  EXPECT_NE(Column(lines[1], 10, 1), Column(lines[1], 12, 1));
+  // --saw would give the wrong cut for the fascia: a usage error, nothing written.
+  const RunResult saw = RunWith({"--calc", "--saw", "--job", job});
+  EXPECT_EQ(saw.status, 2);
+  EXPECT_EQ(saw.out, "");
+  EXPECT_NE(saw.err.find("joint 2 (\"Fascia\") is not one; use --cuts"), std::string::npos) << saw.err;
+  // The CSV with --cuts: the kind, the thicknesses as typed, each leg's cut.
+  const RunResult csv = RunWith({"--calc", "--job", job, "--csv", "--cuts"});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "Name,A,b,a1,a2,Joint,t1,t2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Bevel1,Miter2,Bevel2,Rip1,"
+                     "Rip2,Note\r");
+  EXPECT_EQ(rows[3], "Box,4 sides,30,45°,45°,butt2,3/4,,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,35.26,"
+                     "-30.00,35.26,-30.00,45.00,45.00,\r");
+  // Without --cuts the CSV is today's table; a joint whose cut is no mitre
+  // of equal boards leaves the saw settings empty.
+  const std::vector<std::string> plain = Lines(RunWith({"--calc", "--job", job, "--csv"}).out);
+  ASSERT_EQ(plain.size(), 4u);
+  EXPECT_EQ(plain[0], "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel,Note\r");
+  EXPECT_EQ(plain[1], "Plain,90,30,150,150,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,44.44,7.97,\r");
+  EXPECT_EQ(plain[3], "Box,4 sides,30,45°,45°,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,,,,\r");
+}
+
+}  // namespace

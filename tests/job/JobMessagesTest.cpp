@@ -43,8 +43,8 @@ TEST(JobMessages, ComeFromTranslatedSentencesWithTheValuesInTheirPlaces) {
        },
        "Cannot open job \"new.vantrel\": it was written by a newer Vantrel (job version 7); this Vantrel "
        "reads job "
-       "version 1.",
-       "v1 reads, v7 written <- [new.vantrel]"},
+       "version 2.",
+       "v2 reads, v7 written <- [new.vantrel]"},
       {"a job that cannot be saved", [] { return SaveJobFile("roof.vantrel", JobWithLongNote()).message; },
        "Cannot save job \"roof.vantrel\": joint 1 (\"Hip\"): the note is longer than 2,000 characters.",
        "[roof.vantrel] not saved: NOTE > 2.000 (#1 \"Hip\")"},
