@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <utility>
+
 #include <QFile>
 
 #include "job/JobFile.h"
 #include "platform/qt/Application.h"
 #include "ui/JobList.h"
+#include "ui/JobModel.h"
 #include "ui/VantrelMain.h"
 
 namespace {
@@ -24,22 +27,26 @@ void TraceJobShown(const QString& path) {
 
 void OpenJobFile(const QString& absolutePath) {
   if (!VantrelCalc) return;
-  // The job list asks about its own unsaved changes first, then reads the
-  // file and says why when it cannot; nothing changes then.
   JobList* list = JobListOf(VantrelCalc);
+  Job job;
   if (list) {
+    // A recovery copy is offered before anything is opened over it; then the
+    // list asks about its own unsaved changes, reads the file and says why
+    // when it cannot; nothing changes then.
+    list->OfferRecoveryOnce();
     if (!list->OpenJob(absolutePath)) return;
+    job = list->Model()->job();
   } else {
-    const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+    JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
     if (!read.ok) {
       ShowWarning(QString::fromStdString(read.message));
       return;
     }
+    job = std::move(read.job);
   }
   // The job's first joint goes into the fields, as typed, and is recalculated.
-  const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
-  if (read.ok && !read.job.joints.empty()) {
-    const auto texts = read.job.joints.front().Texts();
+  if (!job.joints.empty()) {
+    const auto texts = job.joints.front().Texts();
     const auto fields = VantrelCalc->Fields();
     for (std::size_t i = 0; i < fields.size(); ++i)
       fields[i]->setText(QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size())));

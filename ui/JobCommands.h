@@ -1,0 +1,96 @@
+// The changes of a job, one undo command each. Every command calls the
+// model's own primitives and, once done or undone, asks the document to show
+// the joint it touched. Their texts name the change in the Undo and Redo items.
+#pragma once
+
+#include <string>
+
+#include <QUndoCommand>
+
+#include "calc/CutSheet.h"
+#include "job/Job.h"
+
+class JobDocument;
+
+class InsertJointCommand : public QUndoCommand {
+ public:
+  InsertJointCommand(JobDocument* document, int row, JobJoint joint);
+  void redo() override;
+  void undo() override;
+
+ private:
+  JobDocument* document_;
+  int row_;
+  JobJoint joint_;
+};
+
+class RemoveJointCommand : public QUndoCommand {
+ public:
+  RemoveJointCommand(JobDocument* document, int row);
+  void redo() override;
+  void undo() override;
+
+ private:
+  JobDocument* document_;
+  int row_;
+  JobJoint joint_;
+};
+
+// A joint carried on, as by several Alt+Down or a drag and a key after it, is
+// one step: the moves of the joint just moved merge.
+class MoveJointCommand : public QUndoCommand {
+ public:
+  static constexpr int kId = 1;
+  MoveJointCommand(JobDocument* document, int from, int to);
+  void redo() override;
+  void undo() override;
+  int id() const override { return kId; }
+  bool mergeWith(const QUndoCommand* other) override;
+
+ private:
+  JobDocument* document_;
+  int from_;
+  int to_;
+};
+
+// A joint's texts, name or note, given whole; `text` names the change.
+class SetJointCommand : public QUndoCommand {
+ public:
+  SetJointCommand(JobDocument* document, int row, JobJoint joint, const QString& text);
+  void redo() override;
+  void undo() override;
+
+ private:
+  JobDocument* document_;
+  int row_;
+  JobJoint before_;
+  JobJoint after_;
+};
+
+// The title as it is typed: the edits of one word merge, so a word is one step.
+class SetTitleCommand : public QUndoCommand {
+ public:
+  static constexpr int kId = 2;
+  SetTitleCommand(JobDocument* document, std::string title);
+  void redo() override;
+  void undo() override;
+  int id() const override { return kId; }
+  bool mergeWith(const QUndoCommand* other) override;
+
+ private:
+  JobDocument* document_;
+  std::string before_;
+  std::string after_;
+};
+
+class SetLengthsCommand : public QUndoCommand {
+ public:
+  SetLengthsCommand(JobDocument* document, LengthFormat lengths);
+  void redo() override;
+  void undo() override;
+
+ private:
+  JobDocument* document_;
+  LengthFormat before_;
+  LengthFormat after_;
+};
