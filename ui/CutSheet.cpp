@@ -208,6 +208,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   connect(Slopes, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     SlopeChoice = kSlopeRows[index].format;
+    RememberSlopes(kCutSheetSlopesKey, SlopeChoice);
     ShowFigures();
   });
   connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });
@@ -219,6 +220,11 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
 }
 
 TCutSheet::~TCutSheet() = default;
+
+void TCutSheet::LoadChoices() {
+  LengthChoice = RememberedLengths(kCutSheetLengthsKey);
+  SlopeChoice = RememberedSlopes(kCutSheetSlopesKey);
+}
 
 QString TCutSheet::FigureText(Figure figure) const {
   const QString text = vantrel::LocalFigure(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
@@ -252,42 +258,37 @@ void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText());
 void TCutSheet::PrintClick() {
   // The printer comes into being only when someone prints, and lasts for the page.
   TPrintDialog print(this, false);
-  if (!print.Loaded()) {
-    Application->ShowErrorBox(print.UnavailableMessage());
-    return;
+  if (print.Loaded()) print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (OnExecute) {
+    // A test's stand-in for the dialog is a printer to be had.
+    print.OnExecute = OnExecute;
+    print.OnPrinterAvailable = [](const QPrinter&) { return true; };
   }
-  print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!OnExecute && !print.PrinterAvailable()) {
-    Application->ShowErrorBox(QString::fromStdString(
-        WithFullStop(tr("There is no default printer currently selected").toStdString())));
-    return;
-  }
-  print.OnExecute = OnExecute;
-  if (!print.Execute()) return;
-  if (!Print(print))
-    Application->ShowErrorBox(
-        QString::fromStdString(WithFullStop(tr("Printer selected is not valid").toStdString())));
+  PrintThroughDialog(print, Say(kTitle),
+                     [&](QPagedPaintDevice& printer, QString&) { return DrawOn(printer, print.Resolution()); });
 }
 
-bool TCutSheet::Print(TPrintDialog& print) {
-  QPagedPaintDevice& printer = print.StartDocument(Say(kTitle));
+bool TCutSheet::Print(TPrintDialog& print) { return DrawOn(print.StartDocument(Say(kTitle)), print.Resolution()); }
+
+bool TCutSheet::DrawOn(QPagedPaintDevice& printer, int resolution) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(print.Resolution()).size());
+  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(resolution).size());
   const QWidget* screen = parentWidget() ? parentWidget() : this;
-  DrawCutSheetPage(painter, page, sheet_, LengthChoice, screen->logicalDpiX(), screen->logicalDpiY());
+  DrawCutSheetPage(painter, page, sheet_, LengthChoice, SlopeChoice, screen->logicalDpiX(),
+                   screen->logicalDpiY());
   painter.end();
   return true;
 }
 
 void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
-                      int screenDpiX, int screenDpiY, const QString& heading) {
+                      SlopeFormat slopes, int screenDpiX, int screenDpiY, const QString& heading) {
   QPaintDevice& printer = *painter.device();
   const double dpiX = printer.logicalDpiX();
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };
   const auto figureText = [&](Figure figure) {
-    return vantrel::LocalFigure(FigureText(sheet, figure, lengths));
+    return vantrel::LocalFigure(FigureText(sheet, figure, lengths, slopes));
   };
 
   // The drawing at the size it has on the screen, at the top right.
@@ -330,7 +331,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
             0);
   y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(Say(LengthCaption(lengths))), 0);
   for (const SlopeRow& row : kSlopeRows)
-    if (row.format == TCutSheet::SlopeChoice)
+    if (row.format == slopes)
       y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Slopes: %1")).arg(Say(row.caption)), 0);
   y += mm(4);
 

@@ -94,7 +94,6 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 }  // namespace
 
 JobList* AddJobList(TVantrelCalc* calculator) {
-  TCutSheet::LengthChoice = RememberedLengths(kCutSheetLengthsKey);
   auto* list = new JobList(calculator);
   AddJobMenuItems(list, calculator->File1, calculator->N1);
   return list;
@@ -598,23 +597,19 @@ void JobList::ShowList() {
 QStringList JobList::RecentJobs() { return ::RecentJobs(); }
 
 void JobList::PrintJobAsk() {
-  TPrintDialog& print = *calculator_->PrintDialog;
-  if (!print.Loaded()) {
-    Application->ShowErrorBox(print.UnavailableMessage());
-    return;
-  }
-  if (!print.PrinterAvailable()) {
-    Application->ShowErrorBox(tr("There is no default printer currently selected."));
-    return;
-  }
-  const QMessageBox::StandardButton sheets =
-      QMessageBox::question(this, tr("Print job"), tr("Print a cut sheet for each joint after the table?"),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-  if (sheets == QMessageBox::Cancel) return;
-  if (!print.Execute()) return;
-  QString error;
-  if (!PrintJob(model_->job(), print.StartDocument(tr("Cut list")), sheets == QMessageBox::Yes, &error))
-    Application->ShowErrorBox(error.isEmpty() ? tr("Printer selected is not valid.") : error);
+  bool sheets = false;
+  PrintThroughDialog(
+      *calculator_->PrintDialog, tr("Cut list"),
+      [this, &sheets](QPagedPaintDevice& printer, QString& error) {
+        return PrintJob(model_->job(), printer, sheets, &error);
+      },
+      [this, &sheets] {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("Print job"), tr("Print a cut sheet for each joint after the table?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        sheets = answer == QMessageBox::Yes;
+        return answer != QMessageBox::Cancel;
+      });
 }
 
 void JobList::ExportJob() {

@@ -286,7 +286,8 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
       printer_.newPage();
       const double top = Heading(++page, pages) + Mm(2);
       const QRectF rest(page_.left(), top, page_.width(), page_.bottom() - top);
-      DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, screenX, screenY, rows_[i].name);
+      DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, SlopeFormat::Degrees, screenX, screenY,
+                       rows_[i].name);
     }
   }
   painter_.end();

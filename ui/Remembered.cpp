@@ -15,6 +15,16 @@ constexpr LengthKey kLengthKeys[] = {
     {LengthFormat::Inch32, "inch32"},
 };
 
+struct SlopeKey {
+  SlopeFormat format;
+  const char* text;
+};
+constexpr SlopeKey kSlopeKeys[] = {
+    {SlopeFormat::Degrees, "degrees"},
+    {SlopeFormat::In12, "in12"},
+    {SlopeFormat::Percent, "percent"},
+};
+
 }  // namespace
 
 QSettings RememberedSettings() {
@@ -32,4 +42,16 @@ LengthFormat RememberedLengths(const char* key) {
 void RememberLengths(const char* key, LengthFormat lengths) {
   for (const LengthKey& row : kLengthKeys)
     if (row.format == lengths) RememberedSettings().setValue(QLatin1String(key), QLatin1String(row.text));
+}
+
+SlopeFormat RememberedSlopes(const char* key) {
+  const QString value = RememberedSettings().value(QLatin1String(key)).toString();
+  for (const SlopeKey& row : kSlopeKeys)
+    if (value == QLatin1String(row.text)) return row.format;
+  return SlopeFormat::Degrees;
+}
+
+void RememberSlopes(const char* key, SlopeFormat slopes) {
+  for (const SlopeKey& row : kSlopeKeys)
+    if (row.format == slopes) RememberedSettings().setValue(QLatin1String(key), QLatin1String(row.text));
 }

@@ -136,6 +136,7 @@ void FitHeading(QLabel* heading, const QLabel* beside) {
 }  // namespace
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
+  TCutSheet::LoadChoices();  // the cut sheet's choices, as the last run left them
   setWindowTitle(tr("%1 - Vantrel Calculations").arg(QString::fromLatin1(vantrel::ApplicationTitle)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -548,17 +549,8 @@ void TVantrelCalc::Print1Click(QObject*) {
     // The page never shows inputs beside results of other inputs: the field
     // being edited gets its check first, and a refusal prints nothing.
     if (!CheckAndRecalculate(activeField_)) return;
-    if (!PrintDialog->Loaded()) {
-      Application->ShowErrorBox(PrintDialog->UnavailableMessage());
-      return;
-    }
-    if (!PrintDialog->PrinterAvailable()) {
-      Application->ShowErrorBox(tr("There is no default printer currently selected."));
-      return;
-    }
-    if (!PrintDialog->Execute()) return;
-    if (!Print(PrintDialog->StartDocument(QString())))
-      Application->ShowErrorBox(tr("Printer selected is not valid."));
+    PrintThroughDialog(*PrintDialog, QString(),
+                       [this](QPagedPaintDevice& printer, QString&) { return Print(printer); });
   });
 }
 
