@@ -17,6 +17,7 @@
 #include "calc/Say.h"
 #include "job/JobFile.h"
 #include "job/JobText.h"
+#include "job/JointRow.h"
 
 namespace {
 
@@ -269,22 +270,14 @@ std::string CutListTable(const Job& job, char separator) {
     AppendCell(out, row.name, separator);
   }
   out += kLineEnd;
-  JointSheet sheet;
+  const std::size_t first = FirstOf(FigureGroup::Result);
   for (const JobJoint& joint : job.joints) {
+    const JointRow row = JointRowOf(joint, job.lengths);
     AppendCell(out, joint.name, separator);
-    for (const std::string_view text : joint.Texts()) {
+    for (std::size_t i = 0; i < kFigureCount; ++i) {
       out += separator;
-      AppendCell(out, text, separator);
-    }
-    FillSheet(sheet, joint.Texts());
-    const std::size_t first = FirstOf(FigureGroup::Result);
-    for (std::size_t i = first; i < kFigureCount; ++i) {
-      out += separator;
-      if (sheet.computed) {
-        AppendCell(out, FigureText(sheet, kFigures[i].figure, job.lengths), separator);
-      } else if (i == first) {
-        AppendCell(out, sheet.message, separator);
-      }
+      // A refused joint's message stands in its first result's cell.
+      AppendCell(out, !row.computed && i == first ? row.message : row.cells[i], separator);
     }
     out += kLineEnd;
   }
@@ -365,20 +358,13 @@ CutListImport ImportCutListFile(const std::string& path) {
     refused.message = RefusalMessage(path, why);
     return refused;
   };
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return refuse(std::string(std::strerror(errno)) + ".");
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
-  if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("CutList", "it is not a regular file."));
-  const std::string tooLarge = say::Fill(VANTREL_TR("CutList", "it is larger than %1 bytes."),
-                                         {jobtext::WithThousands(kMaxJobFileBytes)});
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(tooLarge);
-  std::string bytes, why;
-  if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
-    return refuse(why == jobtext::kTooLarge ? tooLarge : why);
+  const jobtext::RegularFileRead read = jobtext::ReadRegularFile(path, kMaxJobFileBytes);
+  if (read.problem != jobtext::RegularFileRead::Problem::None) {
+    const std::string notRegular = VANTREL_TR("CutList", "it is not a regular file.");
+    return refuse(jobtext::ReasonFor(read, notRegular, notRegular,
+                                     say::Fill(VANTREL_TR("CutList", "it is larger than %1 bytes."),
+                                               {jobtext::WithThousands(kMaxJobFileBytes)})));
+  }
+  const std::string& bytes = read.bytes;
   return ImportCutListText(bytes, path);
 }

@@ -1,6 +1,6 @@
 // The changes of a job, one undo command each. Every command calls the
-// model's own primitives and, once done or undone, asks the document to show
-// the joint it touched. Their texts name the change in the Undo and Redo items.
+// model's own primitives and, once done or undone, says which joint it touched
+// (JobModel::jointTouched). Their texts name the change in the Undo and Redo items.
 #pragma once
 
 #include <string>
@@ -10,28 +10,28 @@
 #include "calc/CutSheet.h"
 #include "job/Job.h"
 
-class JobDocument;
+class JobModel;
 
 class InsertJointCommand : public QUndoCommand {
  public:
-  InsertJointCommand(JobDocument* document, int row, JobJoint joint);
+  InsertJointCommand(JobModel* model, int row, JobJoint joint);
   void redo() override;
   void undo() override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   int row_;
   JobJoint joint_;
 };
 
 class RemoveJointCommand : public QUndoCommand {
  public:
-  RemoveJointCommand(JobDocument* document, int row);
+  RemoveJointCommand(JobModel* model, int row);
   void redo() override;
   void undo() override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   int row_;
   JobJoint joint_;
 };
@@ -41,14 +41,14 @@ class RemoveJointCommand : public QUndoCommand {
 class MoveJointCommand : public QUndoCommand {
  public:
   static constexpr int kId = 1;
-  MoveJointCommand(JobDocument* document, int from, int to);
+  MoveJointCommand(JobModel* model, int from, int to);
   void redo() override;
   void undo() override;
   int id() const override { return kId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   int from_;
   int to_;
 };
@@ -56,12 +56,12 @@ class MoveJointCommand : public QUndoCommand {
 // A joint's texts, name or note, given whole; `text` names the change.
 class SetJointCommand : public QUndoCommand {
  public:
-  SetJointCommand(JobDocument* document, int row, JobJoint joint, const QString& text);
+  SetJointCommand(JobModel* model, int row, JobJoint joint, const QString& text);
   void redo() override;
   void undo() override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   int row_;
   JobJoint before_;
   JobJoint after_;
@@ -71,26 +71,26 @@ class SetJointCommand : public QUndoCommand {
 class SetTitleCommand : public QUndoCommand {
  public:
   static constexpr int kId = 2;
-  SetTitleCommand(JobDocument* document, std::string title);
+  SetTitleCommand(JobModel* model, std::string title);
   void redo() override;
   void undo() override;
   int id() const override { return kId; }
   bool mergeWith(const QUndoCommand* other) override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   std::string before_;
   std::string after_;
 };
 
 class SetLengthsCommand : public QUndoCommand {
  public:
-  SetLengthsCommand(JobDocument* document, LengthFormat lengths);
+  SetLengthsCommand(JobModel* model, LengthFormat lengths);
   void redo() override;
   void undo() override;
 
  private:
-  JobDocument* document_;
+  JobModel* model_;
   LengthFormat before_;
   LengthFormat after_;
 };

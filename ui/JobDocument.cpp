@@ -34,6 +34,7 @@ JobDocument::JobDocument(QObject* parent)
   connect(undo_, &QUndoStack::indexChanged, this, &JobDocument::Changed);
   connect(undo_, &QUndoStack::cleanChanged, this, &JobDocument::Changed);
   connect(model_, &JobModel::titleChanged, this, &JobDocument::changed);
+  connect(model_, &JobModel::jointTouched, this, &JobDocument::rowTouched);
   model_->OnRename = [this](int row, const std::string& name) {
     JobJoint joint = model_->joint(row);
     joint.name = name;
@@ -69,33 +70,33 @@ QString JobDocument::DisplayName() const {
 // --- Changes ----------------------------------------------------------------------
 
 void JobDocument::InsertJoint(int row, const JobJoint& joint) {
-  undo_->push(new InsertJointCommand(this, row, joint));
+  undo_->push(new InsertJointCommand(model_, row, joint));
 }
 
 void JobDocument::RemoveJoint(int row) {
   if (row < 0 || row >= model_->count()) return;
-  undo_->push(new RemoveJointCommand(this, row));
+  undo_->push(new RemoveJointCommand(model_, row));
 }
 
 void JobDocument::MoveJoint(int from, int to) {
   if (from == to || from < 0 || to < 0 || from >= model_->count() || to >= model_->count()) return;
-  undo_->push(new MoveJointCommand(this, from, to));
+  undo_->push(new MoveJointCommand(model_, from, to));
 }
 
 void JobDocument::SetJoint(int row, const JobJoint& joint, const QString& what) {
   if (model_->joint(row) == joint) return;
-  undo_->push(new SetJointCommand(this, row, joint, what));
+  undo_->push(new SetJointCommand(model_, row, joint, what));
 }
 
 void JobDocument::SetTitle(const QString& title) {
   std::string after = OneLineName(title).left(int(kMaxJobTitleLength)).toStdString();
   if (after == model_->job().title) return;
-  undo_->push(new SetTitleCommand(this, std::move(after)));
+  undo_->push(new SetTitleCommand(model_, std::move(after)));
 }
 
 void JobDocument::SetLengths(LengthFormat lengths) {
   if (lengths == model_->job().lengths) return;
-  undo_->push(new SetLengthsCommand(this, lengths));
+  undo_->push(new SetLengthsCommand(model_, lengths));
 }
 
 // --- Files ------------------------------------------------------------------------

@@ -34,34 +34,19 @@
 #include <QVBoxLayout>
 
 #include "ui/Accelerators.h"
+#include "ui/Choices.h"
 #include "ui/CutSheet.h"
 #include "ui/JobMenu.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
 #include "ui/VantrelMain.h"
 #include "job/JobFile.h"
+#include "job/JobText.h"
 #include "job/Recovery.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Language.h"
 
 namespace {
-
-// The lengths choices as the list names them, as the cut sheet does.
-struct LengthRow {
-  LengthFormat format;
-  const char* caption;
-};
-constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, QT_TRANSLATE_NOOP("JobList", "As entered")},
-    {LengthFormat::Inch16, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/16")},
-    {LengthFormat::Inch32, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/32")},
-};
-
-int LengthIndex(LengthFormat format) {
-  for (int i = 0; i < int(std::size(kLengthRows)); ++i)
-    if (kLengthRows[i].format == format) return i;
-  return 0;
-}
 
 // The name's editor in place: one line, no control characters, the name's length.
 class NameDelegate : public QStyledItemDelegate {
@@ -72,8 +57,7 @@ class NameDelegate : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setMaxLength(int(kMaxJointNameLength));
-      line->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), line));
+      line->setValidator(new OneLineValidator(line));
       line->setAccessibleName(QCoreApplication::translate("JobList", "Joint name"));
     }
     return editor;
@@ -95,7 +79,21 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 
 JobList* AddJobList(TVantrelCalc* calculator) {
   auto* list = new JobList(calculator);
-  AddJobMenuItems(list, calculator->File1, calculator->N1);
+  const JobMenuCommands run{
+      [list] { list->NewJob(); },        [list] { list->OpenJobAsk(); },    [list] { list->SaveJob(); },
+      [list] { list->SaveJobAs(); },     [list] { list->PrintJobAsk(); },   [list] { list->ExportJob(); },
+      [list] { list->ImportCutList(); }, [list] { list->ShowList(); },
+      [list](const QString& path) { list->OpenJob(path); }};
+  const JobMenuItems items = AddJobMenuItems(calculator->File1, calculator->N1, run, list, list);
+  list->NewJobAction = items.newJob;
+  list->OpenJobAction = items.openJob;
+  list->SaveJobAction = items.saveJob;
+  list->SaveJobAsAction = items.saveJobAs;
+  list->RecentMenu = items.recent;
+  list->PrintJobAction = items.printJob;
+  list->ExportAction = items.exportJob;
+  list->ImportAction = items.importCutList;
+  list->JobListAction = items.showList;
   return list;
 }
 
@@ -147,14 +145,15 @@ JobList::JobList(TVantrelCalc* calculator)
   TitleEdit->setObjectName(QStringLiteral("Title"));
   TitleEdit->setAccessibleName(tr("Job title"));
   TitleEdit->setMaxLength(int(kMaxJobTitleLength));
-  TitleEdit->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), TitleEdit));
+  TitleEdit->setValidator(new OneLineValidator(TitleEdit));
   titleLabel->setBuddy(TitleEdit);
   auto* lengthsLabel = new QLabel(captions[1], this);
   Lengths = new QComboBox(this);
   Lengths->setObjectName(QStringLiteral("Lengths"));
   Lengths->setAccessibleName(tr("Lengths"));
-  for (const LengthRow& row : kLengthRows) Lengths->addItem(tr(row.caption));
+  // Decimal lengths in a job are the texts as typed.
+  for (const auto& row : kLengthChoices)
+    Lengths->addItem(row.format == LengthFormat::Decimal ? tr("As entered") : LengthChoiceCaption(row.format));
   lengthsLabel->setBuddy(Lengths);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);
@@ -312,15 +311,15 @@ JobList::JobList(TVantrelCalc* calculator)
   });
   connect(model_, &JobModel::lengthsChanged, this, [this] {
     const QSignalBlocker quiet(Lengths);
-    Lengths->setCurrentIndex(LengthIndex(model_->job().lengths));
+    Lengths->setCurrentIndex(ChoiceIndex(kLengthChoices, model_->job().lengths));
   });
   // Every edit of the title is a change of the job as it is typed (the edits of
   // a word merge), so the recovery copy has it before the field is left.
   connect(TitleEdit, &QLineEdit::textEdited, this, [this](const QString& text) { SetTitle(text); });
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
-    RememberLengths(kJobLengthsKey, kLengthRows[index].format);
-    SetLengths(kLengthRows[index].format);
+    RememberLengths(kJobLengthsKey, kLengthChoices[index].format);
+    SetLengths(kLengthChoices[index].format);
   });
 
   calculator_->installEventFilter(this);
@@ -477,7 +476,8 @@ void JobList::EditNote() {
   if (!AskText(tr("Note"), tr("Note for %1:").arg(Quoted(QString::fromStdString(joint.name))), note, true))
     return;
   if (std::size_t(note.toStdU32String().size()) > kMaxJointNoteLength) {
-    ShowMessage(tr("A note holds at most 2,000 characters."));
+    ShowMessage(tr("A note holds at most %1 characters.")
+                    .arg(QString::fromStdString(jobtext::WithThousands(kMaxJointNoteLength))));
     return;
   }
   joint.note = note.toStdString();

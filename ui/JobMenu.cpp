@@ -1,7 +1,5 @@
 #include "ui/JobMenu.h"
 
-#include <functional>
-
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,7 +8,6 @@
 
 #include "platform/qt/Application.h"
 #include "ui/Accelerators.h"
-#include "ui/JobList.h"
 #include "ui/Remembered.h"
 
 namespace {
@@ -19,7 +16,7 @@ constexpr int kRecentCount = 8;
 
 QString Tr(const char* text) { return QCoreApplication::translate("JobList", text); }
 
-void FillRecentMenu(JobList* list, QMenu* menu) {
+void FillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open, QObject* context) {
   menu->clear();
   const QStringList recent = RecentJobs();
   if (recent.isEmpty()) {
@@ -33,8 +30,8 @@ void FillRecentMenu(JobList* list, QMenu* menu) {
     QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     action->setToolTip(path);
     action->setStatusTip(path);
-    QObject::connect(action, &QAction::triggered, list,
-                     [list, path] { Application->Handle([&] { list->OpenJob(path); }); });
+    QObject::connect(action, &QAction::triggered, context,
+                     [open, path] { Application->Handle([&] { open(path); }); });
   }
 }
 
@@ -50,7 +47,9 @@ void RememberRecentJob(const QString& path) {
   RememberedSettings().setValue(QLatin1String(kRecentJobsKey), recent);
 }
 
-void AddJobMenuItems(JobList* list, QMenu* menu, QAction* before) {
+JobMenuItems AddJobMenuItems(QMenu* menu, QAction* before, const JobMenuCommands& run, QObject* context,
+                             QWidget* keysToo) {
+  JobMenuItems made;
   // The job items stand between Cut sheet.. and Exit; every item of the menu
   // takes its accelerator by the menu's rule, in the menu's order.
   QStringList captions;
@@ -81,22 +80,21 @@ void AddJobMenuItems(JobList* list, QMenu* menu, QAction* before) {
 
   menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator1"));
   struct ItemRow {
-    QAction* JobList::*action;
+    QAction* JobMenuItems::*action;
     const char* name;
     int text;
     QKeySequence key;
     std::function<void()> run;
   };
   const ItemRow items[] = {
-      {&JobList::NewJobAction, "NewJob1", 1, QKeySequence(), [list] { list->NewJob(); }},
-      {&JobList::OpenJobAction, "OpenJob1", 2, QKeySequence(Qt::CTRL | Qt::Key_O), [list] { list->OpenJobAsk(); }},
-      {&JobList::SaveJobAction, "SaveJob1", 4, QKeySequence(Qt::CTRL | Qt::Key_S), [list] { list->SaveJob(); }},
-      {&JobList::SaveJobAsAction, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       [list] { list->SaveJobAs(); }},
-      {&JobList::PrintJobAction, "PrintJob1", 7, QKeySequence(), [list] { list->PrintJobAsk(); }},
-      {&JobList::ExportAction, "ExportJob1", 8, QKeySequence(), [list] { list->ExportJob(); }},
-      {&JobList::ImportAction, "ImportCutList1", 9, QKeySequence(), [list] { list->ImportCutList(); }},
-      {&JobList::JobListAction, "JobList1", 11, QKeySequence(), [list] { list->ShowList(); }},
+      {&JobMenuItems::newJob, "NewJob1", 1, QKeySequence(), run.newJob},
+      {&JobMenuItems::openJob, "OpenJob1", 2, QKeySequence(Qt::CTRL | Qt::Key_O), run.openJob},
+      {&JobMenuItems::saveJob, "SaveJob1", 4, QKeySequence(Qt::CTRL | Qt::Key_S), run.saveJob},
+      {&JobMenuItems::saveJobAs, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), run.saveJobAs},
+      {&JobMenuItems::printJob, "PrintJob1", 7, QKeySequence(), run.printJob},
+      {&JobMenuItems::exportJob, "ExportJob1", 8, QKeySequence(), run.exportJob},
+      {&JobMenuItems::importCutList, "ImportCutList1", 9, QKeySequence(), run.importCutList},
+      {&JobMenuItems::showList, "JobList1", 11, QKeySequence(), run.showList},
   };
   for (const ItemRow& item : items) {
     if (item.text == 4) {
@@ -104,9 +102,11 @@ void AddJobMenuItems(JobList* list, QMenu* menu, QAction* before) {
       recent->setObjectName(QStringLiteral("RecentJobs1"));
       recent->menuAction()->setObjectName(QStringLiteral("RecentJobs1"));
       menu->insertMenu(before, recent);
-      QObject::connect(recent, &QMenu::aboutToShow, list, [list, recent] { FillRecentMenu(list, recent); });
-      FillRecentMenu(list, recent);
-      list->RecentMenu = recent;
+      const auto open = run.openRecent;
+      QObject::connect(recent, &QMenu::aboutToShow, context,
+                       [recent, open, context] { FillRecentMenu(recent, open, context); });
+      FillRecentMenu(recent, open, context);
+      made.recent = recent;
     }
     if (item.text == 7) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator2"));
     if (item.text == 11) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator3"));
@@ -114,10 +114,10 @@ void AddJobMenuItems(JobList* list, QMenu* menu, QAction* before) {
     action->setObjectName(QLatin1String(item.name));
     action->setShortcut(item.key);
     menu->insertAction(before, action);
-    list->*item.action = action;
-    QObject::connect(action, &QAction::triggered, list,
+    made.*item.action = action;
+    QObject::connect(action, &QAction::triggered, context,
                      [run = item.run] { Application->Handle([&] { run(); }); });
   }
-  // The file keys work in the job list too.
-  for (QAction* a : {list->OpenJobAction, list->SaveJobAction, list->SaveJobAsAction}) list->addAction(a);
+  for (QAction* a : {made.openJob, made.saveJob, made.saveJobAs}) keysToo->addAction(a);
+  return made;
 }

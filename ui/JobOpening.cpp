@@ -5,8 +5,14 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
+#include "VantrelIdentity.h"
+#include "guard/FileHandOver.h"
+#include "guard/UKtvWinAppInstallMutex.h"
+#include "guard/UtvSysDeclars.h"
 #include "job/JobFile.h"
 #include "platform/qt/Application.h"
 #include "ui/JobList.h"
@@ -53,4 +59,28 @@ void OpenJobFile(const QString& absolutePath) {
     Application->Handle([] { VantrelCalc->Recalculate(); });
   }
   TraceJobShown(absolutePath);
+}
+
+void QueueJobOpening(const QString& absolutePath) {
+  QTimer::singleShot(0, qApp, [absolutePath] { OpenJobFile(absolutePath); });
+}
+
+std::int64_t TakeJobHandedOver(std::uint64_t length, std::string_view path) {
+  return vantrel::guard::TakeHandedFile(length, path, [](const std::string& checked) {
+    if (!Application || Application->Terminated()) return false;
+    QueueJobOpening(QFile::decodeName(QByteArray::fromStdString(checked)));
+    return true;
+  });
+}
+
+void HandJobToRunningCopy(const QString& absolutePath) {
+  using namespace vantrel::guard;
+  const std::string path = QFile::encodeName(absolutePath).toStdString();
+  if (const std::string problem = HandedFileProblem(path); !problem.empty()) {
+    std::fprintf(stderr, "vantrel: cannot open job \"%s\": %s\n", path.c_str(), problem.c_str());
+    StartExitCode = 1;
+  } else if (HandFileToRunningCopy(kApplicationIdentifier, path) != HandOverResult::Taken) {
+    std::fprintf(stderr, "vantrel: the running copy did not take the job \"%s\"\n", path.c_str());
+    StartExitCode = 1;
+  }
 }
