@@ -277,13 +277,15 @@ RegularFileRead ReadRegularFile(const std::string& path, std::size_t limit) {
     ~Closer() { close(fd); }
   } closer{fd};
   struct stat st {};
-  if (fstat(fd, &st) != 0) return fail(RegularFileRead::Problem::System, std::string(std::strerror(errno)) + ".");
+  if (fstat(fd, &st) != 0)
+    return fail(RegularFileRead::Problem::System, std::string(std::strerror(errno)) + ".");
   if (S_ISDIR(st.st_mode)) return fail(RegularFileRead::Problem::Folder);
   if (!S_ISREG(st.st_mode)) return fail(RegularFileRead::Problem::NotRegular);
   if (static_cast<std::uint64_t>(st.st_size) > limit) return fail(RegularFileRead::Problem::TooLarge);
   std::string why;
   if (!ReadToEnd(fd, static_cast<std::size_t>(st.st_size), limit, read.bytes, why))
-    return fail(why == kTooLarge ? RegularFileRead::Problem::TooLarge : RegularFileRead::Problem::System, why);
+    return fail(why == kTooLarge ? RegularFileRead::Problem::TooLarge : RegularFileRead::Problem::System,
+                why);
   return read;
 }
 

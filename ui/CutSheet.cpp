@@ -237,11 +237,14 @@ void TCutSheet::PrintClick() {
     print.OnExecute = OnExecute;
     print.OnPrinterAvailable = [](const QPrinter&) { return true; };
   }
-  PrintThroughDialog(print, SheetText(kTitle),
-                     [&](QPagedPaintDevice& printer, QString&) { return DrawOn(printer, print.Resolution()); });
+  PrintThroughDialog(print, SheetText(kTitle), [&](QPagedPaintDevice& printer, QString&) {
+    return DrawOn(printer, print.Resolution());
+  });
 }
 
-bool TCutSheet::Print(TPrintDialog& print) { return DrawOn(print.StartDocument(SheetText(kTitle)), print.Resolution()); }
+bool TCutSheet::Print(TPrintDialog& print) {
+  return DrawOn(print.StartDocument(SheetText(kTitle)), print.Resolution());
+}
 
 bool TCutSheet::DrawOn(QPagedPaintDevice& printer, int resolution) {
   QPainter painter;
@@ -287,8 +290,8 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const QFont headFont = PrintFont(11, Bold);
   const QFont bodyFont = PrintFont(10);
 
-  y += line(titleFont, QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + SheetText(kTitle),
-            0);
+  y += line(titleFont,
+            QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + SheetText(kTitle), 0);
   if (!heading.isEmpty()) {
     // A joint's name may be long: it wraps under the title.
     const QString text = SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Joint: %1")).arg(heading);
@@ -299,10 +302,13 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
     painter.drawText(box, flags, text);
     y += used.height();
   }
+  y += line(
+      bodyFont,
+      SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Date: %1")).arg(QDate::currentDate().toString(Qt::ISODate)),
+      0);
   y += line(bodyFont,
-            SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Date: %1")).arg(QDate::currentDate().toString(Qt::ISODate)),
+            SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(SheetText(LengthCaption(lengths))),
             0);
-  y += line(bodyFont, SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(SheetText(LengthCaption(lengths))), 0);
   y += line(bodyFont,
             SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Slopes: %1"))
                 .arg(SheetText(kSlopeChoices[ChoiceIndex(kSlopeChoices, slopes)].caption)),

@@ -15,7 +15,7 @@ QString Named(const char* text) { return QCoreApplication::translate("JobList", 
 
 InsertJointCommand::InsertJointCommand(JobModel* model, int row, JobJoint joint)
     : model_(model), row_(row), joint_(std::move(joint)) {
-  setText(Named("Add joint"));
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Add joint")));
 }
 
 void InsertJointCommand::redo() {
@@ -30,7 +30,7 @@ void InsertJointCommand::undo() {
 
 RemoveJointCommand::RemoveJointCommand(JobModel* model, int row)
     : model_(model), row_(row), joint_(model->joint(row)) {
-  setText(Named("Remove joint"));
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Remove joint")));
 }
 
 void RemoveJointCommand::redo() {
@@ -43,9 +43,8 @@ void RemoveJointCommand::undo() {
   emit model_->jointTouched(row_);
 }
 
-MoveJointCommand::MoveJointCommand(JobModel* model, int from, int to)
-    : model_(model), from_(from), to_(to) {
-  setText(Named("Move joint"));
+MoveJointCommand::MoveJointCommand(JobModel* model, int from, int to) : model_(model), from_(from), to_(to) {
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Move joint")));
 }
 
 void MoveJointCommand::redo() {
@@ -85,7 +84,7 @@ void SetJointCommand::undo() {
 
 SetTitleCommand::SetTitleCommand(JobModel* model, std::string title)
     : model_(model), before_(model->job().title), after_(std::move(title)) {
-  setText(Named("Title"));
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Title")));
 }
 
 void SetTitleCommand::redo() { model_->SetTitle(after_); }
@@ -103,7 +102,7 @@ bool SetTitleCommand::mergeWith(const QUndoCommand* other) {
 
 SetLengthsCommand::SetLengthsCommand(JobModel* model, LengthFormat lengths)
     : model_(model), before_(model->job().lengths), after_(lengths) {
-  setText(Named("Lengths"));
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Lengths")));
 }
 
 void SetLengthsCommand::redo() { model_->SetLengths(after_); }

@@ -38,7 +38,7 @@ JobDocument::JobDocument(QObject* parent)
   model_->OnRename = [this](int row, const std::string& name) {
     JobJoint joint = model_->joint(row);
     joint.name = name;
-    SetJoint(row, joint, Tr("Rename"));
+    SetJoint(row, joint, Tr(QT_TRANSLATE_NOOP("JobList", "Rename")));
   };
   model_->OnMove = [this](int from, int to) { MoveJoint(from, to); };
   recoveryTimer_.setSingleShot(true);
@@ -63,7 +63,7 @@ bool JobDocument::Unsaved() const { return !undo_->isClean(); }
 QString JobDocument::DisplayName() const {
   QString name = QString::fromStdString(model_->job().title);
   if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
-  if (name.isEmpty()) name = Tr("Untitled job");
+  if (name.isEmpty()) name = Tr(QT_TRANSLATE_NOOP("JobList", "Untitled job"));
   return name;
 }
 
@@ -171,7 +171,8 @@ bool JobDocument::Export(const QString& path) {
   const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file));
   const FileWriteResult written = WriteFileAtomically(file, table);
   if (!written.ok) {
-    Tell(Tr("Cannot export to \"%1\": %2.").arg(path, QString::fromStdString(written.error)));
+    Tell(Tr(QT_TRANSLATE_NOOP("JobList", "Cannot export to \"%1\": %2."))
+             .arg(path, QString::fromStdString(written.error)));
     return false;
   }
   return true;
@@ -181,7 +182,7 @@ bool JobDocument::Import(const QString& path) {
   const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString());
   if (read.ok && !read.joints.empty()) {
     // One step to undo: the joints are added in the file's order after the last.
-    undo_->beginMacro(Tr("Import cut list"));
+    undo_->beginMacro(Tr(QT_TRANSLATE_NOOP("JobList", "Import cut list")));
     for (const JobJoint& joint : read.joints) InsertJoint(model_->count(), joint);
     undo_->endMacro();
   }

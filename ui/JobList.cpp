@@ -79,11 +79,15 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 
 JobList* AddJobList(TVantrelCalc* calculator) {
   auto* list = new JobList(calculator);
-  const JobMenuCommands run{
-      [list] { list->NewJob(); },        [list] { list->OpenJobAsk(); },    [list] { list->SaveJob(); },
-      [list] { list->SaveJobAs(); },     [list] { list->PrintJobAsk(); },   [list] { list->ExportJob(); },
-      [list] { list->ImportCutList(); }, [list] { list->ShowList(); },
-      [list](const QString& path) { list->OpenJob(path); }};
+  const JobMenuCommands run{[list] { list->NewJob(); },
+                            [list] { list->OpenJobAsk(); },
+                            [list] { list->SaveJob(); },
+                            [list] { list->SaveJobAs(); },
+                            [list] { list->PrintJobAsk(); },
+                            [list] { list->ExportJob(); },
+                            [list] { list->ImportCutList(); },
+                            [list] { list->ShowList(); },
+                            [list](const QString& path) { list->OpenJob(path); }};
   const JobMenuItems items = AddJobMenuItems(calculator->File1, calculator->N1, run, list, list);
   list->NewJobAction = items.newJob;
   list->OpenJobAction = items.openJob;
@@ -153,7 +157,8 @@ JobList::JobList(TVantrelCalc* calculator)
   Lengths->setAccessibleName(tr("Lengths"));
   // Decimal lengths in a job are the texts as typed.
   for (const auto& row : kLengthChoices)
-    Lengths->addItem(row.format == LengthFormat::Decimal ? tr("As entered") : LengthChoiceCaption(row.format));
+    Lengths->addItem(row.format == LengthFormat::Decimal ? tr("As entered")
+                                                         : LengthChoiceCaption(row.format));
   lengthsLabel->setBuddy(Lengths);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);

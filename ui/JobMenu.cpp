@@ -20,7 +20,7 @@ void FillRecentMenu(QMenu* menu, const std::function<void(const QString&)>& open
   menu->clear();
   const QStringList recent = RecentJobs();
   if (recent.isEmpty()) {
-    menu->addAction(Tr("No recent jobs"))->setEnabled(false);
+    menu->addAction(Tr(QT_TRANSLATE_NOOP("JobList", "No recent jobs")))->setEnabled(false);
     return;
   }
   for (int i = 0; i < recent.size(); ++i) {
@@ -61,10 +61,18 @@ JobMenuItems AddJobMenuItems(QMenu* menu, QAction* before, const JobMenuCommands
     captions << caption;
     ++mine;
   }
-  const QStringList jobCaptions = {QStringLiteral("-"),     Tr("New job"),       Tr("Open job.."),
-                                   Tr("Recent jobs"),       Tr("Save job"),      Tr("Save job as.."),
-                                   QStringLiteral("-"),     Tr("Print job.."),   Tr("Export.."),
-                                   Tr("Import cut list.."), QStringLiteral("-"), Tr("Job list..")};
+  const QStringList jobCaptions = {QStringLiteral("-"),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "New job")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Open job..")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Recent jobs")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Save job")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Save job as..")),
+                                   QStringLiteral("-"),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Print job..")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Export..")),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Import cut list..")),
+                                   QStringLiteral("-"),
+                                   Tr(QT_TRANSLATE_NOOP("JobList", "Job list.."))};
   // The items after the job items keep the letters they have: theirs are
   // taken before the job items choose.
   QStringList after;
@@ -90,7 +98,8 @@ JobMenuItems AddJobMenuItems(QMenu* menu, QAction* before, const JobMenuCommands
       {&JobMenuItems::newJob, "NewJob1", 1, QKeySequence(), run.newJob},
       {&JobMenuItems::openJob, "OpenJob1", 2, QKeySequence(Qt::CTRL | Qt::Key_O), run.openJob},
       {&JobMenuItems::saveJob, "SaveJob1", 4, QKeySequence(Qt::CTRL | Qt::Key_S), run.saveJob},
-      {&JobMenuItems::saveJobAs, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), run.saveJobAs},
+      {&JobMenuItems::saveJobAs, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+       run.saveJobAs},
       {&JobMenuItems::printJob, "PrintJob1", 7, QKeySequence(), run.printJob},
       {&JobMenuItems::exportJob, "ExportJob1", 8, QKeySequence(), run.exportJob},
       {&JobMenuItems::importCutList, "ImportCutList1", 9, QKeySequence(), run.importCutList},

@@ -128,12 +128,14 @@ void PrintThroughDialog(TPrintDialog& print, const QString& document,
     return;
   }
   if (!print.PrinterAvailable()) {
-    Application->ShowErrorBox(say("There is no default printer currently selected."));
+    Application->ShowErrorBox(
+        say(QT_TRANSLATE_NOOP("TVantrelCalc", "There is no default printer currently selected.")));
     return;
   }
   if (ask && !ask()) return;
   if (!print.Execute()) return;
   QString error;
   if (!draw(print.StartDocument(document), error))
-    Application->ShowErrorBox(error.isEmpty() ? say("Printer selected is not valid.") : error);
+    Application->ShowErrorBox(
+        error.isEmpty() ? say(QT_TRANSLATE_NOOP("TVantrelCalc", "Printer selected is not valid.")) : error);
 }
