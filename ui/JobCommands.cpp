@@ -13,34 +13,27 @@ QString Named(const char* text) { return QCoreApplication::translate("JobList", 
 
 }  // namespace
 
+JointAtRowCommand::JointAtRowCommand(JobModel* model, int row, JobJoint joint)
+    : model_(model), row_(row), joint_(std::move(joint)) {}
+
+void JointAtRowCommand::PutIn() {
+  model_->InsertJoints(row_, {joint_});
+  emit model_->jointTouched(row_);
+}
+
+void JointAtRowCommand::TakeOut() {
+  model_->RemoveJoints(row_, 1);
+  emit model_->jointTouched(std::min(row_, model_->count() - 1));
+}
+
 InsertJointCommand::InsertJointCommand(JobModel* model, int row, JobJoint joint)
-    : model_(model), row_(row), joint_(std::move(joint)) {
+    : JointAtRowCommand(model, row, std::move(joint)) {
   setText(Named(QT_TRANSLATE_NOOP("JobList", "Add joint")));
 }
 
-void InsertJointCommand::redo() {
-  model_->InsertJoints(row_, {joint_});
-  emit model_->jointTouched(row_);
-}
-
-void InsertJointCommand::undo() {
-  model_->RemoveJoints(row_, 1);
-  emit model_->jointTouched(std::min(row_, model_->count() - 1));
-}
-
 RemoveJointCommand::RemoveJointCommand(JobModel* model, int row)
-    : model_(model), row_(row), joint_(model->joint(row)) {
+    : JointAtRowCommand(model, row, model->joint(row)) {
   setText(Named(QT_TRANSLATE_NOOP("JobList", "Remove joint")));
-}
-
-void RemoveJointCommand::redo() {
-  model_->RemoveJoints(row_, 1);
-  emit model_->jointTouched(std::min(row_, model_->count() - 1));
-}
-
-void RemoveJointCommand::undo() {
-  model_->InsertJoints(row_, {joint_});
-  emit model_->jointTouched(row_);
 }
 
 MoveJointCommand::MoveJointCommand(JobModel* model, int from, int to) : model_(model), from_(from), to_(to) {

@@ -12,11 +12,12 @@
 
 class JobModel;
 
-class InsertJointCommand : public QUndoCommand {
- public:
-  InsertJointCommand(JobModel* model, int row, JobJoint joint);
-  void redo() override;
-  void undo() override;
+// A joint put in at its row, or taken out of it: one is the other undone.
+class JointAtRowCommand : public QUndoCommand {
+ protected:
+  JointAtRowCommand(JobModel* model, int row, JobJoint joint);
+  void PutIn();
+  void TakeOut();
 
  private:
   JobModel* model_;
@@ -24,16 +25,18 @@ class InsertJointCommand : public QUndoCommand {
   JobJoint joint_;
 };
 
-class RemoveJointCommand : public QUndoCommand {
+class InsertJointCommand : public JointAtRowCommand {
+ public:
+  InsertJointCommand(JobModel* model, int row, JobJoint joint);
+  void redo() override { PutIn(); }
+  void undo() override { TakeOut(); }
+};
+
+class RemoveJointCommand : public JointAtRowCommand {
  public:
   RemoveJointCommand(JobModel* model, int row);
-  void redo() override;
-  void undo() override;
-
- private:
-  JobModel* model_;
-  int row_;
-  JobJoint joint_;
+  void redo() override { TakeOut(); }
+  void undo() override { PutIn(); }
 };
 
 // A joint carried on, as by several Alt+Down or a drag and a key after it, is

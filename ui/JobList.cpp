@@ -88,7 +88,8 @@ JobList* AddJobList(TVantrelCalc* calculator) {
                             [list] { list->ImportCutList(); },
                             [list] { list->ShowList(); },
                             [list](const QString& path) { list->OpenJob(path); }};
-  const JobMenuItems items = AddJobMenuItems(calculator->File1, calculator->N1, run, list, list);
+  const JobMenuItems items =
+      AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list);
   list->NewJobAction = items.newJob;
   list->OpenJobAction = items.openJob;
   list->SaveJobAction = items.saveJob;
@@ -389,12 +390,12 @@ void JobList::UpdateTitle() {
 bool JobList::CalculatorTexts(JobJoint& joint) {
   // As Print does: the field being edited gets its check first, and the joint
   // is the one the results now come from.
-  if (!calculator_->CheckAndRecalculate(calculator_->ActiveField())) return false;
-  const auto fields = calculator_->Fields();
-  joint.A = fields[0]->text().toStdString();
-  joint.b = fields[1]->text().toStdString();
-  joint.a1 = fields[2]->text().toStdString();
-  joint.a2 = fields[3]->text().toStdString();
+  std::array<QString, kInputCount> texts;
+  if (!calculator_->CheckedTexts(texts)) return false;
+  joint.A = texts[0].toStdString();
+  joint.b = texts[1].toStdString();
+  joint.a1 = texts[2].toStdString();
+  joint.a2 = texts[3].toStdString();
   return true;
 }
 
@@ -436,13 +437,9 @@ void JobList::OpenInCalculator() {
   const int row = CurrentRow();
   if (row < 0) return;
   const JobJoint joint = model_->joint(row);
-  const auto texts = joint.Texts();
-  const auto fields = calculator_->Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    fields[i]->setText(QString::fromUtf8(texts[i].data(), qsizetype(texts[i].size())));
   calculator_->raise();
   calculator_->activateWindow();
-  calculator_->Recalculate();
+  calculator_->ShowTexts(joint.Texts());
 }
 
 void JobList::RemoveJoint() {
@@ -604,7 +601,7 @@ QStringList JobList::RecentJobs() { return ::RecentJobs(); }
 void JobList::PrintJobAsk() {
   bool sheets = false;
   PrintThroughDialog(
-      *calculator_->PrintDialog, tr("Cut list"),
+      calculator_->Printer(), tr("Cut list"),
       [this, &sheets](QPagedPaintDevice& printer, QString& error) {
         return PrintJob(model_->job(), printer, sheets, &error);
       },

@@ -24,7 +24,7 @@ namespace {
 void TraceJobShown(const QString& path) {
   if (!std::getenv("VANTREL_TEST_TRACE") || !VantrelCalc) return;
   QString line = QStringLiteral("vantrel: job shown: ") + path;
-  for (const TEdit* field : VantrelCalc->Fields()) line += QLatin1Char('\t') + field->text();
+  for (const QString& text : VantrelCalc->FieldTexts()) line += QLatin1Char('\t') + text;
   std::fprintf(stderr, "%s\n", line.toUtf8().constData());
   std::fflush(stderr);
 }
@@ -53,10 +53,7 @@ void OpenJobFile(const QString& absolutePath) {
   // The job's first joint goes into the fields, as typed, and is recalculated.
   if (!job.joints.empty()) {
     const auto texts = job.joints.front().Texts();
-    const auto fields = VantrelCalc->Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      fields[i]->setText(QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
-    Application->Handle([] { VantrelCalc->Recalculate(); });
+    Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
   }
   TraceJobShown(absolutePath);
 }

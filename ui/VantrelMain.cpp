@@ -573,6 +573,26 @@ bool TVantrelCalc::Print(QPagedPaintDevice& printer) {
   return true;
 }
 
+bool TVantrelCalc::CheckedTexts(std::array<QString, kInputCount>& texts) {
+  if (!CheckAndRecalculate(activeField_)) return false;
+  texts = FieldTexts();
+  return true;
+}
+
+std::array<QString, kInputCount> TVantrelCalc::FieldTexts() const {
+  std::array<QString, kInputCount> texts;
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text();
+  return texts;
+}
+
+void TVantrelCalc::ShowTexts(const std::array<std::string_view, kInputCount>& texts) {
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i]->setText(QString::fromUtf8(texts[i].data(), qsizetype(texts[i].size())));
+  Recalculate();
+}
+
 void TVantrelCalc::CutSheet1Click(QObject*) {
   Application->Handle([&] {
     // As Print does: the field being edited gets the check that leaving it
