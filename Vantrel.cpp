@@ -1,7 +1,7 @@
 // The program block of the window program, loaded by the command-line front
 // (front/Front.cpp) when a start asks for the window, so that the command line
-// never loads Qt. It holds the order of start-up and shut-down, and where a job
-// named on the command line goes: into this copy's window or to the running copy.
+// never loads Qt. It holds the order of start-up and shut-down; where a job
+// named on the command line goes is ui/JobOpening's.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,6 @@
 
 #include "VantrelIdentity.h"
 #include "guard/CtvWinFormInstanceControl.h"
-#include "guard/FileHandOver.h"
 #include "guard/UKtvWinAppInstallMutex.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/DisplayProbe.h"
@@ -28,39 +27,12 @@
 #include "platform/qt/StationNotifier.h"
 #include "ui/HelpWiring.h"
 #include "ui/JobOpening.h"
+#include "ui/JobDocument.h"
 #include "ui/JobList.h"
 #include "ui/MinAbout.h"
 #include "ui/VantrelMain.h"
 
 namespace {
-
-// Opens the job once the loop runs, after the main window is shown.
-void QueueJobOpening(const QString& absolutePath) {
-  QTimer::singleShot(0, qApp, [absolutePath] { OpenJobFile(absolutePath); });
-}
-
-// A later start's job: taken unless this copy is ending.
-vantrel::station::LRESULT TakeJobHandedOver(std::uint64_t length, std::string_view path) {
-  return vantrel::guard::TakeHandedFile(length, path, [](const std::string& checked) {
-    if (!Application || Application->Terminated()) return false;
-    QueueJobOpening(QFile::decodeName(QByteArray::fromStdString(checked)));
-    return true;
-  });
-}
-
-// Gives the job to the running copy that this start's check brought to the front. A
-// job that is no file to open, or that no copy takes, ends the start with 1.
-void HandJobToRunningCopy(const QString& absolutePath) {
-  using namespace vantrel::guard;
-  const std::string path = QFile::encodeName(absolutePath).toStdString();
-  if (const std::string problem = HandedFileProblem(path); !problem.empty()) {
-    std::fprintf(stderr, "vantrel: cannot open job \"%s\": %s\n", path.c_str(), problem.c_str());
-    StartExitCode = 1;
-  } else if (HandFileToRunningCopy(kApplicationIdentifier, path) != HandOverResult::Taken) {
-    std::fprintf(stderr, "vantrel: the running copy did not take the job \"%s\"\n", path.c_str());
-    StartExitCode = 1;
-  }
-}
 
 // The program block: the fixed start-up order, the loop, the fixed shut-down
 // order. A copy that finds another one running still goes through every step;
@@ -80,7 +52,7 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
   // An end signal closes the main window as Exit does.
   CatchEndSignals(&app, [] {
     if (!Application) return;
-    JobList::EndSignalled();  // no question: the recovery copy keeps the job
+    JobDocument::EndSignalled();  // no question: the recovery copy keeps the job
     if (Application->MainForm())
       Application->MainForm()->close();
     else

@@ -18,6 +18,7 @@
 #include "calc/Say.h"
 #include "job/JobFile.h"
 #include "job/JobText.h"
+#include "job/JointRow.h"
 
 namespace {
 
@@ -408,46 +409,34 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
   AppendCell(out, kNoteColumn, separator);
   out += kLineEnd;
   // The figures after the texts: the results, then the saw settings or the cuts.
-  std::vector<const FigureRow*> figures;
-  for (const FigureRow& row : FiguresIn(FigureGroup::Result)) figures.push_back(&row);
+  std::vector<std::size_t> places;
+  const auto take = [&](FigureGroup group) {
+    for (std::size_t i = FirstOf(group); i < FirstOf(group) + CountOf(group); ++i) places.push_back(i);
+  };
+  if (cuts) take(FigureGroup::JointInput);
+  take(FigureGroup::Result);
   if (cuts) {
-    for (const FigureRow& row : FiguresIn(FigureGroup::Cut)) figures.push_back(&row);
-    for (const FigureRow& row : FiguresIn(FigureGroup::Rip)) figures.push_back(&row);
+    take(FigureGroup::Cut);
+    take(FigureGroup::Rip);
   } else {
-    for (const FigureRow& row : FiguresIn(FigureGroup::Saw)) figures.push_back(&row);
+    take(FigureGroup::Saw);
   }
-  JointSheet sheet;
+  const std::size_t first = FirstOf(FigureGroup::Result);
   for (const JobJoint& joint : job.joints) {
+    const JointRow row = JointRowOf(joint, job.lengths);
     AppendTextCell(out, joint.name, separator);
-    for (const std::string_view text : joint.Texts()) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
       out += separator;
-      AppendTextCell(out, text, separator);
+      AppendTextCell(out, row.cells[i], separator);
     }
-    if (joint.UsesJointKeys())
-      FillSheet(sheet, joint.Texts(), joint.Choice());
-    else
-      FillSheet(sheet, joint.Texts());
-    if (cuts) {
-      for (const std::string_view text : {std::string_view(JointKindName(sheet.kind)), std::string_view(joint.t1),
-                                          std::string_view(joint.t2)}) {
-        out += separator;
-        AppendCell(out, text, separator);
-      }
-    }
-    const bool sawIsItsCut = !NeedsLegCuts(sheet);
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      const FigureRow& row = *figures[i];
+    for (const std::size_t i : places) {
       out += separator;
-      if (sheet.computed) {
-        if (row.group == FigureGroup::Saw && !sawIsItsCut) continue;
-        const int leg = row.group == FigureGroup::Cut ? LegOfCutFigure(row.figure) : 0;
-        if (leg != 0 && !(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2).Flat)
-          AppendCell(out, kNotFlatCell, separator);
-        else
-          AppendCell(out, FigureText(sheet, row.figure, job.lengths), separator);
-      } else if (i == 0) {
-        AppendTextCell(out, sheet.message, separator);
-      }
+      if (kFigureTable[i].group == FigureGroup::JointInput)
+        AppendTextCell(out, row.cells[i], separator);
+      else if (row.computed)
+        AppendCell(out, row.cells[i], separator);
+      else if (i == first)  // a refused joint's message stands in its first result's cell
+        AppendTextCell(out, row.message, separator);
     }
     out += separator;
     AppendTextCell(out, joint.note, separator);
@@ -554,20 +543,13 @@ CutListImport ImportCutListFile(const std::string& path, const CutListOptions& o
     refused.message = RefusalMessage(path, why);
     return refused;
   };
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return refuse(std::string(std::strerror(errno)) + ".");
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
-  if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("CutList", "it is not a regular file."));
-  const std::string tooLarge = say::Fill(VANTREL_TR("CutList", "it is larger than %1 bytes."),
-                                         {jobtext::WithThousands(kMaxJobFileBytes)});
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(tooLarge);
-  std::string bytes, why;
-  if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
-    return refuse(why == jobtext::kTooLarge ? tooLarge : why);
+  const jobtext::RegularFileRead read = jobtext::ReadRegularFile(path, kMaxJobFileBytes);
+  if (read.problem != jobtext::RegularFileRead::Problem::None) {
+    const std::string notRegular = VANTREL_TR("CutList", "it is not a regular file.");
+    return refuse(jobtext::ReasonFor(read, notRegular, notRegular,
+                                     say::Fill(VANTREL_TR("CutList", "it is larger than %1 bytes."),
+                                               {jobtext::WithThousands(kMaxJobFileBytes)})));
+  }
+  const std::string& bytes = read.bytes;
   return ImportCutListText(bytes, path, options);
 }

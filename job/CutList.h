@@ -24,6 +24,7 @@
 
 #include "calc/FieldReading.h"
 #include "job/Job.h"
+#include "job/JointRow.h"
 
 // The separator a table file takes from its name: TAB for `.tsv` (in any case),
 // a comma otherwise.
@@ -38,7 +39,6 @@ char CutListSeparatorFor(std::string_view path);
 // typed), after the results Miter1 Bevel1 Miter2 Bevel2 Rip1 Rip2; a leg's
 // Miter and Bevel that no saw can cut flat read "not flat".
 std::string CutListTable(const Job& job, char separator, bool cuts = false);
-inline constexpr std::string_view kNotFlatCell = "not flat";
 
 // Reading joints in. A file is one of two kinds, told by its first line:
 //  - a table, when the first line (split at TABs if it holds one, else at

@@ -75,7 +75,7 @@ std::string TextProblem(std::string_view text, const TextRule& rule) {
   if (!jobtext::ValidUtf8(text)) return said(VANTREL_TR("JobFile", "%1 is not UTF-8 text."));
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u != 0x7F) continue;
+    if (!jobtext::IsControl(u)) continue;
     if (rule.multiLine && (c == '\t' || c == '\n' || c == '\r')) continue;
     return said(VANTREL_TR("JobFile", "%1 holds a control character (%2)."), jobtext::ControlName(u));
   }
@@ -582,24 +582,13 @@ JobReadResult ReadJobFile(const std::string& path) {
     return result;
   };
   // Not held up by a pipe or a device: only a regular file is read.
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return refuse(std::string(std::strerror(errno)) + ".");
-  struct Closer {
-    int fd;
-    ~Closer() { close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return refuse(std::string(std::strerror(errno)) + ".");
-  if (S_ISDIR(st.st_mode)) return refuse(VANTREL_TR("JobFile", "it is a folder, not a job file."));
-  if (!S_ISREG(st.st_mode)) return refuse(VANTREL_TR("JobFile", "it is not a regular file."));
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes) return refuse(TooLarge());
-
-  const FileState state = FileStateOf(fd);
-  std::string bytes, why;
-  if (!jobtext::ReadToEnd(fd, static_cast<std::size_t>(st.st_size), kMaxJobFileBytes, bytes, why))
-    return refuse(why == jobtext::kTooLarge ? TooLarge() : why);
+  const jobtext::RegularFileRead read = jobtext::ReadRegularFile(path, kMaxJobFileBytes);
+  if (read.problem != jobtext::RegularFileRead::Problem::None)
+    return refuse(jobtext::ReasonFor(read, VANTREL_TR("JobFile", "it is a folder, not a job file."),
+                                     VANTREL_TR("JobFile", "it is not a regular file."), TooLarge()));
+  const std::string& bytes = read.bytes;
   result = ReadJobText(bytes, path);
-  if (result.ok) result.state = state;
+  if (result.ok) result.state = read.state;
   return result;
 }
 

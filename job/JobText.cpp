@@ -1,11 +1,15 @@
 #include "job/JobText.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "calc/Say.h"
 
@@ -256,6 +260,48 @@ bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string& byt
   }
   bytes.resize(have);
   return true;
+}
+
+RegularFileRead ReadRegularFile(const std::string& path, std::size_t limit) {
+  RegularFileRead read;
+  const auto fail = [&](RegularFileRead::Problem problem, std::string why = {}) {
+    read.problem = problem;
+    read.why = std::move(why);
+    read.bytes.clear();
+    return read;
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fail(RegularFileRead::Problem::System, std::string(std::strerror(errno)) + ".");
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0)
+    return fail(RegularFileRead::Problem::System, std::string(std::strerror(errno)) + ".");
+  if (S_ISDIR(st.st_mode)) return fail(RegularFileRead::Problem::Folder);
+  if (!S_ISREG(st.st_mode)) return fail(RegularFileRead::Problem::NotRegular);
+  if (static_cast<std::uint64_t>(st.st_size) > limit) return fail(RegularFileRead::Problem::TooLarge);
+  read.state = FileStateOf(fd);
+  std::string why;
+  if (!ReadToEnd(fd, static_cast<std::size_t>(st.st_size), limit, read.bytes, why))
+    return fail(why == kTooLarge ? RegularFileRead::Problem::TooLarge : RegularFileRead::Problem::System,
+                why);
+  return read;
+}
+
+std::string ReasonFor(const RegularFileRead& read, const std::string& folder, const std::string& notRegular,
+                      const std::string& tooLarge) {
+  switch (read.problem) {
+    case RegularFileRead::Problem::Folder:
+      return folder;
+    case RegularFileRead::Problem::NotRegular:
+      return notRegular;
+    case RegularFileRead::Problem::TooLarge:
+      return tooLarge;
+    default:
+      return read.why;
+  }
 }
 
 }  // namespace jobtext

@@ -5,7 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "job/AtomicFile.h"
+
 namespace jobtext {
+
+// The control characters: a title or a name never holds one, a note only TAB
+// and line breaks. The one rule for the files and the windows.
+constexpr bool IsControl(char32_t c) { return c < 0x20 || c == 0x7f; }
 
 // Where the first byte is that does not belong to well-formed UTF-8 (overlong
 // forms, surrogates and code points past U+10FFFF included), or npos.
@@ -51,5 +57,20 @@ void AppendPretty(std::string& out, std::string_view compact, int level, std::st
 // the limit, else the system's reason with a full stop) when it cannot.
 bool ReadToEnd(int fd, std::size_t sizeHint, std::size_t limit, std::string& bytes, std::string& why);
 inline constexpr const char* kTooLarge = "TOO_LARGE";
+
+// The one bounded reading of a file the user names: a regular file only (never
+// held up by a pipe or a device), whole, at most `limit` bytes.
+struct RegularFileRead {
+  enum class Problem { None, System, Folder, NotRegular, TooLarge };
+  Problem problem = Problem::None;
+  std::string why;  // for System: the system's reason with a full stop
+  std::string bytes;
+  FileState state;  // the file as it was read, for the check before a later save
+};
+RegularFileRead ReadRegularFile(const std::string& path, std::size_t limit);
+// Why a read failed, in the caller's words for each problem (the system's own
+// for System).
+std::string ReasonFor(const RegularFileRead& read, const std::string& folder, const std::string& notRegular,
+                      const std::string& tooLarge);
 
 }  // namespace jobtext

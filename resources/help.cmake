@@ -1,19 +1,17 @@
 # The help files: the English one (VANTREL_HELP_FILE, from Vantrel.hlp.in) and one per
-# language from Vantrel.<code>.hlp.in beside it, named <name>.<code>.hlp. A new
-# language's help is one more template here; the program finds it by the language's code.
+# language of languages.cmake from Vantrel.<code>.hlp.in beside it, named <name>.<code>.hlp;
+# the program finds it by the language's code.
 # Including this file sets VANTREL_HELP_LANGUAGES (the codes, sorted) where it is included.
 
-# The languages a help template is here for.
+include(${CMAKE_CURRENT_LIST_DIR}/languages.cmake)
+
+# The languages, each with its help template.
 function(vantrel_help_languages out)
-  file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Vantrel.*.hlp.in)
-  set(codes "")
-  foreach(template ${templates})
-    get_filename_component(name ${template} NAME)
-    string(REGEX REPLACE "^Vantrel\\.([a-z][a-z][a-z]?)\\.hlp\\.in$" "\\1" code "${name}")
-    if(code STREQUAL name)
-      message(FATAL_ERROR "${name}: a help file's language is a two- or three-letter code")
+  set(codes ${VANTREL_LANGUAGES})
+  foreach(code ${codes})
+    if(NOT EXISTS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/Vantrel.${code}.hlp.in)
+      message(FATAL_ERROR "languages.cmake names ${code}, which has no Vantrel.${code}.hlp.in")
     endif()
-    list(APPEND codes ${code})
   endforeach()
   list(SORT codes)
   set(${out} ${codes} PARENT_SCOPE)

@@ -22,6 +22,7 @@
 #include "ui/Look.h"
 #include "ui/MulDiv.h"
 #include "ui/PrintDialog.h"
+#include "ui/Choices.h"
 #include "ui/Remembered.h"
 #include "ui/VantrelDiagram.h"
 #include "ui/VantrelSettings.h"
@@ -44,32 +45,8 @@ constexpr GroupRow kGroups[] = {
     {FigureGroup::Saw, QT_TRANSLATE_NOOP("TCutSheet", "Saw settings for a mitred joint")},
 };
 
-// The "Lengths" choice, in the order of the list.
-struct LengthRow {
-  LengthFormat format;
-  const char* caption;
-};
-constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, QT_TRANSLATE_NOOP("TCutSheet", "Decimal")},
-    {LengthFormat::Inch16, QT_TRANSLATE_NOOP("TCutSheet", "Feet-inches to 1/16")},
-    {LengthFormat::Inch32, QT_TRANSLATE_NOOP("TCutSheet", "Feet-inches to 1/32")},
-};
-
-// The "Slopes" choice, in the order of the list.
-struct SlopeRow {
-  SlopeFormat format;
-  const char* caption;
-};
-constexpr SlopeRow kSlopeRows[] = {
-    {SlopeFormat::Degrees, QT_TRANSLATE_NOOP("TCutSheet", "Degrees")},
-    {SlopeFormat::In12, QT_TRANSLATE_NOOP("TCutSheet", "Rise in 12")},
-    {SlopeFormat::Percent, QT_TRANSLATE_NOOP("TCutSheet", "Percent")},
-};
-
 const char* LengthCaption(LengthFormat format) {
-  for (const LengthRow& row : kLengthRows)
-    if (row.format == format) return row.caption;
-  return kLengthRows[0].caption;
+  return kLengthChoices[ChoiceIndex(kLengthChoices, format)].caption;
 }
 
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("TCutSheet", "Cut sheet");
@@ -79,7 +56,7 @@ constexpr const char* kNote = QT_TRANSLATE_NOOP(
     "the other way. Bevel: the blade tilt from vertical, the same on both legs.");
 
 // The dialog's and its page's own words, in the language.
-QString Say(const char* text) { return QCoreApplication::translate("TCutSheet", text); }
+QString SheetText(const char* text) { return QCoreApplication::translate("TCutSheet", text); }
 
 // A figure's caption in the language.
 QString Caption(const FigureRow& figure) { return vantrel::Translated("Figures", figure.caption); }
@@ -108,7 +85,7 @@ QFont FittedPrintFont(const QFont& font, const QString& text, double room, QPain
 
 TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("CutSheet"));
-  setWindowTitle(Say(kTitle));
+  setWindowTitle(SheetText(kTitle));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
   // Mnemonics by the menu's rule: the first free letter of each caption.
@@ -125,7 +102,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   columns->addLayout(right);
 
   for (const GroupRow& g : kGroups) {
-    auto* box = new QGroupBox(Say(g.title), this);
+    auto* box = new QGroupBox(SheetText(g.title), this);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(0, 1);
     grid->setHorizontalSpacing(16);
@@ -152,7 +129,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   auto* lengthLabel = new QLabel(texts[0], this);
   Lengths = new QComboBox(this);
   Lengths->setObjectName(QStringLiteral("Lengths"));
-  for (const LengthRow& row : kLengthRows) Lengths->addItem(Say(row.caption));
+  for (const auto& row : kLengthChoices) Lengths->addItem(SheetText(row.caption));
   Lengths->setAccessibleName(tr("Lengths"));
   lengthLabel->setBuddy(Lengths);
   lengthRow->addWidget(lengthLabel);
@@ -160,7 +137,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   auto* slopeLabel = new QLabel(texts[4], this);
   Slopes = new QComboBox(this);
   Slopes->setObjectName(QStringLiteral("Slopes"));
-  for (const SlopeRow& row : kSlopeRows) Slopes->addItem(Say(row.caption));
+  for (const auto& row : kSlopeChoices) Slopes->addItem(SheetText(row.caption));
   Slopes->setAccessibleName(tr("Slopes"));
   slopeLabel->setBuddy(Slopes);
   lengthRow->addSpacing(12);
@@ -169,7 +146,7 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   lengthRow->addStretch(1);
   left->addLayout(lengthRow);
 
-  auto* note = new QLabel(Say(kNote), this);
+  auto* note = new QLabel(SheetText(kNote), this);
   note->setWordWrap(true);
   top->addWidget(note);
 
@@ -193,21 +170,18 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
   setTabOrder(CopyButton, PrintButton);
   setTabOrder(PrintButton, CloseButton);
 
-  int current = 0;
-  for (int i = 0; i < int(std::size(kLengthRows)); ++i)
-    if (kLengthRows[i].format == LengthChoice) current = i;
-  Lengths->setCurrentIndex(current);
+  Lengths->setCurrentIndex(ChoiceIndex(kLengthChoices, LengthChoice));
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
-    LengthChoice = kLengthRows[index].format;
+    LengthChoice = kLengthChoices[index].format;
     RememberLengths(kCutSheetLengthsKey, LengthChoice);
     ShowFigures();
   });
-  for (int i = 0; i < int(std::size(kSlopeRows)); ++i)
-    if (kSlopeRows[i].format == SlopeChoice) Slopes->setCurrentIndex(i);
+  Slopes->setCurrentIndex(ChoiceIndex(kSlopeChoices, SlopeChoice));
   connect(Slopes, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
-    SlopeChoice = kSlopeRows[index].format;
+    SlopeChoice = kSlopeChoices[index].format;
+    RememberSlopes(kCutSheetSlopesKey, SlopeChoice);
     ShowFigures();
   });
   connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });
@@ -219,6 +193,11 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent) : QDialog(parent)
 }
 
 TCutSheet::~TCutSheet() = default;
+
+void TCutSheet::LoadChoices() {
+  LengthChoice = RememberedLengths(kCutSheetLengthsKey);
+  SlopeChoice = RememberedSlopes(kCutSheetSlopesKey);
+}
 
 QString TCutSheet::FigureText(Figure figure) const {
   const QString text = vantrel::LocalFigure(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
@@ -245,49 +224,47 @@ QString TCutSheet::CopyText() const {
   return text;
 }
 
-QString LengthChoiceCaption(LengthFormat format) { return Say(LengthCaption(format)); }
+QString LengthChoiceCaption(LengthFormat format) { return SheetText(LengthCaption(format)); }
 
 void TCutSheet::CopyClick() { QGuiApplication::clipboard()->setText(CopyText()); }
 
 void TCutSheet::PrintClick() {
   // The printer comes into being only when someone prints, and lasts for the page.
   TPrintDialog print(this, false);
-  if (!print.Loaded()) {
-    Application->ShowErrorBox(print.UnavailableMessage());
-    return;
+  if (print.Loaded()) print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (OnExecute) {
+    // A test's stand-in for the dialog is a printer to be had.
+    print.OnExecute = OnExecute;
+    print.OnPrinterAvailable = [](const QPrinter&) { return true; };
   }
-  print.Page().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!OnExecute && !print.PrinterAvailable()) {
-    Application->ShowErrorBox(QString::fromStdString(
-        WithFullStop(tr("There is no default printer currently selected").toStdString())));
-    return;
-  }
-  print.OnExecute = OnExecute;
-  if (!print.Execute()) return;
-  if (!Print(print))
-    Application->ShowErrorBox(
-        QString::fromStdString(WithFullStop(tr("Printer selected is not valid").toStdString())));
+  PrintThroughDialog(print, SheetText(kTitle), [&](QPagedPaintDevice& printer, QString&) {
+    return DrawOn(printer, print.Resolution());
+  });
 }
 
 bool TCutSheet::Print(TPrintDialog& print) {
-  QPagedPaintDevice& printer = print.StartDocument(Say(kTitle));
+  return DrawOn(print.StartDocument(SheetText(kTitle)), print.Resolution());
+}
+
+bool TCutSheet::DrawOn(QPagedPaintDevice& printer, int resolution) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(print.Resolution()).size());
+  const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(resolution).size());
   const QWidget* screen = parentWidget() ? parentWidget() : this;
-  DrawCutSheetPage(painter, page, sheet_, LengthChoice, screen->logicalDpiX(), screen->logicalDpiY());
+  DrawCutSheetPage(painter, page, sheet_, LengthChoice, SlopeChoice, screen->logicalDpiX(),
+                   screen->logicalDpiY());
   painter.end();
   return true;
 }
 
 void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
-                      int screenDpiX, int screenDpiY, const QString& heading) {
+                      SlopeFormat slopes, int screenDpiX, int screenDpiY, const QString& heading) {
   QPaintDevice& printer = *painter.device();
   const double dpiX = printer.logicalDpiX();
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };
   const auto figureText = [&](Figure figure) {
-    return vantrel::LocalFigure(FigureText(sheet, figure, lengths));
+    return vantrel::LocalFigure(FigureText(sheet, figure, lengths, slopes));
   };
 
   // The drawing at the size it has on the screen, at the top right.
@@ -313,11 +290,11 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const QFont headFont = PrintFont(11, Bold);
   const QFont bodyFont = PrintFont(10);
 
-  y += line(titleFont, QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + Say(kTitle),
-            0);
+  y += line(titleFont,
+            QString::fromLatin1(vantrel::ApplicationTitle) + QStringLiteral(" - ") + SheetText(kTitle), 0);
   if (!heading.isEmpty()) {
     // A joint's name may be long: it wraps under the title.
-    const QString text = Say(QT_TRANSLATE_NOOP("TCutSheet", "Joint: %1")).arg(heading);
+    const QString text = SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Joint: %1")).arg(heading);
     const int flags = int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const QRectF box(page.left(), y, page.width() - (page.right() - picture.left()) - mm(5), page.height());
     painter.setFont(headFont);
@@ -325,13 +302,17 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
     painter.drawText(box, flags, text);
     y += used.height();
   }
+  y += line(
+      bodyFont,
+      SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Date: %1")).arg(QDate::currentDate().toString(Qt::ISODate)),
+      0);
   y += line(bodyFont,
-            Say(QT_TRANSLATE_NOOP("TCutSheet", "Date: %1")).arg(QDate::currentDate().toString(Qt::ISODate)),
+            SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(SheetText(LengthCaption(lengths))),
             0);
-  y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Lengths: %1")).arg(Say(LengthCaption(lengths))), 0);
-  for (const SlopeRow& row : kSlopeRows)
-    if (row.format == TCutSheet::SlopeChoice)
-      y += line(bodyFont, Say(QT_TRANSLATE_NOOP("TCutSheet", "Slopes: %1")).arg(Say(row.caption)), 0);
+  y += line(bodyFont,
+            SheetText(QT_TRANSLATE_NOOP("TCutSheet", "Slopes: %1"))
+                .arg(SheetText(kSlopeChoices[ChoiceIndex(kSlopeChoices, slopes)].caption)),
+            0);
   y += mm(4);
 
   // Three columns left of the drawing: what, name, value.
@@ -339,7 +320,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const double valueX = mm(75);
   const double valueWidth = std::max(mm(30), picture.left() - page.left() - mm(5) - valueX);
   for (const GroupRow& g : kGroups) {
-    y += line(headFont, Say(g.title), 0);
+    y += line(headFont, SheetText(g.title), 0);
     for (const FigureRow& figure : FiguresIn(g.group)) {
       // A caption longer than its room is set smaller, never into the name.
       const QString caption = Caption(figure);
@@ -353,7 +334,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   y = std::max(y, picture.bottom() + mm(4));
   painter.setFont(bodyFont);
   const QRectF noteBox(page.left(), y, page.width(), page.bottom() - y);
-  painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), Say(kNote));
+  painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), SheetText(kNote));
 
   painter.drawImage(picture, diagram);
 }

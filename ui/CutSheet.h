@@ -25,6 +25,7 @@ class QComboBox;
 class QLabel;
 class QFont;
 class QPaintDevice;
+class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 class QPrinter;
@@ -35,9 +36,10 @@ class QPushButton;
 // printer) into `page`, in the printer's pixels: the drawing takes the size it
 // has on a screen of `screenDpiX` x `screenDpiY`. `heading`, when there is
 // one, is a joint's name, on its own line under the title. `sheet` is
-// one that computed.
+// one that computed; the figures are written in the `lengths` and `slopes`
+// choices, which the page names.
 void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
-                      int screenDpiX, int screenDpiY, const QString& heading = QString());
+                      SlopeFormat slopes, int screenDpiX, int screenDpiY, const QString& heading = QString());
 
 // The face of a line of a printed page, in a smaller size when `text` is wider
 // than `room` (the device's pixels); `font` itself when it fits.
@@ -62,6 +64,8 @@ class TCutSheet : public QDialog {
   static LengthFormat LengthChoice;
   // The "Slopes" choice for B1 and B2, kept as the "Lengths" choice is.
   static SlopeFormat SlopeChoice;
+  // Both choices as the last run left them (the main window, once made).
+  static void LoadChoices();
 
   // Controls.
   QComboBox* Lengths = nullptr;
@@ -96,6 +100,7 @@ class TCutSheet : public QDialog {
 
  private:
   void ShowFigures();
+  bool DrawOn(QPagedPaintDevice& printer, int resolution);
 
   JointSheet sheet_;
 };

@@ -30,58 +30,23 @@
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "ui/Accelerators.h"
+#include "ui/Choices.h"
 #include "ui/CutSheet.h"
+#include "ui/JobMenu.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
 #include "ui/VantrelMain.h"
 #include "job/JobFile.h"
+#include "job/JobText.h"
 #include "job/Recovery.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Language.h"
 
-bool JobList::endSignalled_ = false;
-
 namespace {
-
-constexpr int kRecoveryDelayMs = 300;
-constexpr int kRecentCount = 8;
-
-// The lengths choices as the list names them, as the cut sheet does.
-struct LengthRow {
-  LengthFormat format;
-  const char* caption;
-};
-constexpr LengthRow kLengthRows[] = {
-    {LengthFormat::Decimal, QT_TRANSLATE_NOOP("JobList", "As entered")},
-    {LengthFormat::Inch16, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/16")},
-    {LengthFormat::Inch32, QT_TRANSLATE_NOOP("JobList", "Feet-inches to 1/32")},
-};
-
-int LengthIndex(LengthFormat format) {
-  for (int i = 0; i < int(std::size(kLengthRows)); ++i)
-    if (kLengthRows[i].format == format) return i;
-  return 0;
-}
-
-// One change of the job: what redo and undo do.
-class JobCommand : public QUndoCommand {
- public:
-  JobCommand(const QString& text, std::function<void()> redo, std::function<void()> undo)
-      : redo_(std::move(redo)), undo_(std::move(undo)) {
-    setText(text);
-  }
-  void redo() override { redo_(); }
-  void undo() override { undo_(); }
-
- private:
-  std::function<void()> redo_;
-  std::function<void()> undo_;
-};
 
 // The name's editor in place: one line, no control characters, the name's length.
 class NameDelegate : public QStyledItemDelegate {
@@ -92,8 +57,7 @@ class NameDelegate : public QStyledItemDelegate {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setMaxLength(int(kMaxJointNameLength));
-      line->setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), line));
+      line->setValidator(new OneLineValidator(line));
       line->setAccessibleName(QCoreApplication::translate("JobList", "Joint name"));
     }
     return editor;
@@ -114,9 +78,27 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 }  // namespace
 
 JobList* AddJobList(TVantrelCalc* calculator) {
-  TCutSheet::LengthChoice = RememberedLengths(kCutSheetLengthsKey);
   auto* list = new JobList(calculator);
-  list->AddMenuItems(calculator->File1, calculator->N1);
+  const JobMenuCommands run{[list] { list->NewJob(); },
+                            [list] { list->OpenJobAsk(); },
+                            [list] { list->SaveJob(); },
+                            [list] { list->SaveJobAs(); },
+                            [list] { list->PrintJobAsk(); },
+                            [list] { list->ExportJob(); },
+                            [list] { list->ImportCutList(); },
+                            [list] { list->ShowList(); },
+                            [list](const QString& path) { list->OpenJob(path); }};
+  const JobMenuItems items =
+      AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list);
+  list->NewJobAction = items.newJob;
+  list->OpenJobAction = items.openJob;
+  list->SaveJobAction = items.saveJob;
+  list->SaveJobAsAction = items.saveJobAs;
+  list->RecentMenu = items.recent;
+  list->PrintJobAction = items.printJob;
+  list->ExportAction = items.exportJob;
+  list->ImportAction = items.importCutList;
+  list->JobListAction = items.showList;
   return list;
 }
 
@@ -129,8 +111,8 @@ JobList* JobListOf(const TVantrelCalc* calculator) {
 JobList::JobList(TVantrelCalc* calculator)
     : QWidget(calculator, Qt::Window),
       calculator_(calculator),
-      model_(new JobModel(this)),
-      undo_(new QUndoStack(this)),
+      document_(new JobDocument(this)),
+      model_(document_->Model()),
       table_(new QTableView(this)) {
   setObjectName(QStringLiteral("JobList"));
   setAccessibleName(tr("Job list"));
@@ -144,7 +126,7 @@ JobList::JobList(TVantrelCalc* calculator)
     return QFileDialog::getOpenFileName(this, tr("Open job"), QString(), filter);
   };
   AskSavePath = [this, filter] {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save job as"), path_, filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save job as"), Path(), filter);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1String(kJobFileExtension);
     return path;
   };
@@ -168,14 +150,16 @@ JobList::JobList(TVantrelCalc* calculator)
   TitleEdit->setObjectName(QStringLiteral("Title"));
   TitleEdit->setAccessibleName(tr("Job title"));
   TitleEdit->setMaxLength(int(kMaxJobTitleLength));
-  TitleEdit->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[^\\x{0}-\\x{1f}\\x{7f}]*")), TitleEdit));
+  TitleEdit->setValidator(new OneLineValidator(TitleEdit));
   titleLabel->setBuddy(TitleEdit);
   auto* lengthsLabel = new QLabel(captions[1], this);
   Lengths = new QComboBox(this);
   Lengths->setObjectName(QStringLiteral("Lengths"));
   Lengths->setAccessibleName(tr("Lengths"));
-  for (const LengthRow& row : kLengthRows) Lengths->addItem(tr(row.caption));
+  // Decimal lengths in a job are the texts as typed.
+  for (const auto& row : kLengthChoices)
+    Lengths->addItem(row.format == LengthFormat::Decimal ? tr("As entered")
+                                                         : LengthChoiceCaption(row.format));
   lengthsLabel->setBuddy(Lengths);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);
@@ -249,8 +233,24 @@ JobList::JobList(TVantrelCalc* calculator)
   side->addStretch(1);
   connect(UpButton, &QPushButton::clicked, this, [this] { MoveJoint(-1); });
   connect(DownButton, &QPushButton::clicked, this, [this] { MoveJoint(+1); });
-  connect(UndoButton, &QPushButton::clicked, undo_, &QUndoStack::undo);
-  connect(RedoButton, &QPushButton::clicked, undo_, &QUndoStack::redo);
+  // Undo and Redo on the platform's keys, anywhere in the window; their text
+  // names the change, and the buttons run them and show it.
+  QUndoStack* undo = UndoStack();
+  UndoAction = undo->createUndoAction(this, tr("Undo"));
+  UndoAction->setObjectName(QStringLiteral("UndoJob"));
+  UndoAction->setShortcuts(QKeySequence::Undo);
+  RedoAction = undo->createRedoAction(this, tr("Redo"));
+  RedoAction->setObjectName(QStringLiteral("RedoJob"));
+  RedoAction->setShortcuts(QKeySequence::Redo);
+  for (auto [action, button] : {std::pair{UndoAction, UndoButton}, std::pair{RedoAction, RedoButton}}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button, [action, button] {
+      button->setEnabled(action->isEnabled());
+      button->setToolTip(action->text());
+    });
+  }
 
   auto* middle = new QHBoxLayout;
   middle->addWidget(table_, 1);
@@ -263,7 +263,7 @@ JobList::JobList(TVantrelCalc* calculator)
   setTabOrder(table_, AddButton);
 
   // Keys: in the table, Delete removes, Alt+Up and Alt+Down move, Ctrl+D
-  // duplicates; anywhere in the window Ctrl+Z and Ctrl+Shift+Z undo and redo.
+  // duplicates.
   struct KeyRow {
     QKeySequence key;
     QWidget* on;
@@ -274,8 +274,6 @@ JobList::JobList(TVantrelCalc* calculator)
       {QKeySequence(Qt::ALT | Qt::Key_Up), table_, [this] { MoveJoint(-1); }},
       {QKeySequence(Qt::ALT | Qt::Key_Down), table_, [this] { MoveJoint(+1); }},
       {QKeySequence(Qt::CTRL | Qt::Key_D), table_, [this] { DuplicateJoint(); }},
-      {QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { undo_->undo(); }},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { undo_->redo(); }},
   };
   for (const KeyRow& key : keys) {
     auto* action = new QAction(key.on);
@@ -291,27 +289,26 @@ JobList::JobList(TVantrelCalc* calculator)
   connect(model_, &QAbstractItemModel::rowsInserted, this, &JobList::UpdateButtons);
   connect(model_, &QAbstractItemModel::rowsRemoved, this, &JobList::UpdateButtons);
   connect(model_, &QAbstractItemModel::modelReset, this, &JobList::UpdateButtons);
-  connect(undo_, &QUndoStack::canUndoChanged, UndoButton, &QWidget::setEnabled);
-  connect(undo_, &QUndoStack::canRedoChanged, RedoButton, &QWidget::setEnabled);
-  connect(undo_, &QUndoStack::indexChanged, this, &JobList::Changed);
-  connect(undo_, &QUndoStack::cleanChanged, this, &JobList::Changed);
-
-  model_->OnRename = [this](int row, const std::string& name) {
-    JobJoint joint = model_->joint(row);
-    joint.name = name;
-    SetJoint(row, joint, tr("Rename"));
-  };
-  model_->OnMove = [this](int from, int to) {
-    undo_->push(new JobCommand(
-        tr("Move"),
-        [this, from, to] {
-          model_->MoveJoint(from, to);
-          SelectRow(to);
-        },
-        [this, from, to] {
-          model_->MoveJoint(to, from);
-          SelectRow(from);
-        }));
+  connect(document_, &JobDocument::changed, this, &JobList::Shown);
+  connect(document_, &JobDocument::rowTouched, this, &JobList::SelectRow);
+  connect(document_, &JobDocument::fileUsed, this, &RememberRecentJob);
+  document_->AskSavePath = [this] { return AskSavePath(); };
+  document_->AskLeave = [this](const QString& name) {
+    QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
+                    tr("The job %1 has unsaved changes. Save them?").arg(Quoted(name)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("UnsavedJob"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save:
+        return JobDocument::Leave::Save;
+      case QMessageBox::Discard:
+        return JobDocument::Leave::Discard;
+      default:
+        return JobDocument::Leave::Cancel;
+    }
   };
   connect(model_, &JobModel::titleChanged, this, [this] {
     const QString title = QString::fromStdString(model_->job().title);
@@ -320,18 +317,16 @@ JobList::JobList(TVantrelCalc* calculator)
   });
   connect(model_, &JobModel::lengthsChanged, this, [this] {
     const QSignalBlocker quiet(Lengths);
-    Lengths->setCurrentIndex(LengthIndex(model_->job().lengths));
+    Lengths->setCurrentIndex(ChoiceIndex(kLengthChoices, model_->job().lengths));
   });
-  connect(TitleEdit, &QLineEdit::editingFinished, this, [this] { SetTitle(TitleEdit->text()); });
+  // Every edit of the title is a change of the job as it is typed (the edits of
+  // a word merge), so the recovery copy has it before the field is left.
+  connect(TitleEdit, &QLineEdit::textEdited, this, [this](const QString& text) { SetTitle(text); });
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
-    RememberLengths(kJobLengthsKey, kLengthRows[index].format);
-    SetLengths(kLengthRows[index].format);
+    RememberLengths(kJobLengthsKey, kLengthChoices[index].format);
+    SetLengths(kLengthChoices[index].format);
   });
-
-  recoveryTimer_.setSingleShot(true);
-  recoveryTimer_.setInterval(kRecoveryDelayMs);
-  connect(&recoveryTimer_, &QTimer::timeout, this, &JobList::WriteRecoveryNow);
 
   calculator_->installEventFilter(this);
 
@@ -339,23 +334,16 @@ JobList::JobList(TVantrelCalc* calculator)
   Job job;
   job.lengths = RememberedLengths(kJobLengthsKey);
   model_->SetJob(std::move(job));
-  UpdateTitle();
-  UpdateButtons();
+  Shown();
 }
 
-JobList::~JobList() {
-  calculator_->removeEventFilter(this);
-  FlushRecovery();
-}
-
-bool JobList::Unsaved() const { return !undo_->isClean(); }
+JobList::~JobList() { calculator_->removeEventFilter(this); }
 
 bool JobList::eventFilter(QObject* watched, QEvent* event) {
   if (watched == calculator_) {
     if (event->type() == QEvent::WindowActivate && !offered_) {
-      offered_ = true;
       // After the window's own first activation has run.
-      QTimer::singleShot(0, this, [this] { OfferRecovery(); });
+      QTimer::singleShot(0, this, [this] { OfferRecoveryOnce(); });
     } else if (event->type() == QEvent::Close) {
       if (!MayEnd()) {
         event->ignore();
@@ -383,15 +371,17 @@ void JobList::UpdateButtons() {
     b->setEnabled(one);
   UpButton->setEnabled(one && CurrentRow() > 0);
   DownButton->setEnabled(one && CurrentRow() < model_->count() - 1);
-  UndoButton->setEnabled(undo_->canUndo());
-  RedoButton->setEnabled(undo_->canRedo());
+  UndoButton->setEnabled(UndoAction->isEnabled());
+  RedoButton->setEnabled(RedoAction->isEnabled());
+}
+
+void JobList::Shown() {
+  UpdateTitle();
+  UpdateButtons();
 }
 
 void JobList::UpdateTitle() {
-  QString name = QString::fromStdString(model_->job().title);
-  if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).fileName();
-  if (name.isEmpty()) name = tr("Untitled job");
-  setWindowTitle(tr("%1[*] - Job list").arg(name));
+  setWindowTitle(tr("%1[*] - Job list").arg(document_->DisplayName()));
   setWindowModified(Unsaved());
 }
 
@@ -400,12 +390,12 @@ void JobList::UpdateTitle() {
 bool JobList::CalculatorTexts(JobJoint& joint) {
   // As Print does: the field being edited gets its check first, and the joint
   // is the one the results now come from.
-  if (!calculator_->CheckAndRecalculate(calculator_->ActiveField())) return false;
-  const auto fields = calculator_->Fields();
-  joint.A = fields[0]->text().toStdString();
-  joint.b = fields[1]->text().toStdString();
-  joint.a1 = fields[2]->text().toStdString();
-  joint.a2 = fields[3]->text().toStdString();
+  std::array<QString, kInputCount> texts;
+  if (!calculator_->CheckedTexts(texts)) return false;
+  joint.A = texts[0].toStdString();
+  joint.b = texts[1].toStdString();
+  joint.a1 = texts[2].toStdString();
+  joint.a2 = texts[3].toStdString();
   return true;
 }
 
@@ -429,32 +419,10 @@ void JobList::AddJoint() {
   InsertJoint(row, joint);
 }
 
-void JobList::InsertJoint(int row, const JobJoint& joint) {
-  undo_->push(new JobCommand(
-      tr("Add"),
-      [this, row, joint] {
-        model_->InsertJoints(row, {joint});
-        SelectRow(row);
-      },
-      [this, row] {
-        model_->RemoveJoints(row, 1);
-        SelectRow(std::min(row, model_->count() - 1));
-      }));
-}
+void JobList::InsertJoint(int row, const JobJoint& joint) { document_->InsertJoint(row, joint); }
 
 void JobList::SetJoint(int row, const JobJoint& joint, const QString& what) {
-  const JobJoint before = model_->joint(row);
-  if (before == joint) return;
-  undo_->push(new JobCommand(
-      what,
-      [this, row, joint] {
-        model_->SetJoint(row, joint);
-        SelectRow(row);
-      },
-      [this, row, before] {
-        model_->SetJoint(row, before);
-        SelectRow(row);
-      }));
+  document_->SetJoint(row, joint, what);
 }
 
 void JobList::ReplaceJoint() {
@@ -469,29 +437,15 @@ void JobList::OpenInCalculator() {
   const int row = CurrentRow();
   if (row < 0) return;
   const JobJoint joint = model_->joint(row);
-  const auto texts = joint.Texts();
-  const auto fields = calculator_->Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    fields[i]->setText(QString::fromUtf8(texts[i].data(), qsizetype(texts[i].size())));
   calculator_->raise();
   calculator_->activateWindow();
-  calculator_->Recalculate();
+  calculator_->ShowTexts(joint.Texts());
 }
 
 void JobList::RemoveJoint() {
   const int row = CurrentRow();
   if (row < 0) return;
-  const JobJoint joint = model_->joint(row);
-  undo_->push(new JobCommand(
-      tr("Remove"),
-      [this, row] {
-        model_->RemoveJoints(row, 1);
-        SelectRow(std::min(row, model_->count() - 1));
-      },
-      [this, row, joint] {
-        model_->InsertJoints(row, {joint});
-        SelectRow(row);
-      }));
+  document_->RemoveJoint(row);
 }
 
 void JobList::DuplicateJoint() {
@@ -504,7 +458,7 @@ void JobList::MoveJoint(int by) {
   const int row = CurrentRow();
   const int to = row + by;
   if (row < 0 || to < 0 || to >= model_->count()) return;
-  model_->OnMove(row, to);
+  document_->MoveJoint(row, to);
 }
 
 void JobList::RenameJoint() {
@@ -524,120 +478,29 @@ void JobList::EditNote() {
   if (!AskText(tr("Note"), tr("Note for %1:").arg(Quoted(QString::fromStdString(joint.name))), note, true))
     return;
   if (std::size_t(note.toStdU32String().size()) > kMaxJointNoteLength) {
-    ShowMessage(tr("A note holds at most 2,000 characters."));
+    ShowMessage(tr("A note holds at most %1 characters.")
+                    .arg(QString::fromStdString(jobtext::WithThousands(kMaxJointNoteLength))));
     return;
   }
   joint.note = note.toStdString();
   SetJoint(row, joint, tr("Note"));
 }
 
-void JobList::SetTitle(const QString& title) {
-  const std::string after = OneLineName(title).left(int(kMaxJobTitleLength)).toStdString();
-  const std::string before = model_->job().title;
-  if (after == before) return;
-  undo_->push(new JobCommand(
-      tr("Title"), [this, after] { model_->SetTitle(after); }, [this, before] { model_->SetTitle(before); }));
-}
+void JobList::SetTitle(const QString& title) { document_->SetTitle(title); }
 
-void JobList::SetLengths(LengthFormat lengths) {
-  const LengthFormat before = model_->job().lengths;
-  if (lengths == before) return;
-  undo_->push(new JobCommand(
-      tr("Lengths"), [this, lengths] { model_->SetLengths(lengths); },
-      [this, before] { model_->SetLengths(before); }));
-}
+void JobList::SetLengths(LengthFormat lengths) { document_->SetLengths(lengths); }
 
 // --- The job's file and its recovery copy ----------------------------------------
 
-void JobList::ShowJob(Job job, const QString& path, bool saved) {
-  showing_ = true;
-  recoveryTimer_.stop();
-  model_->SetJob(std::move(job));
-  path_ = path;
-  undo_->clear();
-  if (saved)
-    RemoveRecovery();
-  else
-    undo_->resetClean();
-  showing_ = false;
-  Changed();
-  if (model_->count() > 0) SelectRow(0);
-  UpdateButtons();
-}
+bool JobList::AskToLeave() { return document_->AskToLeave(); }
 
-void JobList::Changed() {
-  if (showing_) return;
-  UpdateTitle();
-  UpdateButtons();
-  if (Unsaved()) {
-    recoveryTimer_.start();
-  } else {
-    recoveryTimer_.stop();
-    RemoveRecovery();
-  }
-}
+bool JobList::MayEnd() { return document_->MayEnd(); }
 
-void JobList::WriteRecoveryNow() {
-  if (!Unsaved()) return;
-  const JobSaveResult result = WriteRecovery(model_->job(), path_.toStdString());
-  if (result.ok) {
-    recoveryError_.clear();
-    return;
-  }
-  // Told once, not after every change while it lasts.
-  const QString message = QString::fromStdString(result.message);
-  if (message == recoveryError_) return;
-  recoveryError_ = message;
-  // On the way out (the window going with the application) there is no one to tell.
-  if (Application) Application->ShowErrorBox(message);
+void JobList::OfferRecoveryOnce() {
+  if (offered_) return;
+  offered_ = true;
+  OfferRecovery();
 }
-
-void JobList::FlushRecovery() {
-  if (!recoveryTimer_.isActive()) return;
-  recoveryTimer_.stop();
-  WriteRecoveryNow();
-}
-
-bool JobList::AskToLeave() {
-  if (!Unsaved()) return true;
-  QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
-                  tr("The job %1 has unsaved changes. Save them?")
-                      .arg(Quoted(windowTitle().section(QStringLiteral("[*]"), 0, 0))),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                  isVisible() ? this : nullptr);
-  box.setObjectName(QStringLiteral("UnsavedJob"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.setEscapeButton(QMessageBox::Cancel);
-  switch (box.exec()) {
-    case QMessageBox::Save:
-      return SaveJob();
-    case QMessageBox::Discard:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool JobList::MayEnd() {
-  // An end signal asks nothing: the recovery copy keeps the job.
-  if (endSignalled_) {
-    FlushRecovery();
-    if (Unsaved()) WriteRecoveryNow();
-    return true;
-  }
-  if (!AskToLeave()) return false;
-  if (Unsaved()) {
-    // Discarded: nothing to recover.
-    showing_ = true;
-    recoveryTimer_.stop();
-    undo_->clear();
-    showing_ = false;
-    RemoveRecovery();
-  }
-  return true;
-}
-
-void JobList::EndSignalled(bool signalled) { endSignalled_ = signalled; }
 
 void JobList::OfferRecovery() {
   const RecoveredJob found = ReadRecovery();
@@ -682,7 +545,8 @@ void JobList::OfferRecovery() {
   box.setEscapeButton(discard);
   box.exec();
   if (box.clickedButton() == restore) {
-    ShowJob(job, QString::fromStdString(found.jobPath), false);
+    document_->Restore(job, QString::fromStdString(found.jobPath));
+    if (model_->count() > 0) SelectRow(0);
     ShowList();
   } else {
     if (box.clickedButton() == discard) RemoveRecovery();
@@ -693,9 +557,7 @@ void JobList::OfferRecovery() {
 
 void JobList::NewJob() {
   if (!AskToLeave()) return;
-  Job job;
-  job.lengths = RememberedLengths(kJobLengthsKey);
-  ShowJob(std::move(job), QString(), true);
+  document_->New(RememberedLengths(kJobLengthsKey));
   ShowList();
 }
 
@@ -704,58 +566,24 @@ void JobList::OpenJobAsk() {
   const QString path = AskOpenPath();
   if (path.isEmpty()) return;
   // Asked already.
-  const JobReadResult read = ReadJobFile(QFileInfo(path).absoluteFilePath().toStdString());
-  if (!read.ok) {
-    Application->ShowErrorBox(QString::fromStdString(read.message));
-    return;
-  }
-  ShowJob(read.job, QFileInfo(path).absoluteFilePath(), true);
-  Remember(path_);
+  if (!document_->Open(path)) return;
+  if (model_->count() > 0) SelectRow(0);
   ShowList();
 }
 
 bool JobList::OpenJob(const QString& path) {
   if (!AskToLeave()) return false;
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  const JobReadResult read = ReadJobFile(absolute.toStdString());
-  if (!read.ok) {
-    Application->ShowErrorBox(QString::fromStdString(read.message));
-    return false;
-  }
-  ShowJob(read.job, absolute, true);
-  Remember(absolute);
+  if (!document_->Open(path)) return false;
+  if (model_->count() > 0) SelectRow(0);
   ShowList();
   return true;
 }
 
-bool JobList::SaveJob() {
-  if (path_.isEmpty()) return SaveJobAs();
-  return SaveJobTo(path_);
-}
+bool JobList::SaveJob() { return document_->Save(); }
 
-bool JobList::SaveJobAs() {
-  const QString path = AskSavePath();
-  if (path.isEmpty()) return false;
-  return SaveJobTo(path);
-}
+bool JobList::SaveJobAs() { return document_->SaveAs(); }
 
-bool JobList::SaveJobTo(const QString& path) {
-  // A title being typed belongs to the job saved.
-  SetTitle(TitleEdit->text());
-  const QString absolute = QFileInfo(path).absoluteFilePath();
-  const JobSaveResult saved = SaveJobFile(absolute.toStdString(), model_->job());
-  if (!saved.ok) {
-    Application->ShowErrorBox(QString::fromStdString(saved.message));
-    return false;
-  }
-  path_ = absolute;
-  recoveryTimer_.stop();
-  undo_->setClean();
-  RemoveRecovery();
-  Remember(absolute);
-  UpdateTitle();
-  return true;
-}
+bool JobList::SaveJobTo(const QString& path) { return document_->SaveTo(path); }
 
 void JobList::ShowList() {
   if (!isVisible()) {
@@ -768,152 +596,34 @@ void JobList::ShowList() {
   activateWindow();
 }
 
-// --- The File menu --------------------------------------------------------------
-
-QStringList JobList::RecentJobs() {
-  return RememberedSettings().value(QLatin1String(kRecentJobsKey)).toStringList();
-}
-
-void JobList::Remember(const QString& path) {
-  QStringList recent = RecentJobs();
-  recent.removeAll(path);
-  recent.prepend(path);
-  while (recent.size() > kRecentCount) recent.removeLast();
-  RememberedSettings().setValue(QLatin1String(kRecentJobsKey), recent);
-}
-
-void JobList::FillRecentMenu() {
-  RecentMenu->clear();
-  const QStringList recent = RecentJobs();
-  if (recent.isEmpty()) {
-    RecentMenu->addAction(tr("No recent jobs"))->setEnabled(false);
-    return;
-  }
-  for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent[i];
-    QString name = QFileInfo(path).fileName();
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* action = RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-    action->setToolTip(path);
-    action->setStatusTip(path);
-    connect(action, &QAction::triggered, this, [this, path] { Application->Handle([&] { OpenJob(path); }); });
-  }
-}
-
-void JobList::AddMenuItems(QMenu* menu, QAction* before) {
-  // The job items stand between Cut sheet.. and Exit; every item of the menu
-  // takes its accelerator by the menu's rule, in the menu's order.
-  QStringList captions;
-  int mine = 0;
-  for (QAction* a : menu->actions()) {
-    if (a == before) break;
-    QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
-    caption.remove(QLatin1Char('&'));
-    captions << caption;
-    ++mine;
-  }
-  const QStringList jobCaptions = {QStringLiteral("-"),     tr("New job"),       tr("Open job.."),
-                                   tr("Recent jobs"),       tr("Save job"),      tr("Save job as.."),
-                                   QStringLiteral("-"),     tr("Print job.."),   tr("Export.."),
-                                   tr("Import cut list.."), QStringLiteral("-"), tr("Job list..")};
-  // The items after the job items keep the letters they have: theirs are
-  // taken before the job items choose.
-  QStringList after;
-  bool reached = false;
-  for (QAction* a : menu->actions()) {
-    reached = reached || a == before;
-    if (!reached || a->isSeparator()) continue;
-    QString caption = a->text();
-    caption.remove(QLatin1Char('&'));
-    after << caption;
-  }
-  const QStringList texts = AssignAccelerators(captions + after + jobCaptions).mid(mine + after.size());
-
-  menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator1"));
-  struct ItemRow {
-    QAction* JobList::*action;
-    const char* name;
-    int text;
-    QKeySequence key;
-    std::function<void()> run;
-  };
-  const ItemRow items[] = {
-      {&JobList::NewJobAction, "NewJob1", 1, QKeySequence(), [this] { NewJob(); }},
-      {&JobList::OpenJobAction, "OpenJob1", 2, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenJobAsk(); }},
-      {&JobList::SaveJobAction, "SaveJob1", 4, QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); }},
-      {&JobList::SaveJobAsAction, "SaveJobAs1", 5, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-       [this] { SaveJobAs(); }},
-      {&JobList::PrintJobAction, "PrintJob1", 7, QKeySequence(), [this] { PrintJobAsk(); }},
-      {&JobList::ExportAction, "ExportJob1", 8, QKeySequence(), [this] { ExportJob(); }},
-      {&JobList::ImportAction, "ImportCutList1", 9, QKeySequence(), [this] { ImportCutList(); }},
-      {&JobList::JobListAction, "JobList1", 11, QKeySequence(), [this] { ShowList(); }},
-  };
-  for (const ItemRow& item : items) {
-    if (item.text == 4) {
-      RecentMenu = new QMenu(texts[3], menu);
-      RecentMenu->setObjectName(QStringLiteral("RecentJobs1"));
-      RecentMenu->menuAction()->setObjectName(QStringLiteral("RecentJobs1"));
-      menu->insertMenu(before, RecentMenu);
-      connect(RecentMenu, &QMenu::aboutToShow, this, &JobList::FillRecentMenu);
-      FillRecentMenu();
-    }
-    if (item.text == 7) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator2"));
-    if (item.text == 11) menu->insertSeparator(before)->setObjectName(QStringLiteral("JobSeparator3"));
-    auto* action = new QAction(texts[item.text], menu);
-    action->setObjectName(QLatin1String(item.name));
-    action->setShortcut(item.key);
-    menu->insertAction(before, action);
-    this->*item.action = action;
-    connect(action, &QAction::triggered, this, [run = item.run] { Application->Handle([&] { run(); }); });
-  }
-  // The file keys work in the job list too.
-  for (QAction* a : {OpenJobAction, SaveJobAction, SaveJobAsAction}) addAction(a);
-}
+QStringList JobList::RecentJobs() { return ::RecentJobs(); }
 
 void JobList::PrintJobAsk() {
-  // The job as it stands, with a title being typed.
-  SetTitle(TitleEdit->text());
-  TPrintDialog& print = *calculator_->PrintDialog;
-  if (!print.Loaded()) {
-    Application->ShowErrorBox(print.UnavailableMessage());
-    return;
-  }
-  if (!print.PrinterAvailable()) {
-    Application->ShowErrorBox(tr("There is no default printer currently selected."));
-    return;
-  }
-  const QMessageBox::StandardButton sheets =
-      QMessageBox::question(this, tr("Print job"), tr("Print a cut sheet for each joint after the table?"),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-  if (sheets == QMessageBox::Cancel) return;
-  if (!print.Execute()) return;
-  QString error;
-  if (!PrintJob(model_->job(), print.StartDocument(tr("Cut list")), sheets == QMessageBox::Yes, &error))
-    Application->ShowErrorBox(error.isEmpty() ? tr("Printer selected is not valid.") : error);
+  bool sheets = false;
+  PrintThroughDialog(
+      calculator_->Printer(), tr("Cut list"),
+      [this, &sheets](QPagedPaintDevice& printer, QString& error) {
+        return PrintJob(model_->job(), printer, sheets, &error);
+      },
+      [this, &sheets] {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("Print job"), tr("Print a cut sheet for each joint after the table?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        sheets = answer == QMessageBox::Yes;
+        return answer != QMessageBox::Cancel;
+      });
 }
 
 void JobList::ExportJob() {
-  SetTitle(TitleEdit->text());
   const QString path = AskExportPath ? AskExportPath() : QString();
   if (path.isEmpty()) return;
-  const std::string file = QFile::encodeName(path).toStdString();
-  const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file));
-  const FileWriteResult written = WriteFileAtomically(file, table);
-  if (!written.ok)
-    Application->ShowErrorBox(
-        tr("Cannot export to \"%1\": %2.").arg(path, QString::fromStdString(written.error)));
+  document_->Export(path);
 }
 
 void JobList::ImportCutList() {
   const QString path = AskImportPath ? AskImportPath() : QString();
   if (path.isEmpty()) return;
-  const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString());
-  if (read.ok) {
-    // One step to undo: the joints are added in the file's order after the last.
-    undo_->beginMacro(tr("Import cut list"));
-    for (const JobJoint& joint : read.joints) InsertJoint(model_->count(), joint);
-    undo_->endMacro();
-    ShowList();
-  }
-  if (!read.message.empty()) ShowWarning(QString::fromStdString(read.message));
+  const int before = UndoStack()->index();
+  document_->Import(path);
+  if (UndoStack()->index() != before) ShowList();
 }

@@ -1,25 +1,17 @@
-// The job list: the window beside the main window that keeps the joints of one
-// job, and the job's file commands in the main window's File menu.
-//
-// The job is the model's; every change goes through the undo stack, so each one
-// can be undone and the stack's clean state says whether the job is saved.
-// After every change a job with unsaved changes is written as the recovery copy
-// (soon after, so a burst of changes writes once); saving or discarding the job
-// removes it. A start that finds a copy offers it back.
-//
-// Ending with unsaved changes asks Save / Discard / Cancel; an end signal asks
-// nothing and leaves the job in the recovery copy.
+// The job list: the window beside the main window that shows one job document
+// (JobDocument) and hands it the user's changes; the boxes the document asks
+// with; the recovery offer at the first activation.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include "calc/CutSheet.h"
 #include "job/Job.h"
+#include "ui/JobDocument.h"
 
 class QAction;
 class QComboBox;
@@ -39,12 +31,16 @@ class JobList : public QWidget {
   explicit JobList(TVantrelCalc* calculator);
   ~JobList() override;
 
-  JobModel* Model() const { return model_; }
-  QUndoStack* UndoStack() const { return undo_; }
+  JobDocument* Document() const { return document_; }
+  JobModel* Model() const { return document_->Model(); }
+  QUndoStack* UndoStack() const { return document_->UndoStack(); }
   QTableView* Table() const { return table_; }
   // The job's own file, "" for a job never saved.
-  const QString& Path() const { return path_; }
-  bool Unsaved() const;
+  const QString& Path() const { return document_->Path(); }
+  bool Unsaved() const { return document_->Unsaved(); }
+  // Undo and Redo, named by the change they take back or do again.
+  QAction* UndoAction = nullptr;
+  QAction* RedoAction = nullptr;
 
   // Asks about unsaved changes first (Save / Discard / Cancel), then reads the
   // job at `path` and shows it in the list, which comes to the front. False
@@ -82,15 +78,17 @@ class JobList : public QWidget {
   // The main window is closing: true when it may. An end signal before it
   // makes it ask nothing.
   bool MayEnd();
-  static void EndSignalled(bool signalled = true);
+  static void EndSignalled(bool signalled = true) { JobDocument::EndSignalled(signalled); }
 
   // A recovery copy found at start: Restore or Discard.
   void OfferRecovery();
+  // The recovery offer, made once: at the first activation, or before a job
+  // named on the command line is opened, whichever comes first.
+  void OfferRecoveryOnce();
   // Writes the recovery copy now when a write is waiting.
-  void FlushRecovery();
+  void FlushRecovery() { document_->FlushRecovery(); }
 
-  // The File menu's job items, added to `menu` before `before`.
-  void AddMenuItems(QMenu* menu, QAction* before);
+  // The File menu's job items (ui/JobMenu).
   QAction* NewJobAction = nullptr;
   QAction* OpenJobAction = nullptr;
   QAction* SaveJobAction = nullptr;
@@ -143,25 +141,16 @@ class JobList : public QWidget {
   // The four field texts of the calculator after its check and recalculation,
   // or false when it refused them.
   bool CalculatorTexts(JobJoint& joint);
-  void ShowJob(Job job, const QString& path, bool saved);
-  void Changed();
-  void WriteRecoveryNow();
+  void Shown();
   void UpdateTitle();
   void UpdateButtons();
-  void Remember(const QString& path);
-  void FillRecentMenu();
   QString OfferedName() const;
 
   TVantrelCalc* calculator_;
+  JobDocument* document_;
   JobModel* model_;
-  QUndoStack* undo_;
   QTableView* table_;
-  QString path_;
-  QTimer recoveryTimer_;
-  bool showing_ = false;   // a job is being put in place: no change to record
-  bool offered_ = false;   // the recovery offer has been made
-  QString recoveryError_;  // the last failure to write the recovery copy, told once
-  static bool endSignalled_;
+  bool offered_ = false;  // the recovery offer has been made
 };
 
 // Adds the job items to the main window's File menu and makes its job list;

@@ -9,6 +9,8 @@
 #include <QMimeData>
 
 #include "calc/JointSheet.h"
+#include "job/JobText.h"
+#include "job/JointRow.h"
 #include "platform/qt/Language.h"
 
 namespace {
@@ -45,8 +47,14 @@ QString OneLineName(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (const QChar c : text)
-    if (c.unicode() >= 0x20 && c.unicode() != 0x7f) out += c;
+    if (!jobtext::IsControl(c.unicode())) out += c;
   return out;
+}
+
+QValidator::State OneLineValidator::validate(QString& input, int&) const {
+  for (const QChar c : input)
+    if (jobtext::IsControl(c.unicode())) return Invalid;
+  return Acceptable;
 }
 
 JobModel::JobModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -118,15 +126,11 @@ const JobModel::Cells& JobModel::CellsOf(int row) const {
   auto& slot = cells_[std::size_t(row)];
   if (!slot) {
     slot = std::make_unique<Cells>();
-    const JobJoint& j = joint(row);
-    const JointSheet sheet = SheetFromTexts(j.Texts());
-    for (std::size_t i = 0; i < kInputCount; ++i) slot->figures[i] = Text(sheet.texts[i]);
-    if (sheet.computed) {
-      for (std::size_t i = kInputCount; i < kFigureCount; ++i)
-        slot->figures[i] = vantrel::LocalFigure(FigureText(sheet, kFigures[i].figure, job_.lengths));
-    } else {
-      slot->message = Text(sheet.message);
-    }
+    const JointRow cells = JointRowOf(joint(row), job_.lengths);
+    for (std::size_t i = 0; i < kInputCount; ++i) slot->figures[i] = Text(cells.cells[i]);
+    for (std::size_t i = kInputCount; i < kFigureCount; ++i)
+      slot->figures[i] = vantrel::LocalFigure(cells.cells[i]);
+    slot->message = Text(cells.message);
   }
   return *slot;
 }

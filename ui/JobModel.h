@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QValidator>
 
 #include "calc/Figures.h"
 #include "job/Job.h"
@@ -72,6 +73,9 @@ class JobModel : public QAbstractTableModel {
  signals:
   void titleChanged();
   void lengthsChanged();
+  // The joint an undo command has just changed, moved or put back (for the
+  // views to make current).
+  void jointTouched(int row);
 
  private:
   // A joint's figure texts, made when first shown and dropped when the joint
@@ -92,3 +96,10 @@ QString FigureHead(const FigureRow& figure);
 
 // A name as one line: control characters (TAB, line breaks, DEL, ...) go.
 QString OneLineName(const QString& text);
+
+// The editor's side of the same rule: a text with a control character is not taken.
+class OneLineValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& position) const override;
+};

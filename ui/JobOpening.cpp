@@ -3,11 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QFile>
+#include <utility>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include "VantrelIdentity.h"
+#include "guard/FileHandOver.h"
+#include "guard/UKtvWinAppInstallMutex.h"
+#include "guard/UtvSysDeclars.h"
 #include "job/JobFile.h"
 #include "platform/qt/Application.h"
 #include "ui/JobList.h"
+#include "ui/JobModel.h"
 #include "ui/VantrelMain.h"
 
 namespace {
@@ -15,7 +24,7 @@ namespace {
 void TraceJobShown(const QString& path) {
   if (!std::getenv("VANTREL_TEST_TRACE") || !VantrelCalc) return;
   QString line = QStringLiteral("vantrel: job shown: ") + path;
-  for (const TEdit* field : VantrelCalc->Fields()) line += QLatin1Char('\t') + field->text();
+  for (const QString& text : VantrelCalc->FieldTexts()) line += QLatin1Char('\t') + text;
   std::fprintf(stderr, "%s\n", line.toUtf8().constData());
   std::fflush(stderr);
 }
@@ -24,26 +33,51 @@ void TraceJobShown(const QString& path) {
 
 void OpenJobFile(const QString& absolutePath) {
   if (!VantrelCalc) return;
-  // The job list asks about its own unsaved changes first, then reads the
-  // file and says why when it cannot; nothing changes then.
   JobList* list = JobListOf(VantrelCalc);
+  Job job;
   if (list) {
+    // A recovery copy is offered before anything is opened over it; then the
+    // list asks about its own unsaved changes, reads the file and says why
+    // when it cannot; nothing changes then.
+    list->OfferRecoveryOnce();
     if (!list->OpenJob(absolutePath)) return;
+    job = list->Model()->job();
   } else {
-    const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+    JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
     if (!read.ok) {
       ShowWarning(QString::fromStdString(read.message));
       return;
     }
+    job = std::move(read.job);
   }
   // The job's first joint goes into the fields, as typed, and is recalculated.
-  const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
-  if (read.ok && !read.job.joints.empty()) {
-    const auto texts = read.job.joints.front().Texts();
-    const auto fields = VantrelCalc->Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      fields[i]->setText(QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size())));
-    Application->Handle([] { VantrelCalc->Recalculate(); });
+  if (!job.joints.empty()) {
+    const auto texts = job.joints.front().Texts();
+    Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
   }
   TraceJobShown(absolutePath);
+}
+
+void QueueJobOpening(const QString& absolutePath) {
+  QTimer::singleShot(0, qApp, [absolutePath] { OpenJobFile(absolutePath); });
+}
+
+std::int64_t TakeJobHandedOver(std::uint64_t length, std::string_view path) {
+  return vantrel::guard::TakeHandedFile(length, path, [](const std::string& checked) {
+    if (!Application || Application->Terminated()) return false;
+    QueueJobOpening(QFile::decodeName(QByteArray::fromStdString(checked)));
+    return true;
+  });
+}
+
+void HandJobToRunningCopy(const QString& absolutePath) {
+  using namespace vantrel::guard;
+  const std::string path = QFile::encodeName(absolutePath).toStdString();
+  if (const std::string problem = HandedFileProblem(path); !problem.empty()) {
+    std::fprintf(stderr, "vantrel: cannot open job \"%s\": %s\n", path.c_str(), problem.c_str());
+    StartExitCode = 1;
+  } else if (HandFileToRunningCopy(kApplicationIdentifier, path) != HandOverResult::Taken) {
+    std::fprintf(stderr, "vantrel: the running copy did not take the job \"%s\"\n", path.c_str());
+    StartExitCode = 1;
+  }
 }

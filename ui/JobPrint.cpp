@@ -1,5 +1,7 @@
 #include "ui/JobPrint.h"
 
+#include "job/JointRow.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -26,7 +28,7 @@ constexpr double kSmallestPoints = 5;
 constexpr double kNameMaxMm = 55;  // a longer name wraps in its cell
 
 // The page's own words, in the language.
-QString Say(const char* text) { return QCoreApplication::translate("JobPrint", text); }
+QString PrintedText(const char* text) { return QCoreApplication::translate("JobPrint", text); }
 
 QFont PrintFont(double points, int style = Regular) {
   QFont font = Arial(12, style);
@@ -85,16 +87,13 @@ void JobPrinter::MakeRows() {
   for (const JobJoint& joint : job_.joints) {
     TableRow row;
     row.name = QString::fromStdString(joint.name);
-    JointSheet sheet = SheetFromTexts(joint.Texts());
-    const auto texts = joint.Texts();
-    for (std::size_t i = 0; i < kInputCount; ++i) row.cells[i] = QString::fromUtf8(texts[i]);
-    row.computed = sheet.computed;
-    if (sheet.computed) {
-      for (std::size_t i = kInputCount; i < kFigureCount; ++i)
-        row.cells[i] = vantrel::LocalFigure(FigureText(sheet, kFigures[i].figure, job_.lengths));
-    } else {
-      row.message = QString::fromStdString(sheet.message);
-    }
+    JointSheet sheet;
+    const JointRow cells = JointRowOf(joint, job_.lengths, SlopeFormat::Degrees, &sheet);
+    for (std::size_t i = 0; i < kInputCount; ++i) row.cells[i] = QString::fromStdString(cells.cells[i]);
+    for (std::size_t i = kInputCount; i < kFigureCount; ++i)
+      row.cells[i] = vantrel::LocalFigure(cells.cells[i]);
+    row.computed = cells.computed;
+    row.message = QString::fromStdString(cells.message);
     rows_.push_back(std::move(row));
     sheets_.push_back(std::move(sheet));
   }
@@ -105,7 +104,7 @@ Layout JobPrinter::Measure(double points) const {
   layout.points = points;
   const QFontMetricsF body(PrintFont(points), &printer_);
   const QFontMetricsF head(PrintFont(points, Bold), &printer_);
-  double name = head.horizontalAdvance(Say(QT_TRANSLATE_NOOP("JobPrint", "Name")));
+  double name = head.horizontalAdvance(PrintedText(QT_TRANSLATE_NOOP("JobPrint", "Name")));
   for (const TableRow& row : rows_) name = std::max(name, body.horizontalAdvance(row.name));
   layout.widths.push_back(std::min(name, Mm(kNameMaxMm)) + 2 * Pad());
   for (std::size_t i = 0; i < kFigureCount; ++i) {
@@ -153,10 +152,10 @@ double JobPrinter::Heading(int page, int pages) {
   const QFontMetricsF title(titleFont, &printer_);
   const QFontMetricsF body(bodyFont, &printer_);
   double y = page_.top();
-  const QString pageText = Say(QT_TRANSLATE_NOOP("JobPrint", "page %1 of %2")).arg(page).arg(pages);
+  const QString pageText = PrintedText(QT_TRANSLATE_NOOP("JobPrint", "page %1 of %2")).arg(page).arg(pages);
   const double pageWidth = body.horizontalAdvance(pageText) + Mm(2);
   painter_.setFont(titleFont);
-  const QString heading = job_.title.empty() ? Say(QT_TRANSLATE_NOOP("JobPrint", "Cut list"))
+  const QString heading = job_.title.empty() ? PrintedText(QT_TRANSLATE_NOOP("JobPrint", "Cut list"))
                                              : QString::fromStdString(job_.title);
   painter_.drawText(QRectF(page_.left(), y, page_.width() - pageWidth, title.height()),
                     int(Qt::AlignLeft | Qt::AlignVCenter),
@@ -166,7 +165,7 @@ double JobPrinter::Heading(int page, int pages) {
                     int(Qt::AlignRight | Qt::AlignVCenter), pageText);
   y += title.height();
   const QString line =
-      Say(QT_TRANSLATE_NOOP("JobPrint", "Date: %1    Lengths: %2    Joints: %3"))
+      PrintedText(QT_TRANSLATE_NOOP("JobPrint", "Date: %1    Lengths: %2    Joints: %3"))
           .arg(date_, LengthChoiceCaption(job_.lengths), QString::number(job_.joints.size()));
   painter_.drawText(QRectF(page_.left(), y, page_.width(), body.height()),
                     int(Qt::AlignLeft | Qt::AlignVCenter), line);
@@ -181,7 +180,7 @@ double JobPrinter::ColumnHeads(double y) {
   painter_.setFont(font);
   double x = page_.left();
   for (std::size_t i = 0; i < layout_.widths.size(); ++i) {
-    const QString text = i == 0 ? Say("Name") : FigureHead(kFigures[i - 1]);
+    const QString text = i == 0 ? PrintedText("Name") : FigureHead(kFigures[i - 1]);
     const Qt::Alignment align = i <= kInputCount ? Qt::AlignLeft : Qt::AlignRight;
     painter_.drawText(QRectF(x + Pad(), y, layout_.widths[i] - 2 * Pad(), metrics.height()),
                       int(align | Qt::AlignVCenter), text);
@@ -250,7 +249,7 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
   RowHeights();
 
   if (!painter_.begin(&printer_)) {
-    if (error) *error = Say(QT_TRANSLATE_NOOP("JobPrint", "The printer cannot be written to."));
+    if (error) *error = PrintedText(QT_TRANSLATE_NOOP("JobPrint", "The printer cannot be written to."));
     return false;
   }
   // The room for rows below the heading and the column heads, as drawn.
@@ -274,7 +273,7 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
     if (rows_.empty()) {
       painter_.setFont(PrintFont(layout_.points));
       painter_.drawText(QRectF(page_.left(), y + Mm(1), page_.width(), body.height()), int(Qt::AlignLeft),
-                        Say(QT_TRANSLATE_NOOP("JobPrint", "The job holds no joints.")));
+                        PrintedText(QT_TRANSLATE_NOOP("JobPrint", "The job holds no joints.")));
     }
   }
   if (withSheets) {
@@ -286,7 +285,8 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
       printer_.newPage();
       const double top = Heading(++page, pages) + Mm(2);
       const QRectF rest(page_.left(), top, page_.width(), page_.bottom() - top);
-      DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, screenX, screenY, rows_[i].name);
+      DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, SlopeFormat::Degrees, screenX, screenY,
+                       rows_[i].name);
     }
   }
   painter_.end();

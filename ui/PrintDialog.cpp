@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/qt/Application.h"
 #include "ui/print/PrintSupport.h"
 
 namespace vantrel::print {
@@ -115,4 +116,26 @@ bool TPrintDialog::PrinterAvailable() {
 bool TPrintDialog::Execute() {
   if (OnExecute) return OnExecute(Printer());
   return Support().RunDialog(Printer(), owner_, wholePage_);
+}
+
+void PrintThroughDialog(TPrintDialog& print, const QString& document,
+                        const std::function<bool(QPagedPaintDevice& printer, QString& error)>& draw,
+                        const std::function<bool()>& ask) {
+  // One text of each message, said the same from every window.
+  const auto say = [](const char* text) { return QCoreApplication::translate("TVantrelCalc", text); };
+  if (!print.Loaded()) {
+    Application->ShowErrorBox(print.UnavailableMessage());
+    return;
+  }
+  if (!print.PrinterAvailable()) {
+    Application->ShowErrorBox(
+        say(QT_TRANSLATE_NOOP("TVantrelCalc", "There is no default printer currently selected.")));
+    return;
+  }
+  if (ask && !ask()) return;
+  if (!print.Execute()) return;
+  QString error;
+  if (!draw(print.StartDocument(document), error))
+    Application->ShowErrorBox(
+        error.isEmpty() ? say(QT_TRANSLATE_NOOP("TVantrelCalc", "Printer selected is not valid.")) : error);
 }

@@ -6,9 +6,10 @@
 
 #include <functional>
 
+#include <QString>
+
 class QPagedPaintDevice;
 class QPrinter;
-class QString;
 class QWidget;
 
 namespace vantrel::print {
@@ -65,3 +66,12 @@ class TPrintDialog {
   vantrel::print::TPrintSupport* support_ = nullptr;
   QPrinter* printer_ = nullptr;
 };
+
+// The one way to paper, for every Print: the print module loaded, a printer to
+// be had, then `ask` when given (false stops quietly: the user cancelled), the
+// dialog accepted, the document named `document` started and handed to `draw`.
+// Each failure says why in the central error box; `draw` returns false when the
+// printer cannot be opened, setting `error` when it knows more.
+void PrintThroughDialog(TPrintDialog& print, const QString& document,
+                        const std::function<bool(QPagedPaintDevice& printer, QString& error)>& draw,
+                        const std::function<bool()>& ask = {});

@@ -1,19 +1,25 @@
 #include "ui/Remembered.h"
 
-#include <iterator>
+#include <cstddef>
+
+#include "ui/Choices.h"
 
 namespace {
 
-// How the settings file writes each choice.
-struct LengthKey {
-  LengthFormat format;
-  const char* text;
-};
-constexpr LengthKey kLengthKeys[] = {
-    {LengthFormat::Decimal, "decimal"},
-    {LengthFormat::Inch16, "inch16"},
-    {LengthFormat::Inch32, "inch32"},
-};
+// A choice kept under `key`, the list's first when none was kept (or it is not
+// one this version knows).
+template <typename Format, std::size_t N>
+Format Remembered(const char* key, const ChoiceRow<Format> (&rows)[N]) {
+  const QString value = RememberedSettings().value(QLatin1String(key)).toString();
+  for (const ChoiceRow<Format>& row : rows)
+    if (value == QLatin1String(row.key)) return row.format;
+  return rows[0].format;
+}
+
+template <typename Format, std::size_t N>
+void Remember(const char* key, const ChoiceRow<Format> (&rows)[N], Format format) {
+  RememberedSettings().setValue(QLatin1String(key), QLatin1String(rows[ChoiceIndex(rows, format)].key));
+}
 
 }  // namespace
 
@@ -22,14 +28,7 @@ QSettings RememberedSettings() {
                    QStringLiteral("vantrel"));
 }
 
-LengthFormat RememberedLengths(const char* key) {
-  const QString value = RememberedSettings().value(QLatin1String(key)).toString();
-  for (const LengthKey& row : kLengthKeys)
-    if (value == QLatin1String(row.text)) return row.format;
-  return LengthFormat::Decimal;
-}
-
-void RememberLengths(const char* key, LengthFormat lengths) {
-  for (const LengthKey& row : kLengthKeys)
-    if (row.format == lengths) RememberedSettings().setValue(QLatin1String(key), QLatin1String(row.text));
-}
+LengthFormat RememberedLengths(const char* key) { return Remembered(key, kLengthChoices); }
+void RememberLengths(const char* key, LengthFormat lengths) { Remember(key, kLengthChoices, lengths); }
+SlopeFormat RememberedSlopes(const char* key) { return Remembered(key, kSlopeChoices); }
+void RememberSlopes(const char* key, SlopeFormat slopes) { Remember(key, kSlopeChoices, slopes); }

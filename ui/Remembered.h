@@ -5,9 +5,11 @@
 #include <QSettings>
 
 #include "calc/CutSheet.h"
+#include "calc/Slope.h"
 
 // The keys.
 inline constexpr const char* kCutSheetLengthsKey = "cutsheet/lengths";
+inline constexpr const char* kCutSheetSlopesKey = "cutsheet/slopes";
 inline constexpr const char* kJobLengthsKey = "jobs/lengths";
 inline constexpr const char* kRecentJobsKey = "jobs/recent";
 
@@ -18,3 +20,7 @@ QSettings RememberedSettings();
 // one this version knows).
 LengthFormat RememberedLengths(const char* key);
 void RememberLengths(const char* key, LengthFormat lengths);
+
+// A slopes choice kept under `key`; degrees when none was kept.
+SlopeFormat RememberedSlopes(const char* key);
+void RememberSlopes(const char* key, SlopeFormat slopes);

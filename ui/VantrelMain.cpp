@@ -136,6 +136,7 @@ void FitHeading(QLabel* heading, const QLabel* beside) {
 }  // namespace
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
+  TCutSheet::LoadChoices();  // the cut sheet's choices, as the last run left them
   setWindowTitle(tr("%1 - Vantrel Calculations").arg(QString::fromLatin1(vantrel::ApplicationTitle)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -548,17 +549,8 @@ void TVantrelCalc::Print1Click(QObject*) {
     // The page never shows inputs beside results of other inputs: the field
     // being edited gets its check first, and a refusal prints nothing.
     if (!CheckAndRecalculate(activeField_)) return;
-    if (!PrintDialog->Loaded()) {
-      Application->ShowErrorBox(PrintDialog->UnavailableMessage());
-      return;
-    }
-    if (!PrintDialog->PrinterAvailable()) {
-      Application->ShowErrorBox(tr("There is no default printer currently selected."));
-      return;
-    }
-    if (!PrintDialog->Execute()) return;
-    if (!Print(PrintDialog->StartDocument(QString())))
-      Application->ShowErrorBox(tr("Printer selected is not valid."));
+    PrintThroughDialog(*PrintDialog, QString(),
+                       [this](QPagedPaintDevice& printer, QString&) { return Print(printer); });
   });
 }
 
@@ -579,6 +571,26 @@ bool TVantrelCalc::Print(QPagedPaintDevice& printer) {
   painter.drawPixmap(target, picture);
   painter.end();
   return true;
+}
+
+bool TVantrelCalc::CheckedTexts(std::array<QString, kInputCount>& texts) {
+  if (!CheckAndRecalculate(activeField_)) return false;
+  texts = FieldTexts();
+  return true;
+}
+
+std::array<QString, kInputCount> TVantrelCalc::FieldTexts() const {
+  std::array<QString, kInputCount> texts;
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i]->text();
+  return texts;
+}
+
+void TVantrelCalc::ShowTexts(const std::array<std::string_view, kInputCount>& texts) {
+  const auto fields = Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i]->setText(QString::fromUtf8(texts[i].data(), qsizetype(texts[i].size())));
+  Recalculate();
 }
 
 void TVantrelCalc::CutSheet1Click(QObject*) {

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <memory>
 
 #include <QLabel>
@@ -153,6 +154,18 @@ class TVantrelCalc : public QMainWindow {
   bool CheckAndRecalculate(TEdit* field);
   // The field that has the focus in this window, or had it last.
   TEdit* ActiveField() const { return activeField_; }
+
+  // What other windows ask of the calculator (the job list, a job opened):
+  // the four field texts once checked and recalculated, as Print takes them
+  // (false when refused: the message shown, the focus back in the field);
+  // the texts as they stand; four texts shown and recalculated (a fault is
+  // thrown on); the File menu and the item its job items go before; the printer.
+  bool CheckedTexts(std::array<QString, kInputCount>& texts);
+  std::array<QString, kInputCount> FieldTexts() const;
+  void ShowTexts(const std::array<std::string_view, kInputCount>& texts);
+  QMenu* FileMenu() const { return File1; }
+  QAction* JobItemsBefore() const { return N1; }
+  TPrintDialog& Printer() { return *PrintDialog; }
 
   // Whether the field texts still are the texts the results were computed from.
   bool ResultsCurrent() const;

@@ -64,7 +64,7 @@ void BM_CutSheetTimes120(benchmark::State& state) {
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         QPainter painter(&writer);
         const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size());
-        DrawCutSheetPage(painter, page, sheet, HundredTwenty().lengths, 96, 96);
+        DrawCutSheetPage(painter, page, sheet, HundredTwenty().lengths, SlopeFormat::Degrees, 96, 96);
       }
       benchmark::DoNotOptimize(out.data().size());
     }

@@ -31,6 +31,7 @@
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
 #include "ui/CutSheet.h"
+#include "ui/Remembered.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/HelpEngine.h"
 
@@ -504,6 +505,36 @@ TEST_F(CutSheetPrintTest, LengthsArePrintedInTheChosenForm) {
   for (const char* line : {R"(Lengths: Feet-inches to 1/16)", R"(Leg 1: Materialwidth d\s+d1\s+12' 9")",
                            R"(Connectionlength c\s+c\s+17' 10-1/4")", R"(Leg 1: Angle C\s+C1\s+45\.56)"})
     EXPECT_TRUE(text.contains(QRegularExpression(line))) << line << "\n" << text.toStdString();
+}
+
+// The Slopes choice made in the dialog is the one on the page, B1 and B2
+// written in it under the line that names it; and the next run starts with it.
+TEST_F(CutSheetPrintTest, SlopesArePrintedInTheChosenFormAndRemembered) {
+  ASSERT_TRUE(dir_.isValid());
+  // Rise over 12 of run: 12 * 30 / 150 and 12 * 30 / 100.
+  SetFields({"90", "30", "150", "100"});
+  const QString pdf = dir_.filePath(QStringLiteral("rise.pdf"));
+  WithSheet([&](TCutSheet& sheet) {
+    sheet.Slopes->setCurrentIndex(1);
+    ASSERT_EQ(sheet.Slopes->currentText(), "Rise in 12");
+    sheet.OnExecute = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      return true;
+    };
+    sheet.PrintButton->click();
+  });
+  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  for (const char* line : {R"(Slopes: Rise in 12)", R"(\bB1\s+2\.40:12)", R"(\bB2\s+3\.60:12)"})
+    EXPECT_TRUE(text.contains(QRegularExpression(line))) << line << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QRegularExpression(R"(\bB1\s+11\.31)"))) << text.toStdString();
+
+  // The next run: the choice comes back from the settings.
+  TCutSheet::SlopeChoice = SlopeFormat::Degrees;
+  TCutSheet::LoadChoices();
+  EXPECT_EQ(TCutSheet::SlopeChoice, SlopeFormat::In12);
+  WithSheet([&](TCutSheet& sheet) { EXPECT_EQ(sheet.Slopes->currentIndex(), 1); });
+  RememberSlopes(kCutSheetSlopesKey, SlopeFormat::Degrees);
 }
 
 TEST_F(CutSheetPrintTest, CancellingThePrintDialogPrintsNothing) {

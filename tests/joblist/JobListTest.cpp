@@ -2,8 +2,11 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -469,4 +472,33 @@ TEST_F(JobListTest, ExportAndImportTheCutList) {
   EXPECT_TRUE(seen.text.contains("line 2")) << seen.text.toStdString();
   jobs->UndoButton->click();
   EXPECT_EQ(model->count(), 3);
+}
+
+// Undo and Redo are the stack's own actions on the platform's keys: their text
+// names the change, and the buttons show it and run them.
+TEST_F(JobListTest, UndoAndRedoNameTheChangeOnThePlatformsKeys) {
+  ShowThree();
+  EXPECT_EQ(jobs->UndoAction->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+  EXPECT_EQ(jobs->RedoAction->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+  EXPECT_FALSE(jobs->UndoButton->isEnabled());
+  Select(1);
+  jobs->RemoveButton->click();
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Remove joint");
+  EXPECT_EQ(jobs->UndoButton->toolTip(), "Undo Remove joint");
+  EXPECT_TRUE(jobs->UndoButton->isEnabled());
+  jobs->UndoButton->click();
+  EXPECT_EQ(Names(*model), (std::vector<std::string>{"Hip NE", "Hip NW", "Valley"}));
+  EXPECT_EQ(jobs->RedoAction->text(), "Redo Remove joint");
+  EXPECT_EQ(jobs->RedoButton->toolTip(), "Redo Remove joint");
+
+  // A title typed, not left, is a change of the job at once: one step a word.
+  jobs->TitleEdit->setFocus();
+  jobs->TitleEdit->selectAll();
+  QTest::keyClicks(jobs->TitleEdit, "Porch roof");
+  EXPECT_EQ(model->job().title, "Porch roof");
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Title");
+  jobs->UndoAction->trigger();
+  EXPECT_EQ(jobs->TitleEdit->text(), "Porch ");
+  jobs->UndoAction->trigger();
+  EXPECT_EQ(jobs->TitleEdit->text(), "Roof");
 }
