@@ -306,6 +306,13 @@ long PeakKilobytesImporting(const std::string& path) {
 // Hostile cut lists of 16 MiB take a small multiple of the file, not the
 // gigabytes a record held per line and a cell per comma took.
 TEST(CutListImport, HostileFilesStayWithinASmallMultipleOfTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's own memory says nothing of the import's";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's own memory says nothing of the import's";
+#endif
+#endif
   jobtest::ScratchFolder folder;
   const std::size_t size = kMaxJobFileBytes - 64;
   const struct {
