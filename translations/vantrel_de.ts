@@ -7,6 +7,53 @@
         <source>it is not a regular file</source>
         <translation>es ist keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardPainter</name>
+    <message>
+        <source>Long point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long point (on the drawn face)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long point (on the back face)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face cut stands back %1 from the connection line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No thickness given: the back face&apos;s cut is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge view (lower edge): thickness %1, bevel %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CutList</name>
@@ -80,6 +127,54 @@
         <extracomment>Before the last line number in a list: &quot;3, 5 and 8&quot;</extracomment>
         <translation> und </translation>
     </message>
+    <message>
+        <source>%1 more</source>
+        <extracomment>After the first line numbers of a long list: &quot;1, 2, 3 and 5,000 more&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job would have more than %1 joints (it has %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job&apos;s file would be larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CutListXlsx</name>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished">Dezimal</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/16</source>
+        <translation type="unfinished">Fuß und Zoll auf 1/16 Zoll</translation>
+    </message>
+    <message>
+        <source>Feet-inches to 1/32</source>
+        <translation type="unfinished">Fuß und Zoll auf 1/32 Zoll</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Titel</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation type="unfinished">Längen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished">Notiz</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation type="unfinished">Zuschnittliste</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -103,6 +198,26 @@
         <source>You must enter a number in %1 (Vantrel cannot read &quot;%2&quot;).</source>
         <translation>Geben Sie in %1 eine Zahl ein (Vantrel kann &quot;%2&quot; nicht lesen).</translation>
     </message>
+    <message>
+        <source>%1: is &quot;%2&quot; %3 or %4? Type the number without a thousands separator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Thickness t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Thickness t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter %1 to %2 sides in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldRules</name>
@@ -121,6 +236,14 @@
     <message>
         <source>You must enter valid data in all four fields.</source>
         <translation>Geben Sie in allen vier Feldern gültige Werte ein.</translation>
+    </message>
+    <message>
+        <source>You must enter a valid thickness t1 (above 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must enter a valid thickness t2 (above 0).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -184,6 +307,90 @@
     <message>
         <source>Bevel, both legs</source>
         <translation>Sägeblattneigung, beide Schenkel</translation>
+    </message>
+    <message>
+        <source>Leg 1: Mark, lower edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Mark, upper edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Mark, back face, lower edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Mark, back face, upper edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Setback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Mark, lower edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Mark, upper edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Mark, back face, lower edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Mark, back face, upper edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Setback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Thickness t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Thickness t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Bevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Bevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1: Rip bevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2: Rip bevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 1 butts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg 2 butts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be cut flat: a bevel of 90 degrees or more.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -431,20 +638,20 @@
         <source>it is not a regular file.</source>
         <translation>es ist keine reguläre Datei.</translation>
     </message>
+    <message>
+        <source>&quot;unit&quot; must be &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; or &quot;in&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;joint&quot; must be &quot;miter&quot;, &quot;butt1&quot; or &quot;butt2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobList</name>
     <message>
         <source>As entered</source>
         <translation>Wie eingegeben</translation>
-    </message>
-    <message>
-        <source>Feet-inches to 1/16</source>
-        <translation>Fuß und Zoll auf 1/16 Zoll</translation>
-    </message>
-    <message>
-        <source>Feet-inches to 1/32</source>
-        <translation>Fuß und Zoll auf 1/32 Zoll</translation>
     </message>
     <message>
         <source>Joint name</source>
@@ -547,10 +754,6 @@
         <translation>Verbindungen</translation>
     </message>
     <message>
-        <source>Move</source>
-        <translation>Verschieben</translation>
-    </message>
-    <message>
         <source>Untitled job</source>
         <translation>Unbenannter Auftrag</translation>
     </message>
@@ -571,20 +774,12 @@
         <translation>Name der Verbindung:</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
         <source>Note for %1:</source>
         <translation>Notiz zu %1:</translation>
-    </message>
-    <message>
-        <source>A note holds at most 2,000 characters.</source>
-        <translation>Eine Notiz fasst höchstens 2.000 Zeichen.</translation>
     </message>
     <message>
         <source>Title</source>
@@ -679,10 +874,6 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
         <translation>Auftragsliste..</translation>
     </message>
     <message>
-        <source>There is no default printer currently selected.</source>
-        <translation>Es ist kein Standarddrucker ausgewählt.</translation>
-    </message>
-    <message>
         <source>Print job</source>
         <translation>Auftrag drucken</translation>
     </message>
@@ -695,12 +886,20 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
         <translation>Zuschnittliste</translation>
     </message>
     <message>
-        <source>Printer selected is not valid.</source>
-        <translation>Der ausgewählte Drucker ist ungültig.</translation>
-    </message>
-    <message>
         <source>Cannot export to &quot;%1&quot;: %2.</source>
         <translation>Export nach &quot;%1&quot; nicht möglich: %2.</translation>
+    </message>
+    <message>
+        <source>Remove joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note holds at most %1 characters.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -800,6 +999,225 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
 </context>
 <context>
+    <name>SawSetup</name>
+    <message>
+        <source>The saw does not tilt the way this cut needs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The turn lies past the saw&apos;s stop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tilt lies past the saw&apos;s stop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No setting of this saw reaches this cut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cut cannot be made flat on a saw: its bevel is 90 degrees or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark the cut line and cut by hand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board stands on edge, and a block against the miter gauge turns it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board stands on edge, and a block against the fence turns it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block against the miter gauge turns the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block against the fence turns the board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board stands on edge, where turn and tilt trade places.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the board is turned over or the other side kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its lower edge, drawn face against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its lower edge, back face against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its upper edge, drawn face against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its upper edge, back face against the fence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its lower edge, back face against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand the board on its upper edge, back face against the miter gauge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the drawn face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the back face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the drawn face, at the lower edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the drawn face, at the upper edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the back face, at the lower edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The long point is on the back face, at the upper edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the piece on the left of the blade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the piece on the right of the blade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the shoe so that the blade leans %1° to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the shoe so that the blade leans %1° to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a block of %1° between the miter gauge and the board, its thick end on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a block of %1° between the miter gauge and the board, its thick end on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a block of %1° between the fence and the board, its thick end on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a block of %1° between the fence and the board, its thick end on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the miter gauge to %1, turned to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the miter gauge to %1, turned to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the saw %1° to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the saw %1° to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the blade %1° to the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt the blade %1° to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to the saw&apos;s marks, the cut is %1° off: a gap of %2 across the board&apos;s thickness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to the saw&apos;s marks, the cut is %1° off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>no program to open it is installed.</source>
@@ -823,6 +1241,10 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <message>
         <source>You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).</source>
         <translation>Geben Sie eine gültige Neigung ein (0-90 Grad, oder Steigung:Länge oder Prozent über 0).</translation>
+    </message>
+    <message>
+        <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -898,14 +1320,6 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <message>
         <source>Slopes</source>
         <translation>Neigungen</translation>
-    </message>
-    <message>
-        <source>There is no default printer currently selected</source>
-        <translation>Es ist kein Standarddrucker ausgewählt</translation>
-    </message>
-    <message>
-        <source>Printer selected is not valid</source>
-        <translation>Der ausgewählte Drucker ist ungültig</translation>
     </message>
     <message>
         <source>Joint: %1</source>
@@ -1139,6 +1553,128 @@ unter</translation>
     <message>
         <source>Printer selected is not valid.</source>
         <translation>Der ausgewählte Drucker ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>Template</name>
+    <message>
+        <source>Printer calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer cannot be written to.</source>
+        <translation type="unfinished">Auf den Drucker kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>drawn face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint &quot;%1&quot;, leg %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation type="unfinished">Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test square
+%1 x %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before cutting, measure the test square: it must be %1 each way. If it is not, print the calibration page and calibrate the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration used: X %1, Y %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lengths in %1. Miter %2°, bevel %3°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long point: on this face, at the lower edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long point: on this face, at the upper edge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long point: on the other face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages (this one filled):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job does not say the unit of its lengths: a template at full size needs it (mm, cm, m or in).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration factors must be above 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joint &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job has no joint named &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No joint of the job computes: there is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper is too small for a template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joint &quot;%1&quot;, leg %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The templates would take %1 pages, more than %2: is the unit of the lengths right?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
+vantrel --print-calibration --measured=X,Y
+Vantrel keeps the two factors and draws every template with them, never any other page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X (across the paper)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y (along the paper)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
