@@ -24,35 +24,35 @@
     <name>BoardPainter</name>
     <message>
         <source>Long point</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids</translation>
     </message>
     <message>
         <source>Long point (on the drawn face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids (på tegnefladen)</translation>
     </message>
     <message>
         <source>Long point (on the back face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids (på bagfladen)</translation>
     </message>
     <message>
         <source>Lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkant</translation>
     </message>
     <message>
         <source>Upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkant</translation>
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnefladens snit ligger %1 tilbage fra samlingslinjen</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tykkelse angivet: bagfladens snit kendes ikke.</translation>
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantvisning (underkant): tykkelse %1, klingehældning %2°</translation>
     </message>
 </context>
 <context>
@@ -200,23 +200,23 @@
     </message>
     <message>
         <source>%1: is &quot;%2&quot; %3 or %4? Type the number without a thousands separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Er &quot;%2&quot; %3 eller %4? Indtast tallet uden tusindtalsseparator.</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tykkelse t</translation>
     </message>
     <message>
         <source>sides</source>
-        <translation type="unfinished"></translation>
+        <translation>sider</translation>
     </message>
     <message>
         <source>You must enter %1 to %2 sides in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste %1 til %2 sider i %3.</translation>
     </message>
 </context>
 <context>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>You must enter a valid thickness t1 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste en gyldig tykkelse t1 (over 0).</translation>
     </message>
     <message>
         <source>You must enter a valid thickness t2 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste en gyldig tykkelse t2 (over 0).</translation>
     </message>
 </context>
 <context>
@@ -310,87 +310,87 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkning, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkning, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkning, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkning, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tilbagerykning</translation>
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkning, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkning, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkning, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkning, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tilbagerykning</translation>
     </message>
     <message>
         <source>Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Samling</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 1: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Klingehældning</translation>
     </message>
     <message>
         <source>Leg 2: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Klingehældning</translation>
     </message>
     <message>
         <source>Leg 1: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Kløvehældning</translation>
     </message>
     <message>
         <source>Leg 2: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Kløvehældning</translation>
     </message>
     <message>
         <source>Leg 1 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1 støder stumpt</translation>
     </message>
     <message>
         <source>Leg 2 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2 støder stumpt</translation>
     </message>
     <message>
         <source>Mitred</source>
-        <translation type="unfinished"></translation>
+        <translation>På gering</translation>
     </message>
     <message>
         <source>Cannot be cut flat: a bevel of 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skæres liggende fladt: en klingehældning på 90 grader eller mere.</translation>
     </message>
 </context>
 <context>
@@ -1002,219 +1002,219 @@ Vil du kassere gendannelseskopien?</translation>
     <name>SawSetup</name>
     <message>
         <source>The saw does not tilt the way this cut needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saven kan ikke vippe til den side, som dette snit kræver:</translation>
     </message>
     <message>
         <source>The turn lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejningen ligger ud over savens yderstilling:</translation>
     </message>
     <message>
         <source>The tilt lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vipningen ligger ud over savens yderstilling:</translation>
     </message>
     <message>
         <source>No setting of this saw reaches this cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen indstilling af denne sav når dette snit:</translation>
     </message>
     <message>
         <source>This cut cannot be made flat on a saw: its bevel is 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette snit kan ikke laves liggende fladt på en sav: dets klingehældning er 90 grader eller mere.</translation>
     </message>
     <message>
         <source>mark the cut line and cut by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>afmærk snitlinjen, og sav i hånden.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the miter gauge turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, og en kile mod geringsanslaget drejer det.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the fence turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, og en kile mod anslaget drejer det.</translation>
     </message>
     <message>
         <source>a block against the miter gauge turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>en kile mod geringsanslaget drejer brættet.</translation>
     </message>
     <message>
         <source>a block against the fence turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>en kile mod anslaget drejer brættet.</translation>
     </message>
     <message>
         <source>the board stands on edge, where turn and tilt trade places.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, hvor drejning og vipning bytter plads.</translation>
     </message>
     <message>
         <source>the board is turned over or the other side kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet vendes om, eller stykket på den anden side beholdes.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med underkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med overkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med underkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med overkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med underkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med overkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med underkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med overkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med tegnefladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med bagfladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med tegnefladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med bagfladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med tegnefladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med bagfladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med tegnefladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med bagfladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen.</translation>
     </message>
     <message>
         <source>The long point is on the back face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen, ved underkanten.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen, ved overkanten.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen, ved underkanten.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen, ved overkanten.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra underkanten, og sav i hånden med klingen vippet %2°.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra overkanten, og sav i hånden med klingen vippet %2°.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra underkanten; læg brættet med tegnefladen opad, og sæt saven an ved den kant.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra overkanten; læg brættet med tegnefladen opad, og sæt saven an ved den kant.</translation>
     </message>
     <message>
         <source>Keep the piece on the left of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold stykket til venstre for klingen.</translation>
     </message>
     <message>
         <source>Keep the piece on the right of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold stykket til højre for klingen.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip bundpladen, så klingen hælder %1° til venstre.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip bundpladen, så klingen hælder %1° til højre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem geringsanslaget og brættet, med den tykke ende til venstre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem geringsanslaget og brættet, med den tykke ende til højre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem anslaget og brættet, med den tykke ende til venstre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem anslaget og brættet, med den tykke ende til højre.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil geringsanslaget på %1, drejet til venstre.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil geringsanslaget på %1, drejet til højre.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej saven %1° til venstre.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej saven %1° til højre.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip klingen %1° til venstre.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip klingen %1° til højre.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off: a gap of %2 across the board&apos;s thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillet efter savens skala afviger snittet %1°: en fuge på %2 over brættets tykkelse.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillet efter savens skala afviger snittet %1°.</translation>
     </message>
 </context>
 <context>

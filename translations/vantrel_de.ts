@@ -24,35 +24,35 @@
     <name>BoardPainter</name>
     <message>
         <source>Long point</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze</translation>
     </message>
     <message>
         <source>Long point (on the drawn face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze (auf der Anrissseite)</translation>
     </message>
     <message>
         <source>Long point (on the back face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze (auf der Rückseite)</translation>
     </message>
     <message>
         <source>Lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkante</translation>
     </message>
     <message>
         <source>Upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkante</translation>
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnitt der Anrissseite liegt %1 hinter der Verbindungslinie</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dicke angegeben: der Schnitt der Rückseite ist nicht bekannt.</translation>
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenansicht (Unterkante): Dicke %1, Sägeblattneigung %2°</translation>
     </message>
 </context>
 <context>
@@ -200,23 +200,23 @@
     </message>
     <message>
         <source>%1: is &quot;%2&quot; %3 or %4? Type the number without a thousands separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ist &quot;%2&quot; %3 oder %4? Geben Sie die Zahl ohne Tausendertrennzeichen ein.</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Dicke t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Dicke t</translation>
     </message>
     <message>
         <source>sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>You must enter %1 to %2 sides in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie in %3 %1 bis %2 Seiten ein.</translation>
     </message>
 </context>
 <context>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>You must enter a valid thickness t1 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Dicke t1 ein (über 0).</translation>
     </message>
     <message>
         <source>You must enter a valid thickness t2 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Dicke t2 ein (über 0).</translation>
     </message>
 </context>
 <context>
@@ -310,87 +310,87 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anriss, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anriss, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anriss, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anriss, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Rücksprung</translation>
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anriss, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anriss, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anriss, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anriss, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Rücksprung</translation>
     </message>
     <message>
         <source>Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Dicke t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Dicke t</translation>
     </message>
     <message>
         <source>Leg 1: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Sägeblattneigung</translation>
     </message>
     <message>
         <source>Leg 2: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Sägeblattneigung</translation>
     </message>
     <message>
         <source>Leg 1: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Längsschnittneigung</translation>
     </message>
     <message>
         <source>Leg 2: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Längsschnittneigung</translation>
     </message>
     <message>
         <source>Leg 1 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1 stößt stumpf an</translation>
     </message>
     <message>
         <source>Leg 2 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2 stößt stumpf an</translation>
     </message>
     <message>
         <source>Mitred</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gehrung</translation>
     </message>
     <message>
         <source>Cannot be cut flat: a bevel of 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht flach liegend zu schneiden: eine Sägeblattneigung von 90 Grad oder mehr.</translation>
     </message>
 </context>
 <context>
@@ -1002,219 +1002,219 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <name>SawSetup</name>
     <message>
         <source>The saw does not tilt the way this cut needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Säge lässt sich nicht zu der Seite neigen, die dieser Schnitt braucht:</translation>
     </message>
     <message>
         <source>The turn lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drehung liegt jenseits der Endstellung der Säge:</translation>
     </message>
     <message>
         <source>The tilt lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neigung liegt jenseits der Endstellung der Säge:</translation>
     </message>
     <message>
         <source>No setting of this saw reaches this cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellung dieser Säge erreicht diesen Schnitt:</translation>
     </message>
     <message>
         <source>This cut cannot be made flat on a saw: its bevel is 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnitt lässt sich nicht flach liegend auf einer Säge ausführen: seine Sägeblattneigung beträgt 90 Grad oder mehr.</translation>
     </message>
     <message>
         <source>mark the cut line and cut by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>reißen Sie die Schnittlinie an und sägen Sie von Hand.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the miter gauge turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, und ein Keil am Gehrungsanschlag dreht es.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the fence turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, und ein Keil am Anschlag dreht es.</translation>
     </message>
     <message>
         <source>a block against the miter gauge turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Keil am Gehrungsanschlag dreht das Brett.</translation>
     </message>
     <message>
         <source>a block against the fence turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Keil am Anschlag dreht das Brett.</translation>
     </message>
     <message>
         <source>the board stands on edge, where turn and tilt trade places.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, wobei Drehung und Neigung die Rollen tauschen.</translation>
     </message>
     <message>
         <source>the board is turned over or the other side kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett wird umgedreht, oder das Stück auf der anderen Seite wird behalten.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Anrissseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Rückseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Anrissseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Rückseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Anrissseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Rückseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Anrissseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Rückseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Anrissseite.</translation>
     </message>
     <message>
         <source>The long point is on the back face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Anrissseite, an der Unterkante.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Anrissseite, an der Oberkante.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite, an der Unterkante.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite, an der Oberkante.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Unterkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Oberkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Unterkante an; legen Sie das Brett mit der Anrissseite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Oberkante an; legen Sie das Brett mit der Anrissseite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Keep the piece on the left of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie das Stück links vom Sägeblatt.</translation>
     </message>
     <message>
         <source>Keep the piece on the right of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie das Stück rechts vom Sägeblatt.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie die Grundplatte so, dass das Sägeblatt um %1° nach links geneigt ist.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie die Grundplatte so, dass das Sägeblatt um %1° nach rechts geneigt ist.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Gehrungsanschlag und Brett, das dicke Ende links.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Gehrungsanschlag und Brett, das dicke Ende rechts.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Anschlag und Brett, das dicke Ende links.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Anschlag und Brett, das dicke Ende rechts.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Gehrungsanschlag auf %1, nach links gedreht.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Gehrungsanschlag auf %1, nach rechts gedreht.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die Säge um %1° nach links.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die Säge um %1° nach rechts.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie das Sägeblatt um %1° nach links.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie das Sägeblatt um %1° nach rechts.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off: a gap of %2 across the board&apos;s thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Skala der Säge eingestellt, weicht der Schnitt um %1° ab: eine Fuge von %2 über die Dicke des Bretts.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Skala der Säge eingestellt, weicht der Schnitt um %1° ab.</translation>
     </message>
 </context>
 <context>
