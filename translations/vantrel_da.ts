@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>filen tilhører en anden bruger</translation>
     </message>
     <message>
         <source>it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et symbolsk link til &quot;%1&quot;, som ikke findes</translation>
     </message>
 </context>
 <context>
@@ -130,50 +130,50 @@
     <message>
         <source>%1 more</source>
         <extracomment>After the first line numbers of a long list: &quot;1, 2, 3 and 5,000 more&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 flere</translation>
     </message>
     <message>
         <source>the job would have more than %1 joints (it has %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>opgaven ville få mere end %1 samlinger (den har %2).</translation>
     </message>
     <message>
         <source>the job&apos;s file would be larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>opgavefilen ville blive større end %1 byte.</translation>
     </message>
 </context>
 <context>
     <name>CutListXlsx</name>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished">Decimal</translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Feet-inches to 1/16</source>
-        <translation type="unfinished">Fod og tommer til 1/16 tomme</translation>
+        <translation>Fod og tommer til 1/16 tomme</translation>
     </message>
     <message>
         <source>Feet-inches to 1/32</source>
-        <translation type="unfinished">Fod og tommer til 1/32 tomme</translation>
+        <translation>Fod og tommer til 1/32 tomme</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished">Længder</translation>
+        <translation>Længder</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Navn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Cut list</source>
-        <translation type="unfinished">Skæreliste</translation>
+        <translation>Skæreliste</translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>&quot;unit&quot; must be &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; or &quot;in&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;unit&quot; skal være &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; eller &quot;in&quot;.</translation>
     </message>
     <message>
         <source>&quot;joint&quot; must be &quot;miter&quot;, &quot;butt1&quot; or &quot;butt2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;joint&quot; skal være &quot;miter&quot;, &quot;butt1&quot; eller &quot;butt2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -891,15 +891,15 @@ Vil du kassere gendannelseskopien?</translation>
     </message>
     <message>
         <source>Remove joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern samling</translation>
     </message>
     <message>
         <source>Move joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt samling</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>En note kan højst indeholde %1 tegn.</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@ Vil du kassere gendannelseskopien?</translation>
     </message>
     <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hældningen i %1 er for stejl til højden: højden må højst være 1000 gange dybden.</translation>
     </message>
 </context>
 <context>
@@ -1559,122 +1559,125 @@ på</translation>
     <name>Template</name>
     <message>
         <source>Printer calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerkalibrering</translation>
     </message>
     <message>
         <source>The printer cannot be written to.</source>
-        <translation type="unfinished">Der kan ikke skrives til printeren.</translation>
+        <translation>Der kan ikke skrives til printeren.</translation>
     </message>
     <message>
         <source>drawn face</source>
-        <translation type="unfinished"></translation>
+        <translation>tegneflade</translation>
     </message>
     <message>
         <source>back face</source>
-        <translation type="unfinished"></translation>
+        <translation>bagflade</translation>
     </message>
     <message>
         <source>Joint &quot;%1&quot;, leg %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Samling &quot;%1&quot;, side %2, %3</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished">side %1 af %2</translation>
+        <translation>ark %1 af %2</translation>
     </message>
     <message>
         <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld størrelse: udskriv med 100 % (faktisk størrelse), aldrig skaleret til at passe på arket.</translation>
     </message>
     <message>
         <source>4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tommer</translation>
     </message>
     <message>
         <source>100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm</translation>
     </message>
     <message>
         <source>Test square
 %1 x %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøvekvadrat
+%1 x %1</translation>
     </message>
     <message>
         <source>Before cutting, measure the test square: it must be %1 each way. If it is not, print the calibration page and calibrate the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål prøvekvadratet, før du skærer: det skal være %1 på hver led. Er det ikke det, så udskriv kalibreringsarket, og kalibrér printeren.</translation>
     </message>
     <message>
         <source>Calibration used: X %1, Y %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvendt kalibrering: X %1, Y %2.</translation>
     </message>
     <message>
         <source>Lengths in %1. Miter %2°, bevel %3°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Længder i %1. Geringsvinkel %2°, klingehældning %3°.</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra den vinkelrette streg til snittet: underkant %1, overkant %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på denne flade, ved underkanten.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på denne flade, ved overkanten.</translation>
     </message>
     <message>
         <source>Long point: on the other face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på den anden flade.</translation>
     </message>
     <message>
         <source>Pages (this one filled):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark (dette udfyldt):</translation>
     </message>
     <message>
         <source>The job does not say the unit of its lengths: a template at full size needs it (mm, cm, m or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven angiver ikke enheden for sine længder: en skabelon i fuld størrelse kræver den (mm, cm, m eller in).</translation>
     </message>
     <message>
         <source>The calibration factors must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfaktorerne skal være over 0.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>samling &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The job has no joint named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven har ingen samling med navnet &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No joint of the job computes: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen af opgavens samlinger kan beregnes: der er intet at udskrive.</translation>
     </message>
     <message>
         <source>The paper is too small for a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiret er for lille til en skabelon.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;, leg %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>samling &quot;%1&quot;, side %2: %3</translation>
     </message>
     <message>
         <source>The templates would take %1 pages, more than %2: is the unit of the lengths right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonerne ville fylde %1 ark, mere end %2: er længdernes enhed rigtig?</translation>
     </message>
     <message>
         <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
 vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv dette ark med 100 % (faktisk størrelse). Mål hver lineal fra dens 0 til dens sidste streg, i millimeter: X skal være %1 mm, Y %2 mm. Angiv derefter, hvad du målte:
+vantrel --print-calibration --measured=X,Y
+Vantrel gemmer de to faktorer og tegner hver skabelon med dem, aldrig noget andet ark.</translation>
     </message>
     <message>
         <source>X (across the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>X (på tværs af papiret)</translation>
     </message>
     <message>
         <source>Y (along the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (på langs af papiret)</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link auf &quot;%1&quot;, und dieses Ziel existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -130,50 +130,50 @@
     <message>
         <source>%1 more</source>
         <extracomment>After the first line numbers of a long list: &quot;1, 2, 3 and 5,000 more&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>the job would have more than %1 joints (it has %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag hätte mehr als %1 Verbindungen (er hat %2).</translation>
     </message>
     <message>
         <source>the job&apos;s file would be larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Auftragsdatei wäre größer als %1 Byte.</translation>
     </message>
 </context>
 <context>
     <name>CutListXlsx</name>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished">Dezimal</translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Feet-inches to 1/16</source>
-        <translation type="unfinished">Fuß und Zoll auf 1/16 Zoll</translation>
+        <translation>Fuß und Zoll auf 1/16 Zoll</translation>
     </message>
     <message>
         <source>Feet-inches to 1/32</source>
-        <translation type="unfinished">Fuß und Zoll auf 1/32 Zoll</translation>
+        <translation>Fuß und Zoll auf 1/32 Zoll</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished">Längen</translation>
+        <translation>Längen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Notiz</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Cut list</source>
-        <translation type="unfinished">Zuschnittliste</translation>
+        <translation>Zuschnittliste</translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>&quot;unit&quot; must be &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; or &quot;in&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;unit&quot; muss &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; oder &quot;in&quot; sein.</translation>
     </message>
     <message>
         <source>&quot;joint&quot; must be &quot;miter&quot;, &quot;butt1&quot; or &quot;butt2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;joint&quot; muss &quot;miter&quot;, &quot;butt1&quot; oder &quot;butt2&quot; sein.</translation>
     </message>
 </context>
 <context>
@@ -891,15 +891,15 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Remove joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung entfernen</translation>
     </message>
     <message>
         <source>Move joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verschieben</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz darf höchstens %1 Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neigung in %1 ist für die Höhe zu steil: die Höhe darf höchstens das 1000-Fache der Tiefe betragen.</translation>
     </message>
 </context>
 <context>
@@ -1559,122 +1559,125 @@ unter</translation>
     <name>Template</name>
     <message>
         <source>Printer calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung</translation>
     </message>
     <message>
         <source>The printer cannot be written to.</source>
-        <translation type="unfinished">Auf den Drucker kann nicht geschrieben werden.</translation>
+        <translation>Auf den Drucker kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>drawn face</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrissseite</translation>
     </message>
     <message>
         <source>back face</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseite</translation>
     </message>
     <message>
         <source>Joint &quot;%1&quot;, leg %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;, Schenkel %2, %3</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished">Seite %1 von %2</translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße: mit 100 % (tatsächliche Größe) drucken, nie an die Seite angepasst.</translation>
     </message>
     <message>
         <source>4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Zoll</translation>
     </message>
     <message>
         <source>100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm</translation>
     </message>
     <message>
         <source>Test square
 %1 x %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfquadrat
+%1 x %1</translation>
     </message>
     <message>
         <source>Before cutting, measure the test square: it must be %1 each way. If it is not, print the calibration page and calibrate the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen Sie vor dem Schneiden das Prüfquadrat: es muss in jeder Richtung %1 messen. Wenn nicht, drucken Sie die Kalibrierseite und kalibrieren Sie den Drucker.</translation>
     </message>
     <message>
         <source>Calibration used: X %1, Y %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Kalibrierung: X %1, Y %2.</translation>
     </message>
     <message>
         <source>Lengths in %1. Miter %2°, bevel %3°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längen in %1. Gehrung %2°, Sägeblattneigung %3°.</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom rechtwinkligen Riss bis zum Schnitt: Unterkante %1, Oberkante %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf dieser Seite, an der Unterkante.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf dieser Seite, an der Oberkante.</translation>
     </message>
     <message>
         <source>Long point: on the other face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf der anderen Seite.</translation>
     </message>
     <message>
         <source>Pages (this one filled):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten (diese ausgefüllt):</translation>
     </message>
     <message>
         <source>The job does not say the unit of its lengths: a template at full size needs it (mm, cm, m or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag nennt keine Einheit für seine Längen: eine Schablone in Originalgröße braucht sie (mm, cm, m oder in).</translation>
     </message>
     <message>
         <source>The calibration factors must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierfaktoren müssen über 0 liegen.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The job has no joint named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag hat keine Verbindung namens &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No joint of the job computes: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung des Auftrags lässt sich berechnen: es gibt nichts zu drucken.</translation>
     </message>
     <message>
         <source>The paper is too small for a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier ist zu klein für eine Schablone.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;, leg %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;, Schenkel %2: %3</translation>
     </message>
     <message>
         <source>The templates would take %1 pages, more than %2: is the unit of the lengths right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schablonen bräuchten %1 Seiten, mehr als %2: stimmt die Einheit der Längen?</translation>
     </message>
     <message>
         <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
 vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie diese Seite mit 100 % (tatsächliche Größe). Messen Sie jedes Lineal von seiner 0 bis zu seinem letzten Strich, in Millimetern: X sollte %1 mm sein, Y %2 mm. Geben Sie dann an, was Sie gemessen haben:
+vantrel --print-calibration --measured=X,Y
+Vantrel speichert die beiden Faktoren und zeichnet jede Schablone damit, nie eine andere Seite.</translation>
     </message>
     <message>
         <source>X (across the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>X (quer zum Papier)</translation>
     </message>
     <message>
         <source>Y (along the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (längs des Papiers)</translation>
     </message>
 </context>
 <context>
