@@ -310,19 +310,19 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation>Side 1: Afmærkning, underkant</translation>
+        <translation>Side 1: Afmærkningsmål, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation>Side 1: Afmærkning, overkant</translation>
+        <translation>Side 1: Afmærkningsmål, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation>Side 1: Afmærkning, bagflade, underkant</translation>
+        <translation>Side 1: Afmærkningsmål, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation>Side 1: Afmærkning, bagflade, overkant</translation>
+        <translation>Side 1: Afmærkningsmål, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
@@ -330,19 +330,19 @@
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation>Side 2: Afmærkning, underkant</translation>
+        <translation>Side 2: Afmærkningsmål, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation>Side 2: Afmærkning, overkant</translation>
+        <translation>Side 2: Afmærkningsmål, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation>Side 2: Afmærkning, bagflade, underkant</translation>
+        <translation>Side 2: Afmærkningsmål, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation>Side 2: Afmærkning, bagflade, overkant</translation>
+        <translation>Side 2: Afmærkningsmål, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
@@ -1583,7 +1583,7 @@ på</translation>
     </message>
     <message>
         <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
-        <translation>Fuld størrelse: udskriv med 100 % (faktisk størrelse), aldrig skaleret til at passe på arket.</translation>
+        <translation>Fuld størrelse: udskriv i 100 % (faktisk størrelse), aldrig skaleret til at passe på arket.</translation>
     </message>
     <message>
         <source>4 in</source>
@@ -1613,7 +1613,7 @@ på</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation>Fra den vinkelrette streg til snittet: underkant %1, overkant %2.</translation>
+        <translation>Fra vinkellinjen til snittet: underkant %1, overkant %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
@@ -1667,7 +1667,7 @@ på</translation>
         <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
 vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
-        <translation>Udskriv dette ark med 100 % (faktisk størrelse). Mål hver lineal fra dens 0 til dens sidste streg, i millimeter: X skal være %1 mm, Y %2 mm. Angiv derefter, hvad du målte:
+        <translation>Udskriv dette ark i 100 % (faktisk størrelse). Mål hver lineal fra dens 0 til dens sidste streg, i millimeter: X skal være %1 mm, Y %2 mm. Angiv derefter, hvad du målte:
 vantrel --print-calibration --measured=X,Y
 Vantrel gemmer de to faktorer og tegner hver skabelon med dem, aldrig noget andet ark.</translation>
     </message>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Long point (on the drawn face)</source>
-        <translation>Lange Spitze (auf der Anrissseite)</translation>
+        <translation>Lange Spitze (auf der gezeichneten Seite)</translation>
     </message>
     <message>
         <source>Long point (on the back face)</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation>Der Schnitt der Anrissseite liegt %1 hinter der Verbindungslinie</translation>
+        <translation>Der Schnitt der gezeichneten Seite liegt %1 hinter der Verbindungslinie</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
@@ -310,19 +310,19 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation>Schenkel 1: Anriss, Unterkante</translation>
+        <translation>Schenkel 1: Anreißmaß, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation>Schenkel 1: Anriss, Oberkante</translation>
+        <translation>Schenkel 1: Anreißmaß, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation>Schenkel 1: Anriss, Rückseite, Unterkante</translation>
+        <translation>Schenkel 1: Anreißmaß, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation>Schenkel 1: Anriss, Rückseite, Oberkante</translation>
+        <translation>Schenkel 1: Anreißmaß, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
@@ -330,19 +330,19 @@
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation>Schenkel 2: Anriss, Unterkante</translation>
+        <translation>Schenkel 2: Anreißmaß, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation>Schenkel 2: Anriss, Oberkante</translation>
+        <translation>Schenkel 2: Anreißmaß, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation>Schenkel 2: Anriss, Rückseite, Unterkante</translation>
+        <translation>Schenkel 2: Anreißmaß, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation>Schenkel 2: Anriss, Rückseite, Oberkante</translation>
+        <translation>Schenkel 2: Anreißmaß, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
@@ -1050,39 +1050,39 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Unterkante an den Anschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Oberkante an den Anschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Unterkante an den Anschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Oberkante an den Anschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Unterkante an den Gehrungsanschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite oben, mit der Oberkante an den Gehrungsanschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Unterkante an den Gehrungsanschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
-        <translation>Legen Sie das Brett flach, Anrissseite unten, mit der Oberkante an den Gehrungsanschlag.</translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the fence.</source>
-        <translation>Stellen Sie das Brett auf seine Unterkante, die Anrissseite an den Anschlag.</translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die gezeichnete Seite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the fence.</source>
@@ -1090,7 +1090,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the fence.</source>
-        <translation>Stellen Sie das Brett auf seine Oberkante, die Anrissseite an den Anschlag.</translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die gezeichnete Seite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the fence.</source>
@@ -1098,7 +1098,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
-        <translation>Stellen Sie das Brett auf seine Unterkante, die Anrissseite an den Gehrungsanschlag.</translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die gezeichnete Seite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the miter gauge.</source>
@@ -1106,7 +1106,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
-        <translation>Stellen Sie das Brett auf seine Oberkante, die Anrissseite an den Gehrungsanschlag.</translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die gezeichnete Seite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the miter gauge.</source>
@@ -1114,7 +1114,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>The long point is on the drawn face.</source>
-        <translation>Die lange Spitze liegt auf der Anrissseite.</translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite.</translation>
     </message>
     <message>
         <source>The long point is on the back face.</source>
@@ -1122,11 +1122,11 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the lower edge.</source>
-        <translation>Die lange Spitze liegt auf der Anrissseite, an der Unterkante.</translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite, an der Unterkante.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the upper edge.</source>
-        <translation>Die lange Spitze liegt auf der Anrissseite, an der Oberkante.</translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite, an der Oberkante.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the lower edge.</source>
@@ -1138,19 +1138,19 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
-        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Unterkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Unterkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
-        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Oberkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Oberkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Unterkante an; legen Sie das Brett mit der Anrissseite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Unterkante an; legen Sie das Brett mit der gezeichneten Seite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation>Reißen Sie die Schnittlinie auf der Anrissseite im Winkel von %1° zur Oberkante an; legen Sie das Brett mit der Anrissseite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Oberkante an; legen Sie das Brett mit der gezeichneten Seite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Keep the piece on the left of the blade.</source>
@@ -1567,7 +1567,7 @@ unter</translation>
     </message>
     <message>
         <source>drawn face</source>
-        <translation>Anrissseite</translation>
+        <translation>gezeichnete Seite</translation>
     </message>
     <message>
         <source>back face</source>
@@ -1613,7 +1613,7 @@ unter</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation>Vom rechtwinkligen Riss bis zum Schnitt: Unterkante %1, Oberkante %2.</translation>
+        <translation>Von der Winkellinie bis zum Schnitt: Unterkante %1, Oberkante %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
@@ -1669,11 +1669,11 @@ vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
         <translation>Drucken Sie diese Seite mit 100 % (tatsächliche Größe). Messen Sie jedes Lineal von seiner 0 bis zu seinem letzten Strich, in Millimetern: X sollte %1 mm sein, Y %2 mm. Geben Sie dann an, was Sie gemessen haben:
 vantrel --print-calibration --measured=X,Y
-Vantrel speichert die beiden Faktoren und zeichnet jede Schablone damit, nie eine andere Seite.</translation>
+Vantrel behält die beiden Faktoren und zeichnet jede Schablone damit, keine andere Seite.</translation>
     </message>
     <message>
         <source>X (across the paper)</source>
-        <translation>X (quer zum Papier)</translation>
+        <translation>X (quer über das Papier)</translation>
     </message>
     <message>
         <source>Y (along the paper)</source>
