@@ -9,50 +9,50 @@
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>filen tilhører en anden bruger</translation>
     </message>
     <message>
         <source>it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>filen er skrivebeskyttet</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>det er et symbolsk link til &quot;%1&quot;, som ikke findes</translation>
     </message>
 </context>
 <context>
     <name>BoardPainter</name>
     <message>
         <source>Long point</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids</translation>
     </message>
     <message>
         <source>Long point (on the drawn face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids (på tegnefladen)</translation>
     </message>
     <message>
         <source>Long point (on the back face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids (på bagfladen)</translation>
     </message>
     <message>
         <source>Lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Underkant</translation>
     </message>
     <message>
         <source>Upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Overkant</translation>
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegnefladens snit ligger %1 tilbage fra samlingslinjen</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen tykkelse angivet: bagfladens snit kendes ikke.</translation>
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantvisning (underkant): tykkelse %1, klingehældning %2°</translation>
     </message>
 </context>
 <context>
@@ -130,50 +130,50 @@
     <message>
         <source>%1 more</source>
         <extracomment>After the first line numbers of a long list: &quot;1, 2, 3 and 5,000 more&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 flere</translation>
     </message>
     <message>
         <source>the job would have more than %1 joints (it has %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>opgaven ville få mere end %1 samlinger (den har %2).</translation>
     </message>
     <message>
         <source>the job&apos;s file would be larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>opgavefilen ville blive større end %1 byte.</translation>
     </message>
 </context>
 <context>
     <name>CutListXlsx</name>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished">Decimal</translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Feet-inches to 1/16</source>
-        <translation type="unfinished">Fod og tommer til 1/16 tomme</translation>
+        <translation>Fod og tommer til 1/16 tomme</translation>
     </message>
     <message>
         <source>Feet-inches to 1/32</source>
-        <translation type="unfinished">Fod og tommer til 1/32 tomme</translation>
+        <translation>Fod og tommer til 1/32 tomme</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished">Længder</translation>
+        <translation>Længder</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Navn</translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Cut list</source>
-        <translation type="unfinished">Skæreliste</translation>
+        <translation>Skæreliste</translation>
     </message>
 </context>
 <context>
@@ -200,23 +200,23 @@
     </message>
     <message>
         <source>%1: is &quot;%2&quot; %3 or %4? Type the number without a thousands separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Er &quot;%2&quot; %3 eller %4? Indtast tallet uden tusindtalsseparator.</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tykkelse t</translation>
     </message>
     <message>
         <source>sides</source>
-        <translation type="unfinished"></translation>
+        <translation>sider</translation>
     </message>
     <message>
         <source>You must enter %1 to %2 sides in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste %1 til %2 sider i %3.</translation>
     </message>
 </context>
 <context>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>You must enter a valid thickness t1 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste en gyldig tykkelse t1 (over 0).</translation>
     </message>
     <message>
         <source>You must enter a valid thickness t2 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Du skal indtaste en gyldig tykkelse t2 (over 0).</translation>
     </message>
 </context>
 <context>
@@ -310,87 +310,87 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkningsmål, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkningsmål, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkningsmål, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Afmærkningsmål, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tilbagerykning</translation>
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkningsmål, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkningsmål, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkningsmål, bagflade, underkant</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Afmærkningsmål, bagflade, overkant</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tilbagerykning</translation>
     </message>
     <message>
         <source>Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Samling</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Tykkelse t</translation>
     </message>
     <message>
         <source>Leg 1: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Klingehældning</translation>
     </message>
     <message>
         <source>Leg 2: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Klingehældning</translation>
     </message>
     <message>
         <source>Leg 1: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1: Kløvehældning</translation>
     </message>
     <message>
         <source>Leg 2: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2: Kløvehældning</translation>
     </message>
     <message>
         <source>Leg 1 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 1 støder stumpt</translation>
     </message>
     <message>
         <source>Leg 2 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Side 2 støder stumpt</translation>
     </message>
     <message>
         <source>Mitred</source>
-        <translation type="unfinished"></translation>
+        <translation>På gering</translation>
     </message>
     <message>
         <source>Cannot be cut flat: a bevel of 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skæres liggende fladt: en klingehældning på 90 grader eller mere.</translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>&quot;unit&quot; must be &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; or &quot;in&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;unit&quot; skal være &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; eller &quot;in&quot;.</translation>
     </message>
     <message>
         <source>&quot;joint&quot; must be &quot;miter&quot;, &quot;butt1&quot; or &quot;butt2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;joint&quot; skal være &quot;miter&quot;, &quot;butt1&quot; eller &quot;butt2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -891,15 +891,15 @@ Vil du kassere gendannelseskopien?</translation>
     </message>
     <message>
         <source>Remove joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern samling</translation>
     </message>
     <message>
         <source>Move joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt samling</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>En note kan højst indeholde %1 tegn.</translation>
     </message>
 </context>
 <context>
@@ -1002,219 +1002,219 @@ Vil du kassere gendannelseskopien?</translation>
     <name>SawSetup</name>
     <message>
         <source>The saw does not tilt the way this cut needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saven kan ikke vippe til den side, som dette snit kræver:</translation>
     </message>
     <message>
         <source>The turn lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drejningen ligger ud over savens yderstilling:</translation>
     </message>
     <message>
         <source>The tilt lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vipningen ligger ud over savens yderstilling:</translation>
     </message>
     <message>
         <source>No setting of this saw reaches this cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen indstilling af denne sav når dette snit:</translation>
     </message>
     <message>
         <source>This cut cannot be made flat on a saw: its bevel is 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette snit kan ikke laves liggende fladt på en sav: dets klingehældning er 90 grader eller mere.</translation>
     </message>
     <message>
         <source>mark the cut line and cut by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>afmærk snitlinjen, og sav i hånden.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the miter gauge turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, og en kile mod geringsanslaget drejer det.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the fence turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, og en kile mod anslaget drejer det.</translation>
     </message>
     <message>
         <source>a block against the miter gauge turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>en kile mod geringsanslaget drejer brættet.</translation>
     </message>
     <message>
         <source>a block against the fence turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>en kile mod anslaget drejer brættet.</translation>
     </message>
     <message>
         <source>the board stands on edge, where turn and tilt trade places.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet står på kant, hvor drejning og vipning bytter plads.</translation>
     </message>
     <message>
         <source>the board is turned over or the other side kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>brættet vendes om, eller stykket på den anden side beholdes.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med underkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med overkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med underkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med overkanten mod anslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med underkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen opad, med overkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med underkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg brættet fladt, tegnefladen nedad, med overkanten mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med tegnefladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med bagfladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med tegnefladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med bagfladen mod anslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med tegnefladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på underkanten, med bagfladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med tegnefladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil brættet på overkanten, med bagfladen mod geringsanslaget.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen.</translation>
     </message>
     <message>
         <source>The long point is on the back face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen, ved underkanten.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på tegnefladen, ved overkanten.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen, ved underkanten.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den lange spids ligger på bagfladen, ved overkanten.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra underkanten, og sav i hånden med klingen vippet %2°.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra overkanten, og sav i hånden med klingen vippet %2°.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra underkanten; læg brættet med tegnefladen opad, og sæt saven an ved den kant.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmærk snitlinjen på tegnefladen i %1° fra overkanten; læg brættet med tegnefladen opad, og sæt saven an ved den kant.</translation>
     </message>
     <message>
         <source>Keep the piece on the left of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold stykket til venstre for klingen.</translation>
     </message>
     <message>
         <source>Keep the piece on the right of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behold stykket til højre for klingen.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip bundpladen, så klingen hælder %1° til venstre.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip bundpladen, så klingen hælder %1° til højre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem geringsanslaget og brættet, med den tykke ende til venstre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem geringsanslaget og brættet, med den tykke ende til højre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem anslaget og brættet, med den tykke ende til venstre.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Læg en kile på %1° mellem anslaget og brættet, med den tykke ende til højre.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil geringsanslaget på %1, drejet til venstre.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil geringsanslaget på %1, drejet til højre.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej saven %1° til venstre.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drej saven %1° til højre.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip klingen %1° til venstre.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vip klingen %1° til højre.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off: a gap of %2 across the board&apos;s thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillet efter savens skala afviger snittet %1°: en fuge på %2 over brættets tykkelse.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillet efter savens skala afviger snittet %1°.</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@ Vil du kassere gendannelseskopien?</translation>
     </message>
     <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hældningen i %1 er for stejl til højden: højden må højst være 1000 gange dybden.</translation>
     </message>
 </context>
 <context>
@@ -1559,122 +1559,125 @@ på</translation>
     <name>Template</name>
     <message>
         <source>Printer calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerkalibrering</translation>
     </message>
     <message>
         <source>The printer cannot be written to.</source>
-        <translation type="unfinished">Der kan ikke skrives til printeren.</translation>
+        <translation>Der kan ikke skrives til printeren.</translation>
     </message>
     <message>
         <source>drawn face</source>
-        <translation type="unfinished"></translation>
+        <translation>tegneflade</translation>
     </message>
     <message>
         <source>back face</source>
-        <translation type="unfinished"></translation>
+        <translation>bagflade</translation>
     </message>
     <message>
         <source>Joint &quot;%1&quot;, leg %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Samling &quot;%1&quot;, side %2, %3</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished">side %1 af %2</translation>
+        <translation>ark %1 af %2</translation>
     </message>
     <message>
         <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld størrelse: udskriv i 100 % (faktisk størrelse), aldrig skaleret til at passe på arket.</translation>
     </message>
     <message>
         <source>4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>4 tommer</translation>
     </message>
     <message>
         <source>100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm</translation>
     </message>
     <message>
         <source>Test square
 %1 x %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøvekvadrat
+%1 x %1</translation>
     </message>
     <message>
         <source>Before cutting, measure the test square: it must be %1 each way. If it is not, print the calibration page and calibrate the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mål prøvekvadratet, før du skærer: det skal være %1 på hver led. Er det ikke det, så udskriv kalibreringsarket, og kalibrér printeren.</translation>
     </message>
     <message>
         <source>Calibration used: X %1, Y %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvendt kalibrering: X %1, Y %2.</translation>
     </message>
     <message>
         <source>Lengths in %1. Miter %2°, bevel %3°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Længder i %1. Geringsvinkel %2°, klingehældning %3°.</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra vinkellinjen til snittet: underkant %1, overkant %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på denne flade, ved underkanten.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på denne flade, ved overkanten.</translation>
     </message>
     <message>
         <source>Long point: on the other face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang spids: på den anden flade.</translation>
     </message>
     <message>
         <source>Pages (this one filled):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark (dette udfyldt):</translation>
     </message>
     <message>
         <source>The job does not say the unit of its lengths: a template at full size needs it (mm, cm, m or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven angiver ikke enheden for sine længder: en skabelon i fuld størrelse kræver den (mm, cm, m eller in).</translation>
     </message>
     <message>
         <source>The calibration factors must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibreringsfaktorerne skal være over 0.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>samling &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The job has no joint named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven har ingen samling med navnet &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No joint of the job computes: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen af opgavens samlinger kan beregnes: der er intet at udskrive.</translation>
     </message>
     <message>
         <source>The paper is too small for a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papiret er for lille til en skabelon.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;, leg %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>samling &quot;%1&quot;, side %2: %3</translation>
     </message>
     <message>
         <source>The templates would take %1 pages, more than %2: is the unit of the lengths right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skabelonerne ville fylde %1 ark, mere end %2: er længdernes enhed rigtig?</translation>
     </message>
     <message>
         <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
 vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv dette ark i 100 % (faktisk størrelse). Mål hver lineal fra dens 0 til dens sidste streg, i millimeter: X skal være %1 mm, Y %2 mm. Angiv derefter, hvad du målte:
+vantrel --print-calibration --measured=X,Y
+Vantrel gemmer de to faktorer og tegner hver skabelon med dem, aldrig noget andet ark.</translation>
     </message>
     <message>
         <source>X (across the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>X (på tværs af papiret)</translation>
     </message>
     <message>
         <source>Y (along the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (på langs af papiret)</translation>
     </message>
 </context>
 <context>

@@ -9,50 +9,50 @@
     </message>
     <message>
         <source>it belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>it is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link auf &quot;%1&quot;, und dieses Ziel existiert nicht</translation>
     </message>
 </context>
 <context>
     <name>BoardPainter</name>
     <message>
         <source>Long point</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze</translation>
     </message>
     <message>
         <source>Long point (on the drawn face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze (auf der gezeichneten Seite)</translation>
     </message>
     <message>
         <source>Long point (on the back face)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze (auf der Rückseite)</translation>
     </message>
     <message>
         <source>Lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkante</translation>
     </message>
     <message>
         <source>Upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkante</translation>
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnitt der gezeichneten Seite liegt %1 hinter der Verbindungslinie</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dicke angegeben: der Schnitt der Rückseite ist nicht bekannt.</translation>
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenansicht (Unterkante): Dicke %1, Sägeblattneigung %2°</translation>
     </message>
 </context>
 <context>
@@ -130,50 +130,50 @@
     <message>
         <source>%1 more</source>
         <extracomment>After the first line numbers of a long list: &quot;1, 2, 3 and 5,000 more&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere</translation>
     </message>
     <message>
         <source>the job would have more than %1 joints (it has %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag hätte mehr als %1 Verbindungen (er hat %2).</translation>
     </message>
     <message>
         <source>the job&apos;s file would be larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Auftragsdatei wäre größer als %1 Byte.</translation>
     </message>
 </context>
 <context>
     <name>CutListXlsx</name>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished">Dezimal</translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Feet-inches to 1/16</source>
-        <translation type="unfinished">Fuß und Zoll auf 1/16 Zoll</translation>
+        <translation>Fuß und Zoll auf 1/16 Zoll</translation>
     </message>
     <message>
         <source>Feet-inches to 1/32</source>
-        <translation type="unfinished">Fuß und Zoll auf 1/32 Zoll</translation>
+        <translation>Fuß und Zoll auf 1/32 Zoll</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished">Längen</translation>
+        <translation>Längen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished">Notiz</translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Cut list</source>
-        <translation type="unfinished">Zuschnittliste</translation>
+        <translation>Zuschnittliste</translation>
     </message>
 </context>
 <context>
@@ -200,23 +200,23 @@
     </message>
     <message>
         <source>%1: is &quot;%2&quot; %3 or %4? Type the number without a thousands separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ist &quot;%2&quot; %3 oder %4? Geben Sie die Zahl ohne Tausendertrennzeichen ein.</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Dicke t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Dicke t</translation>
     </message>
     <message>
         <source>sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>You must enter %1 to %2 sides in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie in %3 %1 bis %2 Seiten ein.</translation>
     </message>
 </context>
 <context>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>You must enter a valid thickness t1 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Dicke t1 ein (über 0).</translation>
     </message>
     <message>
         <source>You must enter a valid thickness t2 (above 0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Dicke t2 ein (über 0).</translation>
     </message>
 </context>
 <context>
@@ -310,87 +310,87 @@
     </message>
     <message>
         <source>Leg 1: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anreißmaß, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anreißmaß, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anreißmaß, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 1: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Anreißmaß, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 1: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Rücksprung</translation>
     </message>
     <message>
         <source>Leg 2: Mark, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anreißmaß, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anreißmaß, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, lower edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anreißmaß, Rückseite, Unterkante</translation>
     </message>
     <message>
         <source>Leg 2: Mark, back face, upper edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Anreißmaß, Rückseite, Oberkante</translation>
     </message>
     <message>
         <source>Leg 2: Setback</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Rücksprung</translation>
     </message>
     <message>
         <source>Joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Leg 1: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Dicke t</translation>
     </message>
     <message>
         <source>Leg 2: Thickness t</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Dicke t</translation>
     </message>
     <message>
         <source>Leg 1: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Sägeblattneigung</translation>
     </message>
     <message>
         <source>Leg 2: Bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Sägeblattneigung</translation>
     </message>
     <message>
         <source>Leg 1: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1: Längsschnittneigung</translation>
     </message>
     <message>
         <source>Leg 2: Rip bevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2: Längsschnittneigung</translation>
     </message>
     <message>
         <source>Leg 1 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 1 stößt stumpf an</translation>
     </message>
     <message>
         <source>Leg 2 butts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schenkel 2 stößt stumpf an</translation>
     </message>
     <message>
         <source>Mitred</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Gehrung</translation>
     </message>
     <message>
         <source>Cannot be cut flat: a bevel of 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht flach liegend zu schneiden: eine Sägeblattneigung von 90 Grad oder mehr.</translation>
     </message>
 </context>
 <context>
@@ -640,11 +640,11 @@
     </message>
     <message>
         <source>&quot;unit&quot; must be &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; or &quot;in&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;unit&quot; muss &quot;mm&quot;, &quot;cm&quot;, &quot;m&quot; oder &quot;in&quot; sein.</translation>
     </message>
     <message>
         <source>&quot;joint&quot; must be &quot;miter&quot;, &quot;butt1&quot; or &quot;butt2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;joint&quot; muss &quot;miter&quot;, &quot;butt1&quot; oder &quot;butt2&quot; sein.</translation>
     </message>
 </context>
 <context>
@@ -891,15 +891,15 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>Remove joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung entfernen</translation>
     </message>
     <message>
         <source>Move joint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung verschieben</translation>
     </message>
     <message>
         <source>A note holds at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Notiz darf höchstens %1 Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1002,219 +1002,219 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <name>SawSetup</name>
     <message>
         <source>The saw does not tilt the way this cut needs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Säge lässt sich nicht zu der Seite neigen, die dieser Schnitt braucht:</translation>
     </message>
     <message>
         <source>The turn lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drehung liegt jenseits der Endstellung der Säge:</translation>
     </message>
     <message>
         <source>The tilt lies past the saw&apos;s stop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neigung liegt jenseits der Endstellung der Säge:</translation>
     </message>
     <message>
         <source>No setting of this saw reaches this cut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellung dieser Säge erreicht diesen Schnitt:</translation>
     </message>
     <message>
         <source>This cut cannot be made flat on a saw: its bevel is 90 degrees or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnitt lässt sich nicht flach liegend auf einer Säge ausführen: seine Sägeblattneigung beträgt 90 Grad oder mehr.</translation>
     </message>
     <message>
         <source>mark the cut line and cut by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>reißen Sie die Schnittlinie an und sägen Sie von Hand.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the miter gauge turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, und ein Keil am Gehrungsanschlag dreht es.</translation>
     </message>
     <message>
         <source>the board stands on edge, and a block against the fence turns it.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, und ein Keil am Anschlag dreht es.</translation>
     </message>
     <message>
         <source>a block against the miter gauge turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Keil am Gehrungsanschlag dreht das Brett.</translation>
     </message>
     <message>
         <source>a block against the fence turns the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Keil am Anschlag dreht das Brett.</translation>
     </message>
     <message>
         <source>the board stands on edge, where turn and tilt trade places.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett steht hochkant, wobei Drehung und Neigung die Rollen tauschen.</translation>
     </message>
     <message>
         <source>the board is turned over or the other side kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Brett wird umgedreht, oder das Stück auf der anderen Seite wird behalten.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Unterkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Oberkante an den Anschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face up, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite oben, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its lower edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Unterkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Lay the board flat, drawn face down, its upper edge against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie das Brett flach, gezeichnete Seite unten, mit der Oberkante an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die gezeichnete Seite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Rückseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die gezeichnete Seite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the fence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Rückseite an den Anschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die gezeichnete Seite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its lower edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Unterkante, die Rückseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, drawn face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die gezeichnete Seite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>Stand the board on its upper edge, back face against the miter gauge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie das Brett auf seine Oberkante, die Rückseite an den Gehrungsanschlag.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite.</translation>
     </message>
     <message>
         <source>The long point is on the back face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite, an der Unterkante.</translation>
     </message>
     <message>
         <source>The long point is on the drawn face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der gezeichneten Seite, an der Oberkante.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite, an der Unterkante.</translation>
     </message>
     <message>
         <source>The long point is on the back face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lange Spitze liegt auf der Rückseite, an der Oberkante.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Unterkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Oberkante an und sägen Sie von Hand, das Sägeblatt um %2° geneigt.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Unterkante an; legen Sie das Brett mit der gezeichneten Seite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reißen Sie die Schnittlinie auf der gezeichneten Seite im Winkel von %1° zur Oberkante an; legen Sie das Brett mit der gezeichneten Seite nach oben und setzen Sie die Säge an dieser Kante an.</translation>
     </message>
     <message>
         <source>Keep the piece on the left of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie das Stück links vom Sägeblatt.</translation>
     </message>
     <message>
         <source>Keep the piece on the right of the blade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie das Stück rechts vom Sägeblatt.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie die Grundplatte so, dass das Sägeblatt um %1° nach links geneigt ist.</translation>
     </message>
     <message>
         <source>Tilt the shoe so that the blade leans %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie die Grundplatte so, dass das Sägeblatt um %1° nach rechts geneigt ist.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Gehrungsanschlag und Brett, das dicke Ende links.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the miter gauge and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Gehrungsanschlag und Brett, das dicke Ende rechts.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Anschlag und Brett, das dicke Ende links.</translation>
     </message>
     <message>
         <source>Put a block of %1° between the fence and the board, its thick end on the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einen Keil von %1° zwischen Anschlag und Brett, das dicke Ende rechts.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Gehrungsanschlag auf %1, nach links gedreht.</translation>
     </message>
     <message>
         <source>Set the miter gauge to %1, turned to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie den Gehrungsanschlag auf %1, nach rechts gedreht.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die Säge um %1° nach links.</translation>
     </message>
     <message>
         <source>Turn the saw %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die Säge um %1° nach rechts.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie das Sägeblatt um %1° nach links.</translation>
     </message>
     <message>
         <source>Tilt the blade %1° to the right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigen Sie das Sägeblatt um %1° nach rechts.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off: a gap of %2 across the board&apos;s thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Skala der Säge eingestellt, weicht der Schnitt um %1° ab: eine Fuge von %2 über die Dicke des Bretts.</translation>
     </message>
     <message>
         <source>Set to the saw&apos;s marks, the cut is %1° off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Skala der Säge eingestellt, weicht der Schnitt um %1° ab.</translation>
     </message>
 </context>
 <context>
@@ -1244,7 +1244,7 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neigung in %1 ist für die Höhe zu steil: die Höhe darf höchstens das 1000-Fache der Tiefe betragen.</translation>
     </message>
 </context>
 <context>
@@ -1559,122 +1559,125 @@ unter</translation>
     <name>Template</name>
     <message>
         <source>Printer calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung</translation>
     </message>
     <message>
         <source>The printer cannot be written to.</source>
-        <translation type="unfinished">Auf den Drucker kann nicht geschrieben werden.</translation>
+        <translation>Auf den Drucker kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>drawn face</source>
-        <translation type="unfinished"></translation>
+        <translation>gezeichnete Seite</translation>
     </message>
     <message>
         <source>back face</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseite</translation>
     </message>
     <message>
         <source>Joint &quot;%1&quot;, leg %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;, Schenkel %2, %3</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
-        <translation type="unfinished">Seite %1 von %2</translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Full size: print at 100 % (actual size), never scaled to fit the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße: mit 100 % (tatsächliche Größe) drucken, nie an die Seite angepasst.</translation>
     </message>
     <message>
         <source>4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Zoll</translation>
     </message>
     <message>
         <source>100 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>100 mm</translation>
     </message>
     <message>
         <source>Test square
 %1 x %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfquadrat
+%1 x %1</translation>
     </message>
     <message>
         <source>Before cutting, measure the test square: it must be %1 each way. If it is not, print the calibration page and calibrate the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen Sie vor dem Schneiden das Prüfquadrat: es muss in jeder Richtung %1 messen. Wenn nicht, drucken Sie die Kalibrierseite und kalibrieren Sie den Drucker.</translation>
     </message>
     <message>
         <source>Calibration used: X %1, Y %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Kalibrierung: X %1, Y %2.</translation>
     </message>
     <message>
         <source>Lengths in %1. Miter %2°, bevel %3°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Längen in %1. Gehrung %2°, Sägeblattneigung %3°.</translation>
     </message>
     <message>
         <source>From the square line to the cut: lower edge %1, upper edge %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Winkellinie bis zum Schnitt: Unterkante %1, Oberkante %2.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the lower edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf dieser Seite, an der Unterkante.</translation>
     </message>
     <message>
         <source>Long point: on this face, at the upper edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf dieser Seite, an der Oberkante.</translation>
     </message>
     <message>
         <source>Long point: on the other face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spitze: auf der anderen Seite.</translation>
     </message>
     <message>
         <source>Pages (this one filled):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten (diese ausgefüllt):</translation>
     </message>
     <message>
         <source>The job does not say the unit of its lengths: a template at full size needs it (mm, cm, m or in).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag nennt keine Einheit für seine Längen: eine Schablone in Originalgröße braucht sie (mm, cm, m oder in).</translation>
     </message>
     <message>
         <source>The calibration factors must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierfaktoren müssen über 0 liegen.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The job has no joint named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag hat keine Verbindung namens &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No joint of the job computes: there is nothing to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung des Auftrags lässt sich berechnen: es gibt nichts zu drucken.</translation>
     </message>
     <message>
         <source>The paper is too small for a template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier ist zu klein für eine Schablone.</translation>
     </message>
     <message>
         <source>joint &quot;%1&quot;, leg %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung &quot;%1&quot;, Schenkel %2: %3</translation>
     </message>
     <message>
         <source>The templates would take %1 pages, more than %2: is the unit of the lengths right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schablonen bräuchten %1 Seiten, mehr als %2: stimmt die Einheit der Längen?</translation>
     </message>
     <message>
         <source>Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:
 vantrel --print-calibration --measured=X,Y
 Vantrel keeps the two factors and draws every template with them, never any other page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie diese Seite mit 100 % (tatsächliche Größe). Messen Sie jedes Lineal von seiner 0 bis zu seinem letzten Strich, in Millimetern: X sollte %1 mm sein, Y %2 mm. Geben Sie dann an, was Sie gemessen haben:
+vantrel --print-calibration --measured=X,Y
+Vantrel behält die beiden Faktoren und zeichnet jede Schablone damit, keine andere Seite.</translation>
     </message>
     <message>
         <source>X (across the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>X (quer über das Papier)</translation>
     </message>
     <message>
         <source>Y (along the paper)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y (längs des Papiers)</translation>
     </message>
 </context>
 <context>
