@@ -113,6 +113,10 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
   return panel;
 }
 
+// How the window reads a person's text: with the language's marks, where an
+// ambiguous number ("1.500" in Danish, "1,200" in English) is refused.
+TextReading WindowMarks() { return WindowReading(vantrel::DecimalMark()); }
+
 int TextWidth(const QLabel* label) { return label->fontMetrics().horizontalAdvance(label->text()); }
 
 // A caption by its field, right-aligned: when its text is wider than the
@@ -402,8 +406,10 @@ void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Dept
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
   // The text read whole (in a depth field a number or a slope), then its
-  // range; a reading never faults.
-  const std::string message = FieldCheckMessage(which, field->text().toStdString());
+  // range; a reading never faults. The angle takes sides in the window's
+  // language too.
+  const std::string message =
+      FieldCheckMessage(which, field->text().toStdString(), WindowMarks(), SidesWord());
   if (!message.empty()) {
     refused_ = true;
     ShowMessage(QString::fromStdString(message));
@@ -423,7 +429,10 @@ void TVantrelCalc::Recalculate() {
   std::array<std::string_view, kInputCount> views;
   const auto fields = Fields();
   for (std::size_t i = 0; i < kInputCount; ++i) views[i] = texts[i] = fields[i]->text().toStdString();
-  JointSheet sheet = SheetFromTexts(views);
+  const std::string sidesWord = SidesWord();
+  JointChoice choice;
+  choice.sidesWord = sidesWord;
+  JointSheet sheet = SheetFromTexts(views, choice, WindowMarks());
   // A fault goes on to the handler's edge and the central error box.
   if (sheet.fault) throw FloatFault(*sheet.fault);
   if (!sheet.computed) {
