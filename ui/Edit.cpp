@@ -83,8 +83,9 @@ bool TEdit::InsertWhole(const QString& text) {
 void TEdit::PasteWhole(bool fromSelection) {
   // Copied text often carries a blank or a line end at either edge: those go
   // before the length is checked, and the text goes in without them.
-  const QString text =
-      QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard).trimmed();
+  const QString text = QGuiApplication::clipboard()
+                           ->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard)
+                           .trimmed();
   if (text.isEmpty() && !hasSelectedText()) return;
   InsertWhole(text);
 }

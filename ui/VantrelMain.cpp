@@ -66,9 +66,9 @@ struct FieldRow {
   const char* tip;
 };
 
-// A row of the result table: one result box, in the order the results are written.
+// A row of the result table: one result box, in the order the results are
+// written (the order of ResultBoxes()).
 struct ResultRow {
-  TResultBox* TVantrelCalc::*box;
   Figure figure;  // the result it shows
   const char* name;
   int top;
@@ -76,22 +76,14 @@ struct ResultRow {
 };
 
 constexpr ResultRow kResultRows[] = {
-    {&TVantrelCalc::Vinkel_B1, Figure::B1, "Vinkel_B1", 30,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle B")},
-    {&TVantrelCalc::Vinkel_C1, Figure::C1, "Vinkel_C1", 51,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle C")},
-    {&TVantrelCalc::Bredde_d1, Figure::d1, "Bredde_d1", 72,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, material width d")},
-    {&TVantrelCalc::Vinkel_B2, Figure::B2, "Vinkel_B2", 102,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle B")},
-    {&TVantrelCalc::Vinkel_C2, Figure::C2, "Vinkel_C2", 123,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle C")},
-    {&TVantrelCalc::Bredde_d2, Figure::d2, "Bredde_d2", 144,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, material width d")},
-    {&TVantrelCalc::Sker_c, Figure::c, "Sker_c", 174,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Connection length c")},
-    {&TVantrelCalc::SandVinkel, Figure::TrueAngle, "SandVinkel", 195,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "True connection angle")},
+    {Figure::B1, "Vinkel_B1", 30, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle B")},
+    {Figure::C1, "Vinkel_C1", 51, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle C")},
+    {Figure::d1, "Bredde_d1", 72, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, material width d")},
+    {Figure::B2, "Vinkel_B2", 102, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle B")},
+    {Figure::C2, "Vinkel_C2", 123, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle C")},
+    {Figure::d2, "Bredde_d2", 144, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, material width d")},
+    {Figure::c, "Sker_c", 174, QT_TRANSLATE_NOOP("TVantrelCalc", "Connection length c")},
+    {Figure::TrueAngle, "SandVinkel", 195, QT_TRANSLATE_NOOP("TVantrelCalc", "True connection angle")},
 };
 static_assert(std::size(kResultRows) == kResultCount, "one box for each result");
 
@@ -155,6 +147,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setMenuBar(MainMenu);
 
   ClientArea = new QWidget(this);
+  ClientArea->setObjectName(QStringLiteral("ClientArea"));
   ClientArea->setFixedSize(428, 359);
   ClientArea->setFont(Arial(11));
   Fill(ClientArea, clBtnFace);
@@ -274,7 +267,10 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setTabOrder(Hojde_b, Dybde_a1);
   setTabOrder(Dybde_a1, Dybde_a2);
 
-  for (const ResultRow& row : kResultRows) {
+  TResultBox** boxes[] = {&Vinkel_B1, &Vinkel_C1, &Bredde_d1, &Vinkel_B2,
+                          &Vinkel_C2, &Bredde_d2, &Sker_c,    &SandVinkel};
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    const ResultRow& row = kResultRows[i];
     auto* box = new TResultBox(Result);
     ShapeLabel(box,
                {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
@@ -282,7 +278,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
             [this, box](const QPoint& at) { ShowResultMenu(box, box->mapToGlobal(at)); });
-    this->*row.box = box;
+    *boxes[i] = box;
   }
 
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
@@ -440,8 +436,10 @@ void TVantrelCalc::Recalculate() {
     ShowMessage(QString::fromStdString(sheet.message));
     return;
   }
-  for (const ResultRow& row : kResultRows)
-    (this->*row.box)->SetCaption(vantrel::LocalFigure(FigureText(sheet, row.figure, LengthFormat::Decimal)));
+  const auto boxes = ResultBoxes();
+  for (std::size_t i = 0; i < kResultCount; ++i)
+    boxes[i]->SetCaption(
+        vantrel::LocalFigure(FigureText(sheet, kResultRows[i].figure, LengthFormat::Decimal)));
   sheet_ = std::move(sheet);
   MarkStaleResults();
 }

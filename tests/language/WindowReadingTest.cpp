@@ -29,9 +29,9 @@ struct Row {
   const char* field;  // the control's name
   const char* text;
   Expect expect;
-  const char* other = nullptr;         // Same: the text it reads as
-  const char* thousands = nullptr;     // Ambiguous: the separator taken as one
-  const char* decimal = nullptr;       // Ambiguous: taken as the decimal mark
+  const char* other = nullptr;      // Same: the text it reads as
+  const char* thousands = nullptr;  // Ambiguous: the separator taken as one
+  const char* decimal = nullptr;    // Ambiguous: taken as the decimal mark
 };
 
 struct Language {
@@ -101,7 +101,8 @@ class SidesTranslator : public QTranslator {
  public:
   explicit SidesTranslator(QString word) : word_(std::move(word)) {}
   QString translate(const char* context, const char* source, const char*, int) const override {
-    return QLatin1String(context) == QLatin1String("FieldReading") && QLatin1String(source) == QLatin1String("sides")
+    return QLatin1String(context) == QLatin1String("FieldReading") &&
+                   QLatin1String(source) == QLatin1String("sides")
                ? word_
                : QString();
   }
