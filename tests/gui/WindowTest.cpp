@@ -714,6 +714,37 @@ TEST(FieldDrop, TooLongForTheFieldIsRefusedWhole) {
   EXPECT_TRUE(field.text().contains("150,00"));
 }
 
+// A text dropped from elsewhere is trimmed of its outer blanks and line end
+// before its length is checked, as a paste is, and goes in without them.
+TEST(FieldDrop, TrimmedBeforeItsLengthIsChecked) {
+  struct DropField : TEdit {
+    using TEdit::dropEvent;
+  };
+  TApplication app;
+  app.Title = QStringLiteral("Tervalo Vantrel");
+  DropField field;
+  field.Caption = QStringLiteral("Leg 1: Depth a");
+  field.setMaxLength(24);
+  field.setText(QStringLiteral("150,00"));
+  field.show();
+  field.selectAll();
+  const auto drop = [&](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(QPointF(2, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    field.dropEvent(&event);
+    return event.isAccepted();
+  };
+  MessageBoxWatch boxes;
+  // 150,00 and 18 more fit; the blanks around them would not.
+  EXPECT_TRUE(drop(QStringLiteral("   ") + QStringLiteral("1").repeated(18) + QStringLiteral(" \n")));
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(field.text().size(), 24);
+  EXPECT_TRUE(field.text().contains("150,00"));
+  EXPECT_FALSE(field.text().contains(QLatin1Char(' ')));
+}
+
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
 // the results came from and the eight results, a NAME<TAB>TEXT line each).
 TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {

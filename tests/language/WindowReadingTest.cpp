@@ -96,6 +96,8 @@ const Language kLanguages[] = {
      }},
 };
 
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+
 // The language's word for sides, as its catalog will give it.
 class SidesTranslator : public QTranslator {
  public:
