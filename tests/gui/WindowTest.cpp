@@ -109,6 +109,35 @@ TEST_F(WindowTest, FormActivateRunsOnlyOnTheFirstActivation) {
   EXPECT_EQ(Results(), Marked());
 }
 
+// Every control and menu item carries its form name as its object name, once in
+// the window, so what other windows and the tests find by name is the control.
+TEST_F(WindowTest, EveryControlFoundByItsFormNameOnce) {
+  const auto once = [&](auto* type, const char* names) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '))) {
+      const QList<QObject*> found = w->findChildren<QObject*>(name);
+      EXPECT_EQ(w->findChildren<T*>(name).size(), 1) << name.toStdString();
+      for (QObject* object : found)  // a menu and its action share a name, nothing else
+        EXPECT_TRUE(qobject_cast<T*>(object) ||
+                    (qobject_cast<QAction*>(object) && qobject_cast<QMenu*>(object->parent())))
+            << name.toStdString();
+    }
+  };
+  once(static_cast<QWidget*>(nullptr), "ClientArea");
+  once(static_cast<QFrame*>(nullptr), "Bevel1 Input Result");
+  once(static_cast<TImage*>(nullptr), "Image1");
+  once(static_cast<QMenuBar*>(nullptr), "MainMenu");
+  once(static_cast<QMenu*>(nullptr), "File1 Help1");
+  once(static_cast<QAction*>(nullptr),
+       "Print1 CutSheet1 N1 Exit1 Readme1 N3 Contents1 N2 VisitWebsite1 N4 About1");
+  once(static_cast<TEdit*>(nullptr), "Vinkel_A Hojde_b Dybde_a1 Dybde_a2");
+  once(static_cast<TResultBox*>(nullptr),
+       "Vinkel_B1 Vinkel_C1 Bredde_d1 Vinkel_B2 Vinkel_C2 Bredde_d2 Sker_c SandVinkel");
+  once(static_cast<QLabel*>(nullptr),
+       "Label1 Label3 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 "
+       "Label15 Label16 Label17 Label18");
+}
+
 TEST_F(WindowTest, WindowIsFixedWithTheClientAreaBelowTheMenuBar) {
   ShowAndActivate();
   EXPECT_EQ(Child<QWidget>(w, "ClientArea")->size(), QSize(428, 359));
