@@ -81,8 +81,11 @@ bool TEdit::InsertWhole(const QString& text) {
 }
 
 void TEdit::PasteWhole(bool fromSelection) {
-  const QString text =
-      QGuiApplication::clipboard()->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard);
+  // Copied text often carries a blank or a line end at either edge: those go
+  // before the length is checked, and the text goes in without them.
+  const QString text = QGuiApplication::clipboard()
+                           ->text(fromSelection ? QClipboard::Selection : QClipboard::Clipboard)
+                           .trimmed();
   if (text.isEmpty() && !hasSelectedText()) return;
   InsertWhole(text);
 }
@@ -123,12 +126,21 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-  const QString text = event->mimeData()->hasText() ? event->mimeData()->text() : QString();
+  const QString dropped = event->mimeData()->hasText() ? event->mimeData()->text() : QString();
+  // Trimmed as a paste is; a move inside the field keeps its text as it is.
+  const QString text = event->source() == this ? dropped : dropped.trimmed();
   // A drop replaces nothing here: it goes in at the caret; one too long is refused.
   const qsizetype kept = this->text().size() - (event->source() == this ? selectedText().size() : 0);
   if (kept + text.size() > maxLength()) {
     event->ignore();
     ShowMessage(TooLongMessage(text));
+    return;
+  }
+  if (text != dropped && !isReadOnly()) {
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insert(text);
+    event->acceptProposedAction();
     return;
   }
   QLineEdit::dropEvent(event);

@@ -9,7 +9,8 @@
 // Typing stops at maxLength(). A text put in whole (a paste by key, menu or
 // middle click, a drop) is never cut to fit: one that would take the field
 // past its length is refused whole with a message naming the field and its
-// length, and the field keeps its text.
+// length, and the field keeps its text. A paste or a drop from elsewhere is
+// trimmed of blanks and line ends at its edges first.
 class TEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(int HelpContext MEMBER HelpContext)

@@ -66,9 +66,9 @@ struct FieldRow {
   const char* tip;
 };
 
-// A row of the result table: one result box, in the order the results are written.
+// A row of the result table: one result box, in the order the results are
+// written (the order of ResultBoxes()).
 struct ResultRow {
-  TResultBox* TVantrelCalc::*box;
   Figure figure;  // the result it shows
   const char* name;
   int top;
@@ -76,22 +76,14 @@ struct ResultRow {
 };
 
 constexpr ResultRow kResultRows[] = {
-    {&TVantrelCalc::Vinkel_B1, Figure::B1, "Vinkel_B1", 30,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle B")},
-    {&TVantrelCalc::Vinkel_C1, Figure::C1, "Vinkel_C1", 51,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle C")},
-    {&TVantrelCalc::Bredde_d1, Figure::d1, "Bredde_d1", 72,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, material width d")},
-    {&TVantrelCalc::Vinkel_B2, Figure::B2, "Vinkel_B2", 102,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle B")},
-    {&TVantrelCalc::Vinkel_C2, Figure::C2, "Vinkel_C2", 123,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle C")},
-    {&TVantrelCalc::Bredde_d2, Figure::d2, "Bredde_d2", 144,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, material width d")},
-    {&TVantrelCalc::Sker_c, Figure::c, "Sker_c", 174,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "Connection length c")},
-    {&TVantrelCalc::SandVinkel, Figure::TrueAngle, "SandVinkel", 195,
-     QT_TRANSLATE_NOOP("TVantrelCalc", "True connection angle")},
+    {Figure::B1, "Vinkel_B1", 30, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle B")},
+    {Figure::C1, "Vinkel_C1", 51, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, angle C")},
+    {Figure::d1, "Bredde_d1", 72, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 1, material width d")},
+    {Figure::B2, "Vinkel_B2", 102, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle B")},
+    {Figure::C2, "Vinkel_C2", 123, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, angle C")},
+    {Figure::d2, "Bredde_d2", 144, QT_TRANSLATE_NOOP("TVantrelCalc", "Leg 2, material width d")},
+    {Figure::c, "Sker_c", 174, QT_TRANSLATE_NOOP("TVantrelCalc", "Connection length c")},
+    {Figure::TrueAngle, "SandVinkel", 195, QT_TRANSLATE_NOOP("TVantrelCalc", "True connection angle")},
 };
 static_assert(std::size(kResultRows) == kResultCount, "one box for each result");
 
@@ -112,6 +104,10 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
   Fill(panel, colour);
   return panel;
 }
+
+// How the window reads a person's text: with the language's marks, where an
+// ambiguous number ("1.500" in Danish, "1,200" in English) is refused.
+TextReading WindowMarks() { return WindowReading(vantrel::DecimalMark()); }
 
 int TextWidth(const QLabel* label) { return label->fontMetrics().horizontalAdvance(label->text()); }
 
@@ -151,6 +147,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setMenuBar(MainMenu);
 
   ClientArea = new QWidget(this);
+  ClientArea->setObjectName(QStringLiteral("ClientArea"));
   ClientArea->setFixedSize(428, 359);
   ClientArea->setFont(Arial(11));
   Fill(ClientArea, clBtnFace);
@@ -270,7 +267,10 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
   setTabOrder(Hojde_b, Dybde_a1);
   setTabOrder(Dybde_a1, Dybde_a2);
 
-  for (const ResultRow& row : kResultRows) {
+  TResultBox** boxes[] = {&Vinkel_B1, &Vinkel_C1, &Bredde_d1, &Vinkel_B2,
+                          &Vinkel_C2, &Bredde_d2, &Sker_c,    &SandVinkel};
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    const ResultRow& row = kResultRows[i];
     auto* box = new TResultBox(Result);
     ShapeLabel(box,
                {row.name, QRect(140, row.top, 50, 18), "0,00", Arial(11), kLeft, clBlack, true, clWhite});
@@ -278,7 +278,7 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
             [this, box](const QPoint& at) { ShowResultMenu(box, box->mapToGlobal(at)); });
-    this->*row.box = box;
+    *boxes[i] = box;
   }
 
   connect(qApp, &QApplication::focusChanged, this, &TVantrelCalc::FocusMoved);
@@ -402,8 +402,10 @@ void TVantrelCalc::Dybde_a2Exit(QObject*) { FieldExit(Dybde_a2, InputField::Dept
 
 void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
   // The text read whole (in a depth field a number or a slope), then its
-  // range; a reading never faults.
-  const std::string message = FieldCheckMessage(which, field->text().toStdString());
+  // range; a reading never faults. The angle takes sides in the window's
+  // language too.
+  const std::string message =
+      FieldCheckMessage(which, field->text().toStdString(), WindowMarks(), SidesWord());
   if (!message.empty()) {
     refused_ = true;
     ShowMessage(QString::fromStdString(message));
@@ -423,7 +425,10 @@ void TVantrelCalc::Recalculate() {
   std::array<std::string_view, kInputCount> views;
   const auto fields = Fields();
   for (std::size_t i = 0; i < kInputCount; ++i) views[i] = texts[i] = fields[i]->text().toStdString();
-  JointSheet sheet = SheetFromTexts(views);
+  const std::string sidesWord = SidesWord();
+  JointChoice choice;
+  choice.sidesWord = sidesWord;
+  JointSheet sheet = SheetFromTexts(views, choice, WindowMarks());
   // A fault goes on to the handler's edge and the central error box.
   if (sheet.fault) throw FloatFault(*sheet.fault);
   if (!sheet.computed) {
@@ -431,8 +436,10 @@ void TVantrelCalc::Recalculate() {
     ShowMessage(QString::fromStdString(sheet.message));
     return;
   }
-  for (const ResultRow& row : kResultRows)
-    (this->*row.box)->SetCaption(vantrel::LocalFigure(FigureText(sheet, row.figure, LengthFormat::Decimal)));
+  const auto boxes = ResultBoxes();
+  for (std::size_t i = 0; i < kResultCount; ++i)
+    boxes[i]->SetCaption(
+        vantrel::LocalFigure(FigureText(sheet, kResultRows[i].figure, LengthFormat::Decimal)));
   sheet_ = std::move(sheet);
   MarkStaleResults();
 }

@@ -56,7 +56,27 @@ class TVantrelCalc : public QMainWindow {
   explicit TVantrelCalc(QWidget* parent = nullptr);
   ~TVantrelCalc() override;
 
-  // Controls, named as on the form.
+  // What other windows ask of the calculator (the job list, a job opened):
+  // the four field texts once checked and recalculated, as Print takes them
+  // (false when refused: the message shown, the focus back in the field);
+  // the texts as they stand; four texts shown and recalculated (a fault is
+  // thrown on); the File menu and the item its job items go before; the printer.
+  // Nothing else is public: the widgets and the actions are the window's own
+  // (tests find them by their object names).
+  bool CheckedTexts(std::array<QString, kInputCount>& texts);
+  std::array<QString, kInputCount> FieldTexts() const;
+  void ShowTexts(const std::array<std::string_view, kInputCount>& texts);
+  QMenu* FileMenu() const { return File1; }
+  QAction* JobItemsBefore() const { return N1; }
+  TPrintDialog& Printer() { return *PrintDialog; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Controls, named as on the form; each has its name as its object name.
   QWidget* ClientArea = nullptr;
   QFrame* Bevel1 = nullptr;
   TImage* Image1 = nullptr;
@@ -155,18 +175,6 @@ class TVantrelCalc : public QMainWindow {
   // The field that has the focus in this window, or had it last.
   TEdit* ActiveField() const { return activeField_; }
 
-  // What other windows ask of the calculator (the job list, a job opened):
-  // the four field texts once checked and recalculated, as Print takes them
-  // (false when refused: the message shown, the focus back in the field);
-  // the texts as they stand; four texts shown and recalculated (a fault is
-  // thrown on); the File menu and the item its job items go before; the printer.
-  bool CheckedTexts(std::array<QString, kInputCount>& texts);
-  std::array<QString, kInputCount> FieldTexts() const;
-  void ShowTexts(const std::array<std::string_view, kInputCount>& texts);
-  QMenu* FileMenu() const { return File1; }
-  QAction* JobItemsBefore() const { return N1; }
-  TPrintDialog& Printer() { return *PrintDialog; }
-
   // Whether the field texts still are the texts the results were computed from.
   bool ResultsCurrent() const;
   // The four inputs the results came from and the eight results, as
@@ -180,12 +188,6 @@ class TVantrelCalc : public QMainWindow {
   // Whether FormActivate has run.
   bool Activated() const { return activated_; }
 
- protected:
-  bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
   void FocusMoved(QWidget* from, QWidget* to);
   void FieldExit(TEdit* field, InputField which);
   // Runs the exit handler of the field; false when its check refused the value.

@@ -88,6 +88,8 @@ QString LocalFigure(std::string_view figure) {
   return text;
 }
 
+char DecimalMark() { return Current().mark == QLatin1Char(',') ? ',' : '.'; }
+
 QString Translated(const char* context, std::string_view english) {
   const std::string text(english);
   return QCoreApplication::translate(context, text.c_str());

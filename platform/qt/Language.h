@@ -34,6 +34,8 @@ QString LanguageCode();
 // locale's decimal mark (of the installed language's locale), for the windows and their pages; files and the
 // command line keep the core's text.
 QString LocalFigure(std::string_view figure);
+// That decimal mark, '.' or ',': the windows read a person's numbers with it.
+char DecimalMark();
 
 // A text of the core (an English text marked with VANTREL_TR_NOOP) in the language.
 QString Translated(const char* context, std::string_view english);

@@ -100,14 +100,14 @@ class CutSheetTest : public ShownWindowFixture, public SheetReading {
   }
 
   void SetFields(const QStringList& texts) {
-    const auto fields = w->Fields();
+    const auto fields = WindowFields(w);
     for (int i = 0; i < 4; ++i) fields[i]->setText(texts[i]);
   }
 
   // Chooses File > Cut sheet.. and runs `act` on the sheet once it shows; the
   // sheet is closed afterwards if `act` left it open.
   void WithSheet(const std::function<void(TCutSheet&)>& act) {
-    WithModalSheet([&] { w->CutSheet1->trigger(); }, act);
+    WithModalSheet([&] { Child<QAction>(w, "CutSheet1")->trigger(); }, act);
   }
 };
 
@@ -148,11 +148,11 @@ class CutSheetAloneTest : public ::testing::Test, public SheetReading {
 };
 
 TEST_F(CutSheetTest, MenuItemSitsUnderPrintWithItsOwnAccelerator) {
-  const QList<QAction*> items = w->File1->actions();
+  const QList<QAction*> items = Child<QMenu>(w, "File1")->actions();
   ASSERT_GE(items.size(), 2);
   EXPECT_EQ(items[0]->text(), "&Print..");
-  EXPECT_EQ(items[1], w->CutSheet1);
-  EXPECT_EQ(w->CutSheet1->text(), "&Cut sheet..");
+  EXPECT_EQ(items[1], Child<QAction>(w, "CutSheet1"));
+  EXPECT_EQ(Child<QAction>(w, "CutSheet1")->text(), "&Cut sheet..");
   EXPECT_EQ(items.last()->text(), "&Exit");
 }
 
@@ -182,7 +182,7 @@ TEST_F(CutSheetTest, ShowsTheValuesResultsAndSawSettingsOfTheFields) {
 
 TEST_F(CutSheetTest, ChecksTheFieldBeingEditedAndRecalculatesFirst) {
   SetFields({"90", "20", "100", "60"});
-  TypeInto(w->Vinkel_A, "135");  // typed, not left
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "135");  // typed, not left
   WithSheet([&](TCutSheet& sheet) {
     EXPECT_EQ(Figure(sheet, "A"), "135.00");
     EXPECT_EQ(Figure(sheet, "Miter1"), "-8.45");
@@ -213,7 +213,7 @@ TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     SetFields(row.fields);
-    TypeInto(w->Vinkel_A, row.typed);
+    TypeInto(Child<TEdit>(w, "Vinkel_A"), row.typed);
     MarkResults();
     int sheets = 0;
     QTimer sheetWatch;
@@ -226,15 +226,15 @@ TEST_F(CutSheetTest, ARefusalShowsItsMessageAndOpensNothing) {
     });
     sheetWatch.start();
     MessageBoxWatch boxes;
-    w->CutSheet1->trigger();
+    Child<QAction>(w, "CutSheet1")->trigger();
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.Texts(), QStringList({row.message}));
     EXPECT_EQ(sheets, 0);
     EXPECT_EQ(Results(), Marked());
     if (row.selected)
-      EXPECT_TRUE(FocusBackWithSelection(w->Vinkel_A));
+      EXPECT_TRUE(FocusBackWithSelection(Child<TEdit>(w, "Vinkel_A")));
     else
-      EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+      EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
   }
 }
 

@@ -34,7 +34,7 @@ using HiDpiWindow = WindowFixture;
 TEST_F(HiDpiWindow, DrawingIsDrawnAtTheDeviceResolution) {
   ASSERT_EQ(w->devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
   ShowAndActivate();
-  QImage picture = w->Image1->Picture();
+  QImage picture = Child<TImage>(w, "Image1")->Picture();
   ASSERT_EQ(picture.devicePixelRatio(), 2.0);
   ASSERT_EQ(picture.size(), QSize(450, 666));
   picture.setDevicePixelRatio(1);

@@ -41,7 +41,7 @@ const QStringList kLong = {"1.15", "0.50", "1500.30", "1.15", "0.50", "1500.30",
 // The colours the result boxes write their texts in.
 std::vector<QColor> TextColours(TVantrelCalc* w) {
   std::vector<QColor> colours;
-  for (QLabel* box : w->ResultBoxes()) colours.push_back(box->palette().color(QPalette::WindowText));
+  for (QLabel* box : WindowResultBoxes(w)) colours.push_back(box->palette().color(QPalette::WindowText));
   return colours;
 }
 const std::vector<QColor> kBlackTexts(8, QColor(0, 0, 0));
@@ -81,19 +81,19 @@ TEST_F(WindowTest, DefaultsBeforeAndResultsAfterFirstActivation) {
   EXPECT_EQ(w->windowTitle(), "Tervalo Vantrel - Vantrel Calculations");
   EXPECT_EQ(FieldTexts(), QStringList({"90,00", "30,00", "150,00", "150,00"}));
   EXPECT_EQ(Results(), QStringList(8, "0,00"));
-  EXPECT_TRUE(w->Image1->Picture().isNull());
+  EXPECT_TRUE(Child<TImage>(w, "Image1")->Picture().isNull());
   // The empty picture area shows the window's colour.
-  EXPECT_EQ(w->ClientArea->grab().toImage().pixelColor(100, 100), QColor(240, 240, 240));
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->grab().toImage().pixelColor(100, 100), QColor(240, 240, 240));
 
   ShowAndActivate();
   // The worked figures for the default texts.
   EXPECT_EQ(Results(), kDefaults);
-  EXPECT_EQ(w->Vinkel_A->selectedText(), "90,00");
-  EXPECT_EQ(w->Image1->Picture().size(), QSize(225, 333));
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->selectedText(), "90,00");
+  EXPECT_EQ(Child<TImage>(w, "Image1")->Picture().size(), QSize(225, 333));
   // Drawing again over the picture changes no pixel.
-  const QImage once = w->Image1->Picture().copy();
-  w->DrawDiagram();
-  EXPECT_EQ(w->Image1->Picture(), once);
+  const QImage once = Child<TImage>(w, "Image1")->Picture().copy();
+  RunDiagram(Child<TImage>(w, "Image1")->Canvas());  // as the window draws it
+  EXPECT_EQ(Child<TImage>(w, "Image1")->Picture(), once);
 }
 
 TEST_F(WindowTest, FormActivateRunsOnlyOnTheFirstActivation) {
@@ -109,20 +109,52 @@ TEST_F(WindowTest, FormActivateRunsOnlyOnTheFirstActivation) {
   EXPECT_EQ(Results(), Marked());
 }
 
+// Every control and menu item carries its form name as its object name, once in
+// the window, so what other windows and the tests find by name is the control.
+TEST_F(WindowTest, EveryControlFoundByItsFormNameOnce) {
+  const auto once = [&](auto* type, const char* names) {
+    using T = std::remove_pointer_t<decltype(type)>;
+    for (const QString& name : QString::fromLatin1(names).split(QLatin1Char(' '))) {
+      const QList<QObject*> found = w->findChildren<QObject*>(name);
+      EXPECT_EQ(w->findChildren<T*>(name).size(), 1) << name.toStdString();
+      for (QObject* object : found)  // a menu and its action share a name, nothing else
+        EXPECT_TRUE(qobject_cast<T*>(object) ||
+                    (qobject_cast<QAction*>(object) && qobject_cast<QMenu*>(object->parent())))
+            << name.toStdString();
+    }
+  };
+  once(static_cast<QWidget*>(nullptr), "ClientArea");
+  once(static_cast<QFrame*>(nullptr), "Bevel1 Input Result");
+  once(static_cast<TImage*>(nullptr), "Image1");
+  once(static_cast<QMenuBar*>(nullptr), "MainMenu");
+  once(static_cast<QMenu*>(nullptr), "File1 Help1");
+  once(static_cast<QAction*>(nullptr),
+       "Print1 CutSheet1 N1 Exit1 Readme1 N3 Contents1 N2 VisitWebsite1 N4 About1");
+  once(static_cast<TEdit*>(nullptr), "Vinkel_A Hojde_b Dybde_a1 Dybde_a2");
+  once(static_cast<TResultBox*>(nullptr),
+       "Vinkel_B1 Vinkel_C1 Bredde_d1 Vinkel_B2 Vinkel_C2 Bredde_d2 Sker_c SandVinkel");
+  once(static_cast<QLabel*>(nullptr),
+       "Label1 Label3 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label13 Label14 "
+       "Label15 Label16 Label17 Label18");
+}
+
 TEST_F(WindowTest, WindowIsFixedWithTheClientAreaBelowTheMenuBar) {
   ShowAndActivate();
-  EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
-  EXPECT_EQ(w->ClientArea->mapTo(w, QPoint(0, 0)).y(), w->MainMenu->geometry().bottom() + 1);
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->size(), QSize(428, 359));
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->mapTo(w, QPoint(0, 0)).y(),
+            Child<QMenuBar>(w, "MainMenu")->geometry().bottom() + 1);
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
 
   // Menus added later push the client area down; it keeps its size.
-  w->MainMenu->addMenu("File")->addAction("Exit");
-  ASSERT_TRUE(WaitFor([&] { return w->MainMenu->height() > 0 && w->ClientArea->y() > 0; }));
-  EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
-  EXPECT_EQ(w->ClientArea->y(), w->MainMenu->geometry().bottom() + 1);
-  EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
+  Child<QMenuBar>(w, "MainMenu")->addMenu("File")->addAction("Exit");
+  ASSERT_TRUE(WaitFor([&] {
+    return Child<QMenuBar>(w, "MainMenu")->height() > 0 && Child<QWidget>(w, "ClientArea")->y() > 0;
+  }));
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->size(), QSize(428, 359));
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->y(), Child<QMenuBar>(w, "MainMenu")->geometry().bottom() + 1);
+  EXPECT_EQ(w->height(), Child<QMenuBar>(w, "MainMenu")->height() + 359);
   EXPECT_EQ(w->width(), 428);
 }
 
@@ -134,10 +166,10 @@ TEST_F(WindowTest, FieldsCarryLengthTipHelpAndTabOrder) {
     const char* tip;
     TEdit* next;
   } rows[] = {
-      {w->Vinkel_A, 12, 101, "Horisontal angle in degrees", w->Hojde_b},
-      {w->Hojde_b, 24, 104, "Vertical height of the vantrel", w->Dybde_a1},
-      {w->Dybde_a1, 24, 102, "Horisontal depth of leg one", w->Dybde_a2},
-      {w->Dybde_a2, 24, 103, "Horisontal depth of leg two", w->Vinkel_A},
+      {Child<TEdit>(w, "Vinkel_A"), 12, 101, "Horisontal angle in degrees", Child<TEdit>(w, "Hojde_b")},
+      {Child<TEdit>(w, "Hojde_b"), 24, 104, "Vertical height of the vantrel", Child<TEdit>(w, "Dybde_a1")},
+      {Child<TEdit>(w, "Dybde_a1"), 24, 102, "Horisontal depth of leg one", Child<TEdit>(w, "Dybde_a2")},
+      {Child<TEdit>(w, "Dybde_a2"), 24, 103, "Horisontal depth of leg two", Child<TEdit>(w, "Vinkel_A")},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -188,7 +220,7 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
   ShowAndActivate();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    TEdit* field = w->Fields()[r.field];
+    TEdit* field = WindowFields(w)[r.field];
     TabTo(field);
     MarkResults();
     MessageBoxWatch boxes;
@@ -224,14 +256,14 @@ TEST_F(WindowTest, BoundsOfTheAngleAreInclusive) {
   const std::pair<const char*, QStringList> rows[] = {{"1", kAngle1}, {"179", kAngle179}};
   for (const auto& [text, expected] : rows) {
     SCOPED_TRACE(text);
-    TabTo(w->Vinkel_A);
+    TabTo(Child<TEdit>(w, "Vinkel_A"));
     MarkResults();
     MessageBoxWatch boxes;
-    TypeAndTab(w->Vinkel_A, text);
+    TypeAndTab(Child<TEdit>(w, "Vinkel_A"), text);
     QApplication::processEvents();
     EXPECT_TRUE(boxes.seen.empty());
     EXPECT_EQ(Results(), expected);
-    EXPECT_EQ(QApplication::focusWidget(), w->Hojde_b);
+    EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Hojde_b"));
   }
 }
 
@@ -249,7 +281,7 @@ TEST_F(WindowTest, FeetInchesAndDegreesReadWhole) {
   ShowAndActivate();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    TEdit* field = w->Fields()[r.field];
+    TEdit* field = WindowFields(w)[r.field];
     TabTo(field);
     TypeAndTab(field, r.plain);
     const QStringList plain = Results();
@@ -272,9 +304,9 @@ TEST_F(WindowTest, FeetInchesAndDegreesReadWhole) {
 // Recalculate shows the message the sheet stopped with, whichever check it was.
 TEST_F(WindowTest, RecalculateShowsTheSheetsOwnMessage) {
   ShowAndActivate();
-  w->Hojde_b->setText("2.5x");  // set by the program, never left
+  Child<TEdit>(w, "Hojde_b")->setText("2.5x");  // set by the program, never left
   MessageBoxWatch boxes;
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Return);
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text, "You must enter a number in Height b (Vantrel cannot read \"2.5x\").");
   EXPECT_EQ(boxes.seen[0].icon, QMessageBox::NoIcon);
@@ -283,26 +315,26 @@ TEST_F(WindowTest, RecalculateShowsTheSheetsOwnMessage) {
 
 TEST_F(WindowTest, HeightOverAThousandDepthsIsRefusedTogether) {
   ShowAndActivate();
-  TabTo(w->Dybde_a1);
-  TypeAndTab(w->Dybde_a1, "1");  // passes: 30 <= 1000 x 1
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a1"), "1");  // passes: 30 <= 1000 x 1
   ASSERT_EQ(Results(), kDepth1);
-  TabTo(w->Hojde_b);
+  TabTo(Child<TEdit>(w, "Hojde_b"));
   const QStringList before = Results();
   MessageBoxWatch boxes;
-  TypeAndTab(w->Hojde_b, "2000");
+  TypeAndTab(Child<TEdit>(w, "Hojde_b"), "2000");
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
 
   EXPECT_EQ(boxes.seen[0].text, "You must enter valid data in all four fields.");
   EXPECT_EQ(boxes.seen[0].title, "Tervalo Vantrel");
   EXPECT_EQ(Results(), before);
   // The focus goes where the user sent it.
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Dybde_a1; }));
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Dybde_a1"); }));
 
   // 500 over 150 passes.
-  TabTo(w->Hojde_b);
-  TypeAndTab(w->Hojde_b, "500");
-  TabTo(w->Dybde_a1);
-  TypeAndTab(w->Dybde_a1, "150");
+  TabTo(Child<TEdit>(w, "Hojde_b"));
+  TypeAndTab(Child<TEdit>(w, "Hojde_b"), "500");
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a1"), "150");
   EXPECT_EQ(Results(), kHeight500);
 }
 
@@ -321,14 +353,14 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
       {-1, "", 2, "1E2500", "Floating point overflow.", "100"},
   };
   ShowAndActivate();
-  const QImage picture = w->Image1->Picture();
+  const QImage picture = Child<TImage>(w, "Image1")->Picture();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     if (r.prepareField >= 0) {
-      TabTo(w->Fields()[r.prepareField]);
-      TypeAndTab(w->Fields()[r.prepareField], r.prepareText);
+      TabTo(WindowFields(w)[r.prepareField]);
+      TypeAndTab(WindowFields(w)[r.prepareField], r.prepareText);
     }
-    TEdit* field = w->Fields()[r.field];
+    TEdit* field = WindowFields(w)[r.field];
     TabTo(field);
     const QStringList before = Results();
     ASSERT_NE(before, QStringList(8, "0,00"));
@@ -340,7 +372,7 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.seen[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(Results(), before);
-    TEdit* next = w->Fields()[(r.field + 1) % 4];
+    TEdit* next = WindowFields(w)[(r.field + 1) % 4];
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == next; }));
     EXPECT_EQ(boxes.seen.size(), 1u);
     EXPECT_EQ(field->text(), r.text);
@@ -351,15 +383,15 @@ TEST_F(WindowTest, FaultShowsTheErrorBoxAndLeavesTheResults) {
     EXPECT_NE(Results(), before);
   }
   // The inputs never touch the drawing.
-  EXPECT_EQ(w->Image1->Picture(), picture);
+  EXPECT_EQ(Child<TImage>(w, "Image1")->Picture(), picture);
 }
 
 // A value typed and never left changes nothing, whatever else takes the focus.
 TEST_F(WindowTest, TypedValueNeverLeftChangesNothing) {
   ShowAndActivate();
   MarkResults();
-  w->Vinkel_A->selectAll();
-  QTest::keyClicks(w->Vinkel_A, "45");
+  Child<TEdit>(w, "Vinkel_A")->selectAll();
+  QTest::keyClicks(Child<TEdit>(w, "Vinkel_A"), "45");
 
   {  // a message box from the program
     MessageBoxWatch boxes;
@@ -373,47 +405,47 @@ TEST_F(WindowTest, TypedValueNeverLeftChangesNothing) {
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &other; }));
   }
   {  // a menu
-    QMenu* menu = w->MainMenu->addMenu("Test");
+    QMenu* menu = Child<QMenuBar>(w, "MainMenu")->addMenu("Test");
     menu->addAction("item");
     menu->popup(w->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); }));
     menu->close();
   }
   w->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
   QApplication::processEvents();
   EXPECT_EQ(Results(), Marked());
-  EXPECT_EQ(w->Vinkel_A->text(), "45");
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->text(), "45");
 
   // Leaving it now does recalculate.
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Tab);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Tab);
   EXPECT_EQ(Results(), kAngle45);
 }
 
 TEST_F(WindowTest, TabFromTheLastFieldChecksAndGoesToTheFirst) {
   ShowAndActivate();
-  TabTo(w->Dybde_a2);
+  TabTo(Child<TEdit>(w, "Dybde_a2"));
   MarkResults();
-  QTest::keyClick(w->Dybde_a2, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
-  EXPECT_EQ(w->Vinkel_A->selectedText(), w->Vinkel_A->text());
+  QTest::keyClick(Child<TEdit>(w, "Dybde_a2"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Vinkel_A"));
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->selectedText(), Child<TEdit>(w, "Vinkel_A")->text());
   // Unchanged values recalculate all the same.
   EXPECT_EQ(Results(), kDefaults);
 
   // Shift+Tab leaves a field too.
   MarkResults();
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a2);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Dybde_a2"));
   EXPECT_EQ(Results(), kDefaults);
 }
 
 TEST_F(WindowTest, ClickIntoAnotherFieldLeavesTheFieldWithoutSelecting) {
   ShowAndActivate();
   MarkResults();
-  QTest::mouseClick(w->Dybde_a1, Qt::LeftButton, {}, QPoint(5, 10));
-  EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a1);
+  QTest::mouseClick(Child<TEdit>(w, "Dybde_a1"), Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Dybde_a1"));
   EXPECT_EQ(Results(), kDefaults);
-  EXPECT_FALSE(w->Dybde_a1->hasSelectedText());
+  EXPECT_FALSE(Child<TEdit>(w, "Dybde_a1")->hasSelectedText());
 }
 
 // While a field holds a text other than the one the results came from, the
@@ -422,29 +454,29 @@ TEST_F(WindowTest, ClickIntoAnotherFieldLeavesTheFieldWithoutSelecting) {
 TEST_F(WindowTest, ResultsTurnGreyWhileAFieldTextDiffers) {
   ShowAndActivate();
   EXPECT_EQ(TextColours(w), kBlackTexts);
-  TypeInto(w->Vinkel_A, "45");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
   EXPECT_EQ(TextColours(w), kGreyTexts);
   EXPECT_EQ(Results(), kDefaults);
   // The colour shows on the screen, not only in the palette: the darkest ink
   // is the grey, give or take the smoothing's rounding.
-  const QColor ink = DarkestInk(w->Vinkel_B1->grab().toImage());
+  const QColor ink = DarkestInk(Child<TResultBox>(w, "Vinkel_B1")->grab().toImage());
   EXPECT_LE(std::abs(ink.red() - 110), 2) << ink.name().toStdString();
   EXPECT_TRUE(ink.red() == ink.green() && ink.green() == ink.blue()) << ink.name().toStdString();
 
-  TypeInto(w->Vinkel_A, "90,00");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "90,00");
   EXPECT_EQ(TextColours(w), kBlackTexts) << "the texts match again";
-  TypeInto(w->Vinkel_A, "45");
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Tab);
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Tab);
   EXPECT_EQ(Results(), kAngle45);
   EXPECT_EQ(TextColours(w), kBlackTexts) << "computed anew";
 
   // Refused together: the results stay, grey, beside the texts they do not
   // belong to.
-  TabTo(w->Dybde_a1);
-  TypeAndTab(w->Dybde_a1, "1");
-  TabTo(w->Hojde_b);
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a1"), "1");
+  TabTo(Child<TEdit>(w, "Hojde_b"));
   MessageBoxWatch boxes;
-  TypeAndTab(w->Hojde_b, "2000");
+  TypeAndTab(Child<TEdit>(w, "Hojde_b"), "2000");
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(TextColours(w), kGreyTexts);
 }
@@ -467,9 +499,9 @@ double Contrast(const QColor& a, const QColor& b) {
 // differ from current ones (at least 3:1 between the two text colours).
 TEST_F(WindowTest, GreyResultsAreReadableAndPlainlyNotBlack) {
   ShowAndActivate();
-  const QColor current = w->Vinkel_B1->palette().color(QPalette::WindowText);
-  TypeInto(w->Vinkel_A, "45");
-  for (TResultBox* box : w->ResultBoxes()) {
+  const QColor current = Child<TResultBox>(w, "Vinkel_B1")->palette().color(QPalette::WindowText);
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
+  for (TResultBox* box : WindowResultBoxes(w)) {
     SCOPED_TRACE(box->objectName().toStdString());
     ASSERT_TRUE(box->Stale());
     const QImage shot = box->grab().toImage();
@@ -492,24 +524,24 @@ TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
                                                             {Qt::Key_Enter, Qt::KeypadModifier}};
   for (const auto& [key, modifiers] : keys) {
     SCOPED_TRACE(key);
-    TypeInto(w->Vinkel_A, "60");
+    TypeInto(Child<TEdit>(w, "Vinkel_A"), "60");
     MessageBoxWatch boxes;
-    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), key, modifiers);
     EXPECT_EQ(Results(), kAngle60);
     EXPECT_TRUE(boxes.seen.empty());
-    EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
-    EXPECT_EQ(w->Vinkel_A->selectedText(), "60");
+    EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Vinkel_A"));
+    EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->selectedText(), "60");
 
     // A refused value: its message, the focus back, the results as they were.
-    TypeInto(w->Vinkel_A, "180");
-    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    TypeInto(Child<TEdit>(w, "Vinkel_A"), "180");
+    QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), key, modifiers);
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, "You must enter a valid angle (1-179 degrees).");
-    EXPECT_TRUE(FocusBackWithSelection(w->Vinkel_A));
+    EXPECT_TRUE(FocusBackWithSelection(Child<TEdit>(w, "Vinkel_A")));
     EXPECT_EQ(Results(), kAngle60);
 
-    TypeInto(w->Vinkel_A, "90,00");
-    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    TypeInto(Child<TEdit>(w, "Vinkel_A"), "90,00");
+    QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), key, modifiers);
     EXPECT_EQ(Results(), kDefaults);
   }
 }
@@ -518,8 +550,8 @@ TEST_F(WindowTest, EnterChecksAndRecalculatesWithTheFocusKept) {
 // line and the fields, the result boxes left out.
 int SmallestTextSize(TVantrelCalc* w) {
   int smallest = 1000;
-  const auto results = w->ResultBoxes();
-  for (QWidget* widget : w->ClientArea->findChildren<QWidget*>()) {
+  const auto results = WindowResultBoxes(w);
+  for (QWidget* widget : Child<QWidget>(w, "ClientArea")->findChildren<QWidget*>()) {
     if (std::find(results.begin(), results.end(), widget) != results.end()) continue;
     if (qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->text().isEmpty())
       smallest = std::min(smallest, QFontInfo(widget->font()).pixelSize());
@@ -536,20 +568,22 @@ TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
   ShowAndActivate();
   const int legible = SmallestTextSize(w);
   ASSERT_GT(legible, 5) << "the tip line and the fields are found";
-  const std::pair<TEdit*, const char*> inputs[] = {
-      {w->Vinkel_A, "1"}, {w->Hojde_b, "30"}, {w->Dybde_a1, "1500"}, {w->Dybde_a2, "1500"}};
+  const std::pair<TEdit*, const char*> inputs[] = {{Child<TEdit>(w, "Vinkel_A"), "1"},
+                                                   {Child<TEdit>(w, "Hojde_b"), "30"},
+                                                   {Child<TEdit>(w, "Dybde_a1"), "1500"},
+                                                   {Child<TEdit>(w, "Dybde_a2"), "1500"}};
   for (const auto& [field, text] : inputs) {
     TabTo(field);
     TypeAndTab(field, text);
   }
   ASSERT_EQ(Results(), kLong);
-  EXPECT_EQ(w->Bredde_d1->toolTip(), "") << "1500.30 fits";
-  EXPECT_EQ(w->Bredde_d1->Displayed().text, "1500.30");
-  EXPECT_EQ(w->Bredde_d1->DrawnPixelSize(), 11);
+  EXPECT_EQ(Child<TResultBox>(w, "Bredde_d1")->toolTip(), "") << "1500.30 fits";
+  EXPECT_EQ(Child<TResultBox>(w, "Bredde_d1")->Displayed().text, "1500.30");
+  EXPECT_EQ(Child<TResultBox>(w, "Bredde_d1")->DrawnPixelSize(), 11);
 
   // A computed result too wide for the box, and one of 17 characters.
-  w->SandVinkel->SetCaption("12345678901234.56");
-  for (TResultBox* box : {w->Sker_c, w->SandVinkel}) {
+  Child<TResultBox>(w, "SandVinkel")->SetCaption("12345678901234.56");
+  for (TResultBox* box : {Child<TResultBox>(w, "Sker_c"), Child<TResultBox>(w, "SandVinkel")}) {
     const QString whole = box->text();
     SCOPED_TRACE(whole.toStdString());
     const TResultBox::Shown shown = box->Displayed();
@@ -568,8 +602,8 @@ TEST_F(WindowTest, LongResultKeepsALegibleSizeAndShowsItsLeadingDigits) {
     EXPECT_LT(ink.right(), box->width() - 1);
     EXPECT_EQ(CopyFromResultMenu(box), whole);
   }
-  EXPECT_EQ(w->Sker_c->text(), "171889.52");
-  EXPECT_EQ(w->SandVinkel->text(), "12345678901234.56");
+  EXPECT_EQ(Child<TResultBox>(w, "Sker_c")->text(), "171889.52");
+  EXPECT_EQ(Child<TResultBox>(w, "SandVinkel")->text(), "12345678901234.56");
 }
 
 // A paste goes in whole: the length fields take the longest lengths the
@@ -582,9 +616,9 @@ TEST_F(WindowTest, PasteOfAFeetInchLengthIsTakenWhole) {
     const char* restore;
     QStringList widths;  // d1, d2: the root of a squared plus b squared
   } rows[] = {
-      {w->Hojde_b, "30", {"1362.75", "1362.75"}},
-      {w->Dybde_a1, "150", {"1354.80", "152.97"}},
-      {w->Dybde_a2, "150", {"152.97", "1354.80"}},
+      {Child<TEdit>(w, "Hojde_b"), "30", {"1362.75", "1362.75"}},
+      {Child<TEdit>(w, "Dybde_a1"), "150", {"1354.80", "152.97"}},
+      {Child<TEdit>(w, "Dybde_a2"), "150", {"152.97", "1354.80"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.field->objectName().toStdString());
@@ -615,12 +649,13 @@ TEST_F(WindowTest, PasteTooLongForTheFieldIsRefusedWhole) {
     bool replaceAll;  // false: the caret at the end, the text kept
     const char* message;
   } rows[] = {
-      {w->Dybde_a1, forty, true, "Leg 1: Depth a takes at most 24 characters; the text pasted has 40."},
-      {w->Hojde_b, QStringLiteral("1").repeated(25), true,
+      {Child<TEdit>(w, "Dybde_a1"), forty, true,
+       "Leg 1: Depth a takes at most 24 characters; the text pasted has 40."},
+      {Child<TEdit>(w, "Hojde_b"), QStringLiteral("1").repeated(25), true,
        "Height b takes at most 24 characters; the text pasted has 25."},
-      {w->Dybde_a2, QStringLiteral("1").repeated(19), false,
+      {Child<TEdit>(w, "Dybde_a2"), QStringLiteral("1").repeated(19), false,
        "Leg 2: Depth a takes at most 24 characters; the text pasted has 19."},
-      {w->Vinkel_A, QStringLiteral("22\u00b0 30' 15,5\""), true,
+      {Child<TEdit>(w, "Vinkel_A"), QStringLiteral("22\u00b0 30' 15,5\""), true,
        "Angle A (degrees) takes at most 12 characters; the text pasted has 13."},
   };
   for (const Row& r : rows) {
@@ -658,18 +693,19 @@ TEST_F(WindowTest, PasteTooLongForTheFieldIsRefusedWhole) {
   }
   EXPECT_EQ(Results(), kDefaults);
   // A paste that fits goes in whole by the menu as well.
-  TabTo(w->Dybde_a1);
-  w->Dybde_a1->selectAll();
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
+  Child<TEdit>(w, "Dybde_a1")->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("-83333' 11-31/32\""));
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), w->Dybde_a1->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(w->Dybde_a1, &event);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                          Child<TEdit>(w, "Dybde_a1")->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Child<TEdit>(w, "Dybde_a1"), &event);
   QMenu* menu = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
   QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
   ASSERT_NE(paste, nullptr);
   menu->close();
   paste->trigger();
-  EXPECT_TRUE(WaitFor([&] { return w->Dybde_a1->text() == "-83333' 11-31/32\""; }));
+  EXPECT_TRUE(WaitFor([&] { return Child<TEdit>(w, "Dybde_a1")->text() == "-83333' 11-31/32\""; }));
 }
 
 // A text dropped on a field goes in whole at the drop point, or is refused
@@ -707,11 +743,42 @@ TEST(FieldDrop, TooLongForTheFieldIsRefusedWhole) {
   EXPECT_TRUE(field.text().contains("150,00"));
 }
 
+// A text dropped from elsewhere is trimmed of its outer blanks and line end
+// before its length is checked, as a paste is, and goes in without them.
+TEST(FieldDrop, TrimmedBeforeItsLengthIsChecked) {
+  struct DropField : TEdit {
+    using TEdit::dropEvent;
+  };
+  TApplication app;
+  app.Title = QStringLiteral("Tervalo Vantrel");
+  DropField field;
+  field.Caption = QStringLiteral("Leg 1: Depth a");
+  field.setMaxLength(24);
+  field.setText(QStringLiteral("150,00"));
+  field.show();
+  field.selectAll();
+  const auto drop = [&](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(QPointF(2, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    field.dropEvent(&event);
+    return event.isAccepted();
+  };
+  MessageBoxWatch boxes;
+  // 150,00 and 18 more fit; the blanks around them would not.
+  EXPECT_TRUE(drop(QStringLiteral("   ") + QStringLiteral("1").repeated(18) + QStringLiteral(" \n")));
+  QApplication::processEvents();
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(field.text().size(), 24);
+  EXPECT_TRUE(field.text().contains("150,00"));
+  EXPECT_FALSE(field.text().contains(QLatin1Char(' ')));
+}
+
 // A right-click on a result offers Copy (its text) and Copy all (the inputs
 // the results came from and the eight results, a NAME<TAB>TEXT line each).
 TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
   ShowAndActivate();
-  TypeInto(w->Vinkel_A, "45");  // not left: the results belong to 90,00
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");  // not left: the results belong to 90,00
   const struct {
     int item;
     QString expected;
@@ -737,8 +804,9 @@ TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
       menu->close();
     });
     pick.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w->Vinkel_C1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w->Vinkel_C1, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            Child<TResultBox>(w, "Vinkel_C1")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Child<TResultBox>(w, "Vinkel_C1"), &event);
     EXPECT_EQ(items, QStringList({"&Copy", "C&opy all"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), row.expected);
   }
@@ -747,13 +815,13 @@ TEST_F(WindowTest, RightClickCopiesOneResultOrAll) {
 // F10 opens the menu bar, as elsewhere on the desktop; Alt+letter still works.
 TEST_F(WindowTest, F10OpensTheMenuBar) {
   ShowAndActivate();
-  QTest::keyClick(w->Vinkel_A, Qt::Key_F10);
-  ASSERT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == w->File1; }));
-  w->File1->close();
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_F10);
+  ASSERT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == Child<QMenu>(w, "File1"); }));
+  Child<QMenu>(w, "File1")->close();
   ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-  QTest::keyClick(w->Vinkel_A, Qt::Key_H, Qt::AltModifier);
-  EXPECT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == w->Help1; }));
-  w->Help1->close();
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_H, Qt::AltModifier);
+  EXPECT_TRUE(WaitFor([&] { return QApplication::activePopupWidget() == Child<QMenu>(w, "Help1"); }));
+  Child<QMenu>(w, "Help1")->close();
 }
 
 // The program's icon on the window and on every window after it; a taskbar
@@ -787,35 +855,35 @@ TEST_F(WindowTest, AccessibleNamesForFieldsResultsAndDrawing) {
     return face ? face->text(QAccessible::Name) : QString("(none)");
   };
   const std::pair<QWidget*, const char*> rows[] = {
-      {w->Vinkel_A, "Angle A (degrees)"},
-      {w->Hojde_b, "Height b"},
-      {w->Dybde_a1, "Leg 1: Depth a"},
-      {w->Dybde_a2, "Leg 2: Depth a"},
-      {w->Vinkel_B1, "Leg 1, angle B: 11.31"},
-      {w->Vinkel_C1, "Leg 1, angle C: 45.56"},
-      {w->Bredde_d1, "Leg 1, material width d: 152.97"},
-      {w->Vinkel_B2, "Leg 2, angle B: 11.31"},
-      {w->Vinkel_C2, "Leg 2, angle C: 45.56"},
-      {w->Bredde_d2, "Leg 2, material width d: 152.97"},
-      {w->Sker_c, "Connection length c: 214.24"},
-      {w->SandVinkel, "True connection angle: 164.06"},
-      {w->Image1, "Explanatory drawing"},
+      {Child<TEdit>(w, "Vinkel_A"), "Angle A (degrees)"},
+      {Child<TEdit>(w, "Hojde_b"), "Height b"},
+      {Child<TEdit>(w, "Dybde_a1"), "Leg 1: Depth a"},
+      {Child<TEdit>(w, "Dybde_a2"), "Leg 2: Depth a"},
+      {Child<TResultBox>(w, "Vinkel_B1"), "Leg 1, angle B: 11.31"},
+      {Child<TResultBox>(w, "Vinkel_C1"), "Leg 1, angle C: 45.56"},
+      {Child<TResultBox>(w, "Bredde_d1"), "Leg 1, material width d: 152.97"},
+      {Child<TResultBox>(w, "Vinkel_B2"), "Leg 2, angle B: 11.31"},
+      {Child<TResultBox>(w, "Vinkel_C2"), "Leg 2, angle C: 45.56"},
+      {Child<TResultBox>(w, "Bredde_d2"), "Leg 2, material width d: 152.97"},
+      {Child<TResultBox>(w, "Sker_c"), "Connection length c: 214.24"},
+      {Child<TResultBox>(w, "SandVinkel"), "True connection angle: 164.06"},
+      {Child<TImage>(w, "Image1"), "Explanatory drawing"},
   };
   for (const auto& [widget, expected] : rows) EXPECT_EQ(name(widget), expected);
-  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(w->Image1);
+  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(Child<TImage>(w, "Image1"));
   ASSERT_NE(drawing, nullptr);
   EXPECT_TRUE(drawing->text(QAccessible::Description).contains("seen from above"));
   // A field's caption is its label in the relations too.
-  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w->Hojde_b);
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Child<TEdit>(w, "Hojde_b"));
   ASSERT_NE(field, nullptr);
   bool labelled = false;
   for (const auto& [other, relation] : field->relations(QAccessible::Label))
     labelled = labelled || (relation & QAccessible::Label && other->text(QAccessible::Name) == "Height b");
   EXPECT_TRUE(labelled);
   // The value follows the results.
-  TypeInto(w->Vinkel_A, "45");
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
-  EXPECT_EQ(name(w->Sker_c), "Connection length c: 393.12");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Return);
+  EXPECT_EQ(name(Child<TResultBox>(w, "Sker_c")), "Connection length c: 393.12");
 }
 
 // Grey results say in their description, for screen readers, that they are
@@ -828,23 +896,25 @@ TEST_F(WindowTest, GreyResultsSayTheyAreOutOfDate) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Description) : QString("(none)");
   };
-  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
-  TypeInto(w->Vinkel_A, "45");
-  for (TResultBox* box : w->ResultBoxes())
+  for (TResultBox* box : WindowResultBoxes(w))
+    EXPECT_EQ(description(box), "") << box->objectName().toStdString();
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
+  for (TResultBox* box : WindowResultBoxes(w))
     EXPECT_EQ(description(box),
               "Out of date: the fields have changed since this result was computed. Press "
               "Enter or Tab to recalculate.")
         << box->objectName().toStdString();
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Return);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Return);
   ASSERT_EQ(Results(), kAngle45);
-  for (TResultBox* box : w->ResultBoxes()) EXPECT_EQ(description(box), "") << box->objectName().toStdString();
+  for (TResultBox* box : WindowResultBoxes(w))
+    EXPECT_EQ(description(box), "") << box->objectName().toStdString();
 }
 
 // A grab of the client area at pixels that move with any misplaced panel,
 // box or picture.
 TEST_F(WindowTest, LayoutPixels) {
   ShowAndActivate();
-  const QImage g = w->ClientArea->grab().toImage();
+  const QImage g = Child<QWidget>(w, "ClientArea")->grab().toImage();
   ASSERT_EQ(g.size(), QSize(428, 359));
   const QColor face(240, 240, 240), shadow(160, 160, 160), purple(128, 0, 128), navy(0, 0, 128),
       white(255, 255, 255), black(0, 0, 0), blue(0, 0, 255);
@@ -894,33 +964,33 @@ TEST_F(WindowTest, CentredWhenFirstShown) {
 // and 100 / tan(...) = 142.814800673608.
 TEST_F(WindowTest, ASlopeInADepthFieldFollowsTheHeight) {
   ShowAndActivate();
-  TabTo(w->Dybde_a1);
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
   MessageBoxWatch boxes;
-  TypeAndTab(w->Dybde_a1, QString::fromUtf8("35°"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a1"), QString::fromUtf8("35°"));
   EXPECT_EQ(Results(),
             QStringList({"35.00", "19.22", "52.30", "11.31", "74.35", "152.97", "158.86", "143.44"}));
-  EXPECT_EQ(QApplication::focusWidget(), w->Dybde_a2);
+  EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Dybde_a2"));
 
-  TabTo(w->Hojde_b);
-  TypeAndTab(w->Hojde_b, "100");
+  TabTo(Child<TEdit>(w, "Hojde_b"));
+  TypeAndTab(Child<TEdit>(w, "Hojde_b"), "100");
   EXPECT_EQ(Results(),
             QStringList({"35.00", "49.29", "174.34", "33.69", "51.61", "180.28", "229.99", "132.97"}));
   EXPECT_TRUE(boxes.seen.empty());
 
   // Out of range: the slope's message, the focus back, the results as they were.
-  TabTo(w->Dybde_a2);
+  TabTo(Child<TEdit>(w, "Dybde_a2"));
   MarkResults();
-  TypeAndTab(w->Dybde_a2, QString::fromUtf8("90 deg"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a2"), QString::fromUtf8("90 deg"));
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text,
             "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).");
-  EXPECT_TRUE(FocusBackWithSelection(w->Dybde_a2));
+  EXPECT_TRUE(FocusBackWithSelection(Child<TEdit>(w, "Dybde_a2")));
   EXPECT_EQ(Results(), Marked());
   // Half a degree is a slope, though 0.5 is no depth.
-  TypeAndTab(w->Dybde_a2, "8:12");
+  TypeAndTab(Child<TEdit>(w, "Dybde_a2"), "8:12");
   QApplication::processEvents();
-  TabTo(w->Dybde_a1);
-  TypeAndTab(w->Dybde_a1, QString::fromUtf8("0,5°"));
+  TabTo(Child<TEdit>(w, "Dybde_a1"));
+  TypeAndTab(Child<TEdit>(w, "Dybde_a1"), QString::fromUtf8("0,5°"));
   QApplication::processEvents();
   EXPECT_EQ(boxes.seen.size(), 1u);
   EXPECT_EQ(Results()[0], "0.50");

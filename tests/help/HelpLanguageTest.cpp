@@ -53,7 +53,7 @@ TEST_P(HelpInLanguage, F1InTheAngleFieldOpensItsTopicInTheLanguage) {
       << "the language's catalog is not in the program";
   ShowAndActivate();
   MessageBoxWatch boxes;  // a missing file or topic would show here
-  QTest::keyClick(w->Vinkel_A, Qt::Key_F1);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_F1);
   ASSERT_TRUE(WaitFor([] { return HelpEngine::Window() && HelpEngine::Window()->isVisible(); }));
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(QString::fromUtf8(GetParam().angleTitle)))
       << HelpEngine::Window()->windowTitle().toStdString();

@@ -110,7 +110,7 @@ class JobListTest : public ShownWindowFixture {
 
 TEST_F(JobListTest, AddTakesTheCalculatorsJointAfterItsCheck) {
   // A text typed and not yet left is checked and recalculated first, as Print does.
-  TypeInto(w->Vinkel_A, "45");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
   answers = {"Hip\tNE"};
   jobs->AddButton->click();
   ASSERT_EQ(model->count(), 1);
@@ -131,7 +131,7 @@ TEST_F(JobListTest, AddTakesTheCalculatorsJointAfterItsCheck) {
 
   // A refused field adds nothing: its message, and the focus back in the field.
   ShowAndActivate();
-  TypeInto(w->Vinkel_A, "0");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "0");
   answers = {"never"};
   SeenMessage seen;
   CloseNextMessageBox(seen);
@@ -226,7 +226,7 @@ TEST_F(JobListTest, DuplicateReplaceNoteTitleAndLengthsAreUndone) {
   EXPECT_EQ(Names(*model), (std::vector<std::string>{"Hip NE", "Hip NE", "Hip NW", "Valley"}));
 
   ShowAndActivate();
-  TypeAndTab(w->Vinkel_A, "45");
+  TypeAndTab(Child<TEdit>(w, "Vinkel_A"), "45");
   Select(3);
   jobs->ReplaceButton->click();
   EXPECT_EQ(model->joint(3).name, "Valley");
@@ -325,7 +325,7 @@ TEST_F(JobListTest, EndingWithUnsavedChangesAsks) {
   // Cancel keeps the program running with the job as it was.
   QString asked;
   AnswerNextBox(QMessageBox::Cancel, &asked);
-  w->Exit1->trigger();
+  Child<QAction>(w, "Exit1")->trigger();
   EXPECT_TRUE(asked.contains("unsaved")) << asked.toStdString();
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(app_->Terminated());
@@ -347,7 +347,7 @@ TEST_F(JobListTest, DiscardEndsAndForgetsTheRecoveryCopy) {
   jobs->InsertJoint(0, Joint("Hip", "90"));
   ASSERT_TRUE(WaitFor([&] { return RecoveryExists(); }));
   AnswerNextBox(QMessageBox::Discard);
-  w->Exit1->trigger();
+  Child<QAction>(w, "Exit1")->trigger();
   EXPECT_TRUE(app_->Terminated());
   EXPECT_FALSE(RecoveryExists());
   // Nothing is written again on the way out.

@@ -62,7 +62,7 @@ class EnglishPixelsTest : public ShownWindowFixture {
 TEST_F(EnglishPixelsTest, WindowsAsBefore) {
   {
     SCOPED_TRACE("main window");
-    TypeAndTab(w->Vinkel_A, QStringLiteral("120"));
+    TypeAndTab(Child<TEdit>(w, "Vinkel_A"), QStringLiteral("120"));
     SameAsReference(*w, QStringLiteral("main-en"));
   }
   {

@@ -158,9 +158,11 @@ TEST_P(WindowLanguageTest, EveryCaptionWholeInItsBoxAndClearOfTheFields) {
     EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
   }
   std::vector<QRect> fields;  // the fields and the result boxes, where no caption may lie
-  for (const TEdit* field : w->Fields()) fields.push_back(field->geometry());
-  for (const TResultBox* box : w->ResultBoxes()) fields.push_back(box->geometry());
-  for (QWidget* panel : {static_cast<QWidget*>(w->Input), static_cast<QWidget*>(w->Result), w->ClientArea}) {
+  for (const TEdit* field : WindowFields(w)) fields.push_back(field->geometry());
+  for (const TResultBox* box : WindowResultBoxes(w)) fields.push_back(box->geometry());
+  for (QWidget* panel :
+       {static_cast<QWidget*>(Child<QFrame>(w, "Input")), static_cast<QWidget*>(Child<QFrame>(w, "Result")),
+        Child<QWidget>(w, "ClientArea")}) {
     std::vector<const QLabel*> captions;
     for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
       if (!qobject_cast<const TResultBox*>(label)) captions.push_back(label);
@@ -168,7 +170,7 @@ TEST_P(WindowLanguageTest, EveryCaptionWholeInItsBoxAndClearOfTheFields) {
       SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
       EXPECT_LE(WidestLine(label->font(), label->text()), label->contentsRect().width());
       EXPECT_TRUE(panel->rect().contains(label->geometry()));
-      if (panel != w->ClientArea) {
+      if (panel != Child<QWidget>(w, "ClientArea")) {
         for (const QRect& field : fields) EXPECT_FALSE(label->geometry().intersects(field)) << "over a field";
       }
       for (const QLabel* other : captions) {
@@ -210,15 +212,16 @@ TEST_P(WindowLanguageTest, ResultsCopyAndSpokenNamesWithTheDecimalComma) {
   ShowAndActivate();
   EXPECT_EQ(Results(),
             QStringList({"11,31", "45,56", "152,97", "11,31", "45,56", "152,97", "214,24", "164,06"}));
-  EXPECT_EQ(w->Vinkel_B1->accessibleName(), QString::fromUtf8(GetParam().firstResultSpoken));
+  EXPECT_EQ(Child<TResultBox>(w, "Vinkel_B1")->accessibleName(),
+            QString::fromUtf8(GetParam().firstResultSpoken));
 
   // The result menu's Copy, then Ctrl+Shift+C (Copy all).
   QString copyItem;
-  EXPECT_EQ(CopyFromResultMenu(w->Bredde_d1, &copyItem), QStringLiteral("152,97"));
+  EXPECT_EQ(CopyFromResultMenu(Child<TResultBox>(w, "Bredde_d1"), &copyItem), QStringLiteral("152,97"));
   EXPECT_EQ(WithoutMarks(copyItem), QString::fromUtf8(GetParam().copy));
 
   QGuiApplication::clipboard()->clear();
-  QTest::keyClick(w->Vinkel_A, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   EXPECT_TRUE(lines.contains(QStringLiteral("d1\t152,97"))) << lines.join(QLatin1Char('|')).toStdString();
   // Fields keep what was typed.
@@ -229,16 +232,16 @@ TEST_P(WindowLanguageTest, RefusalAndFaultInTheLanguage) {
   ShowAndActivate();
   {
     MessageBoxWatch boxes;
-    TypeAndTab(w->Vinkel_A, QStringLiteral("0"));
+    TypeAndTab(Child<TEdit>(w, "Vinkel_A"), QStringLiteral("0"));
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().refusal));
   }
-  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
-  TypeAndTab(w->Vinkel_A, QStringLiteral("90"));
-  TabTo(w->Dybde_a2);
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
+  TypeAndTab(Child<TEdit>(w, "Vinkel_A"), QStringLiteral("90"));
+  TabTo(Child<TEdit>(w, "Dybde_a2"));
   {
     MessageBoxWatch boxes;
-    TypeAndTab(w->Dybde_a2, QStringLiteral("1E2500"));
+    TypeAndTab(Child<TEdit>(w, "Dybde_a2"), QStringLiteral("1E2500"));
     ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
     EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().fault));
     EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
@@ -249,16 +252,17 @@ TEST_P(WindowLanguageTest, PasteTooLongRefusedInTheLanguage) {
   ShowAndActivate();
   QGuiApplication::clipboard()->setText(QString(30, QLatin1Char('1')));
   MessageBoxWatch boxes;
-  QTest::keyClick(w->Vinkel_A, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_V, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
-  EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(GetParam().tooLong).arg(w->Vinkel_A->maxLength()));
-  EXPECT_EQ(w->Vinkel_A->text(), QStringLiteral("90,00"));
+  EXPECT_EQ(boxes.seen[0].text,
+            QString::fromUtf8(GetParam().tooLong).arg(Child<TEdit>(w, "Vinkel_A")->maxLength()));
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->text(), QStringLiteral("90,00"));
 }
 
 TEST_P(WindowLanguageTest, MenusInTheLanguageWithALetterEach) {
-  const QStringList bar = {w->File1->title(), w->Help1->title()};
-  const QStringList file = ItemTexts(w->File1);
-  const QStringList help = ItemTexts(w->Help1);
+  const QStringList bar = {Child<QMenu>(w, "File1")->title(), Child<QMenu>(w, "Help1")->title()};
+  const QStringList file = ItemTexts(Child<QMenu>(w, "File1"));
+  const QStringList help = ItemTexts(Child<QMenu>(w, "Help1"));
   QStringList plainBar;
   for (const QString& t : bar) plainBar << WithoutMarks(t);
   QStringList plainFile;
@@ -282,7 +286,7 @@ TEST_P(WindowLanguageTest, MenusInTheLanguageWithALetterEach) {
 TEST_P(WindowLanguageTest, PrintDialogButtonsInTheLanguage) {
   ShowAndActivate();
   QTemporaryDir dir;
-  QPrinter& printer = w->PrintDialog->Printer();
+  QPrinter& printer = w->Printer().Printer();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
   QStringList buttons;
@@ -295,7 +299,7 @@ TEST_P(WindowLanguageTest, PrintDialogButtonsInTheLanguage) {
         dialog->reject();
       },
       20000);
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   EXPECT_TRUE(buttons.contains(QString::fromUtf8(GetParam().print))) << buttons.join('|').toStdString();
   EXPECT_TRUE(buttons.contains(QString::fromUtf8(GetParam().cancel))) << buttons.join('|').toStdString();
 }

@@ -69,16 +69,16 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
     for (QAction* a : actions) r << a->objectName() + "=" + (a->isSeparator() ? "-" : a->text());
     return r;
   };
-  EXPECT_EQ(names(w->MainMenu->actions()), QStringList({"File1=&File", "Help1=&Help"}));
+  EXPECT_EQ(names(Child<QMenuBar>(w, "MainMenu")->actions()), QStringList({"File1=&File", "Help1=&Help"}));
   // The job items stand between Cut sheet.. and Exit, which keep their places
   // and letters.
-  EXPECT_EQ(names(w->File1->actions()),
+  EXPECT_EQ(names(Child<QMenu>(w, "File1")->actions()),
             QStringList({"Print1=&Print..", "CutSheet1=&Cut sheet..", "JobSeparator1=-", "NewJob1=&New job",
                          "OpenJob1=&Open job..", "RecentJobs1=&Recent jobs", "SaveJob1=&Save job",
                          "SaveJobAs1=S&ave job as..", "JobSeparator2=-", "PrintJob1=Pr&int job..",
                          "ExportJob1=E&xport..", "ImportCutList1=I&mport cut list..", "JobSeparator3=-",
                          "JobList1=&Job list..", "N1=-", "Exit1=&Exit"}));
-  EXPECT_EQ(names(w->Help1->actions()),
+  EXPECT_EQ(names(Child<QMenu>(w, "Help1")->actions()),
             QStringList({"Readme1=&Readme..", "N3=-", "Contents1=&Contents..", "N2=-",
                          "VisitWebsite1=&Visit Website", "N4=-", "About1=&About.."}));
   // Print and Exit carry the desktop's keys, the job files theirs, shown
@@ -88,15 +88,15 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
                                        {"OpenJob1", "Ctrl+O"},
                                        {"SaveJob1", "Ctrl+S"},
                                        {"SaveJobAs1", "Ctrl+Shift+S"}};
-  for (QMenu* menu : {w->File1, w->Help1}) {
+  for (QMenu* menu : {Child<QMenu>(w, "File1"), Child<QMenu>(w, "Help1")}) {
     for (QAction* a : menu->actions()) {
       EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), keys.value(a->objectName()))
           << a->objectName().toStdString();
     }
   }
   // The client area keeps its size below the bar.
-  EXPECT_EQ(w->ClientArea->size(), QSize(428, 359));
-  EXPECT_EQ(w->height(), w->MainMenu->height() + 359);
+  EXPECT_EQ(Child<QWidget>(w, "ClientArea")->size(), QSize(428, 359));
+  EXPECT_EQ(w->height(), Child<QMenuBar>(w, "MainMenu")->height() + 359);
 }
 
 // Every command from the keyboard, Alt+menu letter then item letter, while the
@@ -105,13 +105,13 @@ TEST_F(MenuTest, BarAndItemsInDisplayOrder) {
 // the focus.
 TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
   int dialogs = 0;
-  w->PrintDialog->OnExecute = [&](QPrinter&) {
+  w->Printer().OnExecute = [&](QPrinter&) {
     ++dialogs;
     return false;
   };
   bool about = false;
   const QStringList results = Results();
-  TypeInto(w->Vinkel_A, "0");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "0");
   MessageBoxWatch boxes;
 
   struct Row {
@@ -146,12 +146,12 @@ TEST_F(MenuTest, KeyboardReachesEveryCommandWithoutLeavingTheField) {
     }
     QTest::keyClick(QApplication::activePopupWidget(), row.item);
     ASSERT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
     row.check();
   }
   const QStringList printRefusal = {"You must enter a valid angle (1-179 degrees)."};
   EXPECT_EQ(boxes.Texts(), printRefusal);
-  EXPECT_EQ(w->Vinkel_A->text(), "0");
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->text(), "0");
   EXPECT_EQ(Results(), results);
 
   // Exit, last: the window closes without checking the field.
@@ -170,8 +170,8 @@ TEST_F(MenuTest, ShellCommandsOpenTheReadmeAndTheWebsite) {
   ASSERT_TRUE(elsewhere.isValid());
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-  w->Readme1->trigger();
-  w->VisitWebsite1->trigger();
+  Child<QAction>(w, "Readme1")->trigger();
+  Child<QAction>(w, "VisitWebsite1")->trigger();
   QDir::setCurrent(before);
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], ReadmeUrl());
@@ -186,7 +186,10 @@ TEST_F(MenuTest, F1AndContentsAskForTheirTopics) {
     TEdit* field;
     int context;
   };
-  const Row rows[] = {{w->Vinkel_A, 101}, {w->Hojde_b, 104}, {w->Dybde_a1, 102}, {w->Dybde_a2, 103}};
+  const Row rows[] = {{Child<TEdit>(w, "Vinkel_A"), 101},
+                      {Child<TEdit>(w, "Hojde_b"), 104},
+                      {Child<TEdit>(w, "Dybde_a1"), 102},
+                      {Child<TEdit>(w, "Dybde_a2"), 103}};
   const QStringList results = Results();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.field->objectName().toStdString() + std::to_string(row.context));
@@ -197,11 +200,11 @@ TEST_F(MenuTest, F1AndContentsAskForTheirTopics) {
     EXPECT_EQ(contexts, std::vector<int>{row.context});
   }
   contexts.clear();
-  w->Contents1->trigger();
+  Child<QAction>(w, "Contents1")->trigger();
   EXPECT_EQ(contexts, std::vector<int>{1002});
 
   // A widget of the window with no topic, not inside a field: nothing.
-  auto* button = new QPushButton("x", w->ClientArea);
+  auto* button = new QPushButton("x", Child<QWidget>(w, "ClientArea"));
   button->show();
   button->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == button; }));
@@ -219,11 +222,11 @@ TEST_F(MenuTest, HelpEngineShowsTheTopicWindow) {
   ASSERT_TRUE(doc.Ok());
   MessageBoxWatch boxes;  // a missing file or topic would show here
 
-  QTest::keyClick(w->Vinkel_A, Qt::Key_F1);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_F1);
   ASSERT_TRUE(WaitFor([] { return HelpEngine::Window() && HelpEngine::Window()->isVisible(); }));
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.Find(101)->title));
 
-  w->Contents1->trigger();
+  Child<QAction>(w, "Contents1")->trigger();
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().endsWith(doc.Find(1002)->title));
   EXPECT_TRUE(HelpEngine::Window()->windowTitle().startsWith("Tervalo Vantrel"));
   EXPECT_EQ(boxes.Texts(), QStringList());
@@ -243,37 +246,37 @@ TEST_F(MenuTest, AboutShowsANewBoxEachTime) {
       shown.emplace_back(box);
       box->OKButton->click();
     });
-    w->About1->trigger();
+    Child<QAction>(w, "About1")->trigger();
     ASSERT_EQ(shown.size(), std::size_t(i + 1));
     QApplication::processEvents();
   }
   EXPECT_TRUE(WaitFor([&] { return shown.back().isNull(); }));
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
 }
 
 // Ctrl+P prints as Print.. does, checking the field being typed in first; the
 // focus stays in the field.
 TEST_F(MenuTest, CtrlPPrintsAsPrintDoes) {
   int dialogs = 0;
-  w->PrintDialog->OnExecute = [&](QPrinter&) {
+  w->Printer().OnExecute = [&](QPrinter&) {
     ++dialogs;
     return false;
   };
-  TypeInto(w->Vinkel_A, "0");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "0");
   MessageBoxWatch boxes;
-  QTest::keyClick(w->Vinkel_A, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.Texts(), QStringList({"You must enter a valid angle (1-179 degrees)."}));
   EXPECT_EQ(dialogs, 0);
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
-  EXPECT_EQ(w->Vinkel_A->text(), "0");
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
+  EXPECT_EQ(Child<TEdit>(w, "Vinkel_A")->text(), "0");
 }
 
 // Ctrl+Q ends as Exit does, from a field, without its check.
 TEST_F(MenuTest, CtrlQEndsAsExitDoes) {
-  TypeInto(w->Vinkel_A, "0");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "0");
   MessageBoxWatch boxes;
-  QTest::keyClick(w->Vinkel_A, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(app_->Terminated());
   EXPECT_EQ(RunLoop(), 0);
@@ -286,7 +289,7 @@ TEST_F(MenuTest, CtrlShiftCCopiesAllFromAnyField) {
   const QString all =
       "A\t90,00\nb\t30,00\na1\t150,00\na2\t150,00\nB1\t11.31\nC1\t45.56\nd1\t152.97\n"
       "B2\t11.31\nC2\t45.56\nd2\t152.97\nc\t214.24\nTrueAngle\t164.06\n";
-  for (TEdit* field : {w->Vinkel_A, w->Dybde_a2}) {
+  for (TEdit* field : {Child<TEdit>(w, "Vinkel_A"), Child<TEdit>(w, "Dybde_a2")}) {
     SCOPED_TRACE(field->objectName().toStdString());
     TabTo(field);
     QGuiApplication::clipboard()->setText("before");
@@ -320,10 +323,11 @@ TEST_F(MenuTest, MenuKeyAndShiftF10OpenTheResultMenu) {
     // The window active again after the menu before: the offscreen platform
     // has no window manager to hand the activation back.
     w->activateWindow();
-    ASSERT_TRUE(WaitFor(
-        [&] { return QApplication::activeWindow() == w && QApplication::focusWidget() == w->Vinkel_A; }));
+    ASSERT_TRUE(WaitFor([&] {
+      return QApplication::activeWindow() == w && QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A");
+    }));
     pick.start();
-    QTest::keyClick(w->Vinkel_A, key, modifiers);
+    QTest::keyClick(Child<TEdit>(w, "Vinkel_A"), key, modifiers);
     EXPECT_TRUE(WaitFor([&] { return !items.isEmpty(); }));
     EXPECT_EQ(menuName, "ResultMenu");
     EXPECT_EQ(items, QStringList({"&Copy", "C&opy all"}));
@@ -333,7 +337,7 @@ TEST_F(MenuTest, MenuKeyAndShiftF10OpenTheResultMenu) {
 }
 
 TEST_F(MenuTest, ExitClosesTheWindowAndEndsTheProgram) {
-  w->Exit1->trigger();
+  Child<QAction>(w, "Exit1")->trigger();
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(app_->Terminated());
   // The quit request waits for the loop: a loop started now ends at once.

@@ -21,11 +21,11 @@ TEST_F(PrintLoadTest, PrintLibrariesAreLoadedWhenPrintIsFirstChosen) {
     EXPECT_FALSE(Mapped(name)) << name << " loaded with the window";
 
   int asked = 0;
-  w->PrintDialog->OnExecute = [&](QPrinter&) {
+  w->Printer().OnExecute = [&](QPrinter&) {
     ++asked;
     return false;
   };
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(Mapped("libQt6PrintSupport"));
   EXPECT_TRUE(Mapped("/vantrel-print.so"));

@@ -12,7 +12,7 @@ class PrintMissingTest : public ShownWindowFixture {};
 
 TEST_F(PrintMissingTest, BothPrintCommandsSayWhyPrintingIsNotAvailable) {
   MessageBoxWatch boxes;
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 1; }));
 
   OnNextModal([&](QWidget* modal) {
@@ -21,7 +21,7 @@ TEST_F(PrintMissingTest, BothPrintCommandsSayWhyPrintingIsNotAvailable) {
     sheet->PrintButton->click();  // the box runs inside; the watch closes it
     sheet->reject();
   });
-  w->CutSheet1->trigger();
+  Child<QAction>(w, "CutSheet1")->trigger();
   ASSERT_TRUE(WaitFor([&] { return boxes.seen.size() == 2; }));
 
   for (const SeenBox& box : boxes.seen) {

@@ -85,7 +85,7 @@ class PrintTest : public ShownWindowFixture {
   }
   // The dialog's stand-in: accepts with a PDF file at `dpi`.
   void ChoosePdf(const QString& file, int dpi) {
-    w->PrintDialog->OnExecute = [=, this](QPrinter& printer) {
+    w->Printer().OnExecute = [=, this](QPrinter& printer) {
       ++dialogs;
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(file);
@@ -103,7 +103,7 @@ class PrintTest : public ShownWindowFixture {
 // dots, from the printable area's upper left point; other resolutions give the
 // same physical size.
 TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
-  ASSERT_EQ(w->ClientArea->logicalDpiX(), 96);
+  ASSERT_EQ(Child<QWidget>(w, "ClientArea")->logicalDpiX(), 96);
   struct Row {
     int dpi;
     int tolerance;  // in 600 dpi dots, from rounding at the other resolution
@@ -113,13 +113,13 @@ TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
     const QString pdf = File("page.pdf");
     QFile::remove(pdf);
     ChoosePdf(pdf, row.dpi);
-    w->Print1->trigger();
+    Child<QAction>(w, "Print1")->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     const Rendered r = Render(pdf, 600, dir.path());
     ASSERT_FALSE(r.page.isNull());
     EXPECT_EQ(r.pages, 1);
 
-    const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(600).topLeft();
+    const QPoint origin = w->Printer().Printer().pageLayout().paintRectPixels(600).topLeft();
     const QRect ink = InkBox(r.page);
     EXPECT_NEAR(ink.left(), origin.x(), row.tolerance);
     EXPECT_NEAR(ink.top(), origin.y(), row.tolerance);
@@ -132,7 +132,7 @@ TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
       return r.page.pixelColor(origin + QPoint(x * 600 / 96 + 3, y * 600 / 96 + 3));
     };
     EXPECT_TRUE(Near(at(230, 250), QColor(0, 0, 128))) << at(230, 250).name().toStdString();
-    EXPECT_TRUE(Near(at(230, 100), w->Input->palette().color(QPalette::Window)));
+    EXPECT_TRUE(Near(at(230, 100), Child<QFrame>(w, "Input")->palette().color(QPalette::Window)));
     EXPECT_TRUE(Near(at(2, 358), QColor(240, 240, 240)));
   }
 }
@@ -142,13 +142,13 @@ TEST_F(PrintTest, ClientAreaAtItsScreenSizeFromThePrintableOrigin) {
 // prints nothing.
 TEST_F(PrintTest, EditedFieldIsCheckedAndRecalculatedBeforeThePage) {
   ChoosePdf(File("before.pdf"), 600);
-  w->Print1->trigger();
-  TypeInto(w->Vinkel_A, "45");
+  Child<QAction>(w, "Print1")->trigger();
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "45");
   ChoosePdf(File("after.pdf"), 600);
   MessageBoxWatch boxes;
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   EXPECT_EQ(boxes.Texts(), QStringList());
-  EXPECT_EQ(QApplication::focusWidget(), w->Vinkel_A);
+  EXPECT_EQ(QApplication::focusWidget(), Child<TEdit>(w, "Vinkel_A"));
   // Worked out apart from the program for A = 45, b = 30, a1 = a2 = 150.
   EXPECT_EQ(Results(),
             QStringList({"11.31", "22.90", "152.97", "11.31", "22.90", "152.97", "393.12", "159.12"}));
@@ -161,9 +161,9 @@ TEST_F(PrintTest, EditedFieldIsCheckedAndRecalculatedBeforeThePage) {
   const QImage a = Render(File("after.pdf"), 600, dir.path() + "/a").page;
   ASSERT_FALSE(a.isNull());
   ASSERT_FALSE(b.isNull());
-  const QPoint origin = w->PrintDialog->Printer().pageLayout().paintRectPixels(600).topLeft();
+  const QPoint origin = w->Printer().Printer().pageLayout().paintRectPixels(600).topLeft();
   auto printed = [&](const QImage& page, QWidget* part) {
-    const QPoint at = part->mapTo(w->ClientArea, QPoint(0, 0));
+    const QPoint at = part->mapTo(Child<QWidget>(w, "ClientArea"), QPoint(0, 0));
     QImage out(part->size(), QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y)
       for (int x = 0; x < out.width(); ++x)
@@ -172,20 +172,25 @@ TEST_F(PrintTest, EditedFieldIsCheckedAndRecalculatedBeforeThePage) {
     return out;
   };
   auto onScreen = [](QWidget* part) { return part->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-  EXPECT_LT(MeanDifference(printed(a, w->Vinkel_A), onScreen(w->Vinkel_A)), 8) << "the new text";
-  EXPECT_GT(MeanDifference(printed(b, w->Vinkel_A), onScreen(w->Vinkel_A)), 20) << "not the old one";
-  EXPECT_LT(MeanDifference(printed(a, w->Result), onScreen(w->Result)), 8) << "its results";
-  EXPECT_NE(printed(a, w->Result), printed(b, w->Result)) << "not the old results";
+  EXPECT_LT(MeanDifference(printed(a, Child<TEdit>(w, "Vinkel_A")), onScreen(Child<TEdit>(w, "Vinkel_A"))), 8)
+      << "the new text";
+  EXPECT_GT(MeanDifference(printed(b, Child<TEdit>(w, "Vinkel_A")), onScreen(Child<TEdit>(w, "Vinkel_A"))),
+            20)
+      << "not the old one";
+  EXPECT_LT(MeanDifference(printed(a, Child<QFrame>(w, "Result")), onScreen(Child<QFrame>(w, "Result"))), 8)
+      << "its results";
+  EXPECT_NE(printed(a, Child<QFrame>(w, "Result")), printed(b, Child<QFrame>(w, "Result")))
+      << "not the old results";
 
   // Refused: the message, the focus back in the field, no dialog, no page.
-  TypeInto(w->Vinkel_A, "0");
+  TypeInto(Child<TEdit>(w, "Vinkel_A"), "0");
   dialogs = 0;
   ChoosePdf(File("refused.pdf"), 600);
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   EXPECT_EQ(boxes.Texts(), QStringList({"You must enter a valid angle (1-179 degrees)."}));
   EXPECT_EQ(dialogs, 0);
   EXPECT_FALSE(QFile::exists(File("refused.pdf")));
-  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
 }
 
 // The real dialog on a machine with no printer installed: a PDF file is the
@@ -194,7 +199,7 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
   for (const bool accept : {false, true}) {
     SCOPED_TRACE(accept ? "accept" : "cancel");
     const QString pdf = File(accept ? "accepted.pdf" : "cancelled.pdf");
-    QPrinter& printer = w->PrintDialog->Printer();
+    QPrinter& printer = w->Printer().Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setResolution(300);
@@ -220,7 +225,7 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
             dialog->reject();
         },
         20000);
-    w->Print1->trigger();
+    Child<QAction>(w, "Print1")->trigger();
     EXPECT_TRUE(seen);
     QApplication::processEvents();
     EXPECT_EQ(QFile::exists(pdf), accept);
@@ -228,7 +233,7 @@ TEST_F(PrintTest, RealDialogPrintsToAPdfFileOrCancels) {
     if (!accept) {
       EXPECT_EQ(printer.resolution(), 300);
     }
-    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
     if (accept) {
       EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
       const Rendered r = Render(pdf, 30, dir.path());
@@ -254,10 +259,10 @@ TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.message);
     dialogs = 0;
-    w->PrintDialog->OnPrinterAvailable = [&](const QPrinter&) { return row.available; };
+    w->Printer().OnPrinterAvailable = [&](const QPrinter&) { return row.available; };
     ChoosePdf(File(row.file), 600);
     MessageBoxWatch boxes;
-    w->Print1->trigger();
+    Child<QAction>(w, "Print1")->trigger();
     EXPECT_EQ(dialogs, row.dialogs);
     EXPECT_EQ(boxes.Texts(), QStringList({row.message}));
     ASSERT_EQ(boxes.seen.size(), 1u);
@@ -272,7 +277,7 @@ TEST_F(PrintTest, PrinterFaultsShowTheCentralErrorBox) {
 TEST_F(PrintTest, PictureIsStoredWithoutLoss) {
   const QString pdf = File("lossless.pdf");
   ChoosePdf(pdf, 600);
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -283,19 +288,19 @@ TEST_F(PrintTest, PictureIsStoredWithoutLoss) {
 // Nothing of printing is made before Print is first chosen; then the printer
 // stays, with the choice of its last run, for the rest of the run.
 TEST_F(PrintTest, PrinterIsMadeWhenPrintIsFirstChosenAndKept) {
-  EXPECT_FALSE(w->PrintDialog->PrinterMade());
+  EXPECT_FALSE(w->Printer().PrinterMade());
   EXPECT_TRUE(w->findChildren<QPrintDialog*>().isEmpty());
   ChoosePdf(File("first.pdf"), 300);
-  w->Print1->trigger();
-  ASSERT_TRUE(w->PrintDialog->PrinterMade());
-  QPrinter* first = &w->PrintDialog->Printer();
-  w->PrintDialog->OnExecute = [&](QPrinter& printer) {
+  Child<QAction>(w, "Print1")->trigger();
+  ASSERT_TRUE(w->Printer().PrinterMade());
+  QPrinter* first = &w->Printer().Printer();
+  w->Printer().OnExecute = [&](QPrinter& printer) {
     EXPECT_EQ(&printer, first);
     EXPECT_EQ(printer.resolution(), 300) << "the last run's choice";
     EXPECT_EQ(printer.outputFileName(), File("first.pdf"));
     return false;
   };
-  w->Print1->trigger();
+  Child<QAction>(w, "Print1")->trigger();
 }
 
 TEST(MulDiv, RoundsToTheNearestWholeNumber) {

@@ -31,24 +31,39 @@ void WindowFixture::TearDown() {
 void WindowFixture::ShowAndActivate() {
   w->show();
   w->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return w->Activated(); }));
-  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == w->Vinkel_A; }));
+  // The first activation puts the focus in Vinkel_A and computes the results
+  // in one step.
+  ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }));
+  ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Child<TEdit>(w, "Vinkel_A"); }));
+}
+
+std::array<TEdit*, kInputCount> WindowFields(const TVantrelCalc* window) {
+  return {Child<TEdit>(window, "Vinkel_A"), Child<TEdit>(window, "Hojde_b"), Child<TEdit>(window, "Dybde_a1"),
+          Child<TEdit>(window, "Dybde_a2")};
+}
+
+std::array<TResultBox*, kResultCount> WindowResultBoxes(const TVantrelCalc* window) {
+  std::array<TResultBox*, kResultCount> boxes{};
+  const char* names[] = {"Vinkel_B1", "Vinkel_C1", "Bredde_d1", "Vinkel_B2",
+                         "Vinkel_C2", "Bredde_d2", "Sker_c",    "SandVinkel"};
+  for (std::size_t i = 0; i < kResultCount; ++i) boxes[i] = Child<TResultBox>(window, names[i]);
+  return boxes;
 }
 
 QStringList WindowFixture::Results() const {
   QStringList r;
-  for (QLabel* box : w->ResultBoxes()) r << box->text();
+  for (QLabel* box : WindowResultBoxes(w)) r << box->text();
   return r;
 }
 
 QStringList WindowFixture::FieldTexts() const {
   QStringList r;
-  for (TEdit* field : w->Fields()) r << field->text();
+  for (TEdit* field : WindowFields(w)) r << field->text();
   return r;
 }
 
 void WindowFixture::MarkResults() {
-  for (QLabel* box : w->ResultBoxes()) box->setText(QStringLiteral("mark"));
+  for (QLabel* box : WindowResultBoxes(w)) box->setText(QStringLiteral("mark"));
 }
 
 void WindowFixture::TabTo(TEdit* field) {

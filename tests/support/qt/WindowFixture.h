@@ -3,6 +3,7 @@
 // in it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,9 +11,15 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "Child.h"
 #include "ModalWatch.h"
 #include "ui/VantrelMain.h"
 #include "platform/qt/Application.h"
+
+// The window's four fields in tab order and its eight result boxes in the
+// order written, found by their names.
+std::array<TEdit*, kInputCount> WindowFields(const TVantrelCalc* window);
+std::array<TResultBox*, kResultCount> WindowResultBoxes(const TVantrelCalc* window);
 
 class WindowFixture : public ::testing::Test {
  protected:
