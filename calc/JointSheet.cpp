@@ -181,6 +181,8 @@ void Road(const std::array<std::string_view, kInputCount>& texts, const JointCho
     figures.cuts = {};
     figures.cuts.kind = figures.kind;
   }
+  figures.marks = {};
+  figures.marksFault.reset();
 }
 
 }  // namespace
@@ -275,4 +277,24 @@ std::array<std::string, kResultCount> FormatResults(const JointResults& results)
   for (std::size_t i = 0; i < kResultCount; ++i)
     texts[i] = FigureText(figures, FiguresIn(FigureGroup::Result)[i].figure, LengthFormat::Decimal);
   return texts;
+}
+
+void FillMarks(JointFigures& sheet) {
+  sheet.marks = {};
+  sheet.marksFault.reset();
+  if (!sheet.computed) return;
+  try {
+    sheet.marks = MarkFiguresOf(sheet.cuts, sheet.results);
+  } catch (const FloatFault& fault) {
+    sheet.marks = {};
+    sheet.marksFault = fault.kind();
+  }
+}
+
+std::string UnknownMarkText(const JointFigures& sheet, Figure figure) {
+  const int leg = LegOfMarkFigure(figure);
+  if (leg == 0 || MarkKnown(sheet, figure)) return {};
+  if (sheet.marksFault) return std::string("error: ") + FloatFault::MessageOf(*sheet.marksFault);
+  const LegCut& cut = leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2;
+  return cut.Thickness > 0 ? "not flat" : "no thickness";
 }
