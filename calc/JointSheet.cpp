@@ -46,7 +46,9 @@ const char* FieldRefusal(InputField field, const FieldReading& reading, const Sl
 std::string RefusalText(InputField field, std::string_view text, const char* refusal, const TextReading& marks) {
   if (refusal == kCannotRead) return CannotReadMessage(field, text);
   if (refusal == kAmbiguous) return AmbiguousMessage(field, text, marks);
-  return say::Tr(refusal == kSlopeMessage ? "Slope" : "FieldRules", refusal);
+  if (refusal == kSlopeMessage)
+    return say::Fill(say::Tr("Slope", kSlopeMessage), {say::Tr("FieldReading", FieldCaption(field))});
+  return say::Tr("FieldRules", refusal);
 }
 
 // The angle field's number of sides, when its text is no angle: its count

@@ -76,12 +76,8 @@ constexpr std::array<std::string_view, 5> kColumnNames = {
 constexpr std::string_view kNoteColumn = "Note";  // read when there, not needed
 // The joint's kind and thicknesses, as the CSV of the cuts writes them: read
 // when there, not needed.
-constexpr std::array<std::string_view, 3> kChoiceColumns = {kJointKeys[kFirstFieldKey + 4].key,
-                                                            kJointKeys[kFirstFieldKey + 5].key,
-                                                            kJointKeys[kFirstFieldKey + 6].key};
-static_assert(kJointKeys[kFirstFieldKey + 4].text == &JobJoint::joint &&
-              kJointKeys[kFirstFieldKey + 5].text == &JobJoint::t1 &&
-              kJointKeys[kFirstFieldKey + 6].text == &JobJoint::t2);
+constexpr std::array<std::string_view, 3> kChoiceColumns = {RowOf(Figure::Joint).name, RowOf(Figure::t1).name,
+                                                            RowOf(Figure::t2).name};
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -278,10 +274,10 @@ class Importer {
     joint.joint = std::move(choice[0]);
     joint.t1 = std::move(choice[1]);
     joint.t2 = std::move(choice[2]);
-    // The CSV names every joint's kind, "miter" for one that had none: a
-    // mitre without thicknesses is the joint of no keys, and keeps the job at
-    // version 1.
-    if (joint.joint == "miter" && joint.t1.empty() && joint.t2.empty()) joint.joint.clear();
+    // The CSV names every joint's kind, "miter" for one that had none: the
+    // mitre is the kind a joint has without the key, and one without
+    // thicknesses then keeps the job at version 1.
+    if (joint.joint == "miter") joint.joint.clear();
     joint.name =
         name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
     joint.A = std::move(texts[0]);

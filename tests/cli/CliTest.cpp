@@ -422,7 +422,7 @@ TEST(CommandLine, SlopesWrittenAndTyped) {
        "90 100 35 deg 150\n90 0 90° 150\n90 100 90° 150\n",
        "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
        "error\tYou must enter a valid height (>0).\n"
-       "error\tYou must enter a valid slope (0-90 degrees, or rise:run or percent above 0).\n"},
+       "error\tYou must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0).\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args, c.input);

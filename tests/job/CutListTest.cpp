@@ -469,8 +469,9 @@ namespace {
 
 // The table of the cuts names each joint's kind and thicknesses; read back,
 // the joints are the job's again, and each gives the same figures. A mitre
-// without thicknesses comes back as the joint without them (version 1), a
-// kind that is no known name leaves its record out.
+// comes back as the joint without the kind's key (a mitre without
+// thicknesses keeps its job at version 1); a kind that is no known name
+// leaves its record out.
 TEST(CutListImport, TheCutsTableKeepsTheJointsKindAndThicknesses) {
   Job job;
   job.joints.push_back({"Plain", "90", "30", "150", "150", "", {}});
@@ -494,7 +495,8 @@ TEST(CutListImport, TheCutsTableKeepsTheJointsKindAndThicknesses) {
     for (std::size_t i = 0; i < job.joints.size(); ++i) {
       const JobJoint& back = read.joints[i];
       SCOPED_TRACE(back.name);
-      EXPECT_EQ(back.joint, job.joints[i].joint);
+      EXPECT_EQ(back.joint, job.joints[i].joint == "miter" ? "" : job.joints[i].joint);
+      EXPECT_EQ(back.Choice().kind, job.joints[i].Choice().kind);
       EXPECT_EQ(back.t1, job.joints[i].t1);
       EXPECT_EQ(back.t2, job.joints[i].t2);
       EXPECT_EQ(back.UsesJointKeys(), job.joints[i].UsesJointKeys());
