@@ -20,41 +20,89 @@ FaceCut CutOnFace(Extended setback, Extended cotC, Extended cscC, Extended width
   return {lower, ext::Add(lower, ext::Mul(width, cotC))};
 }
 
-}  // namespace
+// The sine and cosine of `degrees`, each from an angle of at most 45 degrees
+// when |degrees| < 90: the library's long-double sine then needs no
+// reduction of its argument, which costs more than the sine itself (the batch
+// with --cuts meets both boards' cuts on every line).
+void SinCosDegrees(Extended degrees, Extended& sine, Extended& cosine) {
+  const Extended size = degrees < 0 ? -degrees : degrees;
+  if (size <= 45) {
+    const Extended r = DegreesToRadians(degrees);
+    sine = ext::Sin(r);
+    cosine = ext::Cos(r);
+    return;
+  }
+  const Extended r = DegreesToRadians(ext::Sub(90, size));
+  sine = degrees < 0 ? -ext::Cos(r) : ext::Cos(r);
+  cosine = ext::Sin(r);
+}
 
-BoardDrawing DrawBoard(const LegCut& cut, Extended width) {
+// Where the cut meets the edges, on the drawn face and (when `hasBack`) on
+// the back face, and the corner nearest the joint: the drawing and the
+// marking figures both start from it.
+struct CutCorners {
+  FaceCut face;
+  FaceCut back;
+  bool hasBack = false;
+  Extended thickness = 0;
+  Extended bevelOffset = 0;
+  std::array<Extended, 4> corners{};  // face lower, face upper, back lower, back upper
+  std::size_t count = 2;              // of them that are known
+  std::size_t nearest = 0;
+  Extended squareU = 0;
+};
+
+CutCorners CornersOfCut(const LegCut& cut, Extended width) {
   if (!(width > 0)) ext::Fault(FloatFault::Kind::InvalidOperation);
-  BoardDrawing w;
-  w.width = width;
-  w.thickness = cut.Thickness > 0 ? cut.Thickness : 0;
-  w.miter = cut.Miter;
-  w.bevel = cut.Bevel;
-  w.setback = cut.Setback;
-  w.back = w.thickness > 0 && cut.Flat;
+  CutCorners k;
+  k.thickness = cut.Thickness > 0 ? cut.Thickness : 0;
+  k.hasBack = k.thickness > 0 && cut.Flat;
 
-  // C = 90 - Miter, between the lower edge (+u) and the cut line.
-  const Extended c = DegreesToRadians(ext::Sub(90, cut.Miter));
-  const Extended sinC = ext::Sin(c);
+  // C = 90 - Miter, between the lower edge (+u) and the cut line: sin C is
+  // cos Miter, cos C is sin Miter.
+  if (!(cut.Miter < 90 && cut.Miter > -90)) ext::Fault(FloatFault::Kind::InvalidOperation);
+  Extended cosC = 0, sinC = 0;
+  SinCosDegrees(cut.Miter, cosC, sinC);
   if (!(sinC > 0)) ext::Fault(FloatFault::Kind::InvalidOperation);
-  const Extended cotC = ext::Div(ext::Cos(c), sinC);
+  const Extended cotC = ext::Div(cosC, sinC);
   const Extended cscC = ext::Div(1, sinC);
 
-  const FaceCut face = CutOnFace(cut.Setback, cotC, cscC, width, 0);
-  FaceCut back = face;
-  if (w.back) {
-    const Extended bevel = DegreesToRadians(cut.Bevel);
-    w.bevelOffset = ext::Mul(w.thickness, Tangent(bevel));
-    back = CutOnFace(cut.Setback, cotC, cscC, width, w.bevelOffset);
+  k.face = CutOnFace(cut.Setback, cotC, cscC, width, 0);
+  k.back = k.face;
+  if (k.hasBack) {
+    Extended sinBevel = 0, cosBevel = 0;
+    SinCosDegrees(cut.Bevel, sinBevel, cosBevel);  // a flat cut's bevel is below 90 either way
+    k.bevelOffset = ext::Mul(k.thickness, ext::Div(sinBevel, cosBevel));
+    k.back = CutOnFace(cut.Setback, cotC, cscC, width, k.bevelOffset);
   }
 
   // The long point: the corner nearest the joint.
-  std::array<Extended, 4> corners = {face.lower, face.upper, back.lower, back.upper};
-  const std::size_t count = w.back ? 4 : 2;
-  std::size_t nearest = 0;
-  for (std::size_t i = 1; i < count; ++i)
-    if (corners[i] < corners[nearest]) nearest = i;
+  k.corners = {k.face.lower, k.face.upper, k.back.lower, k.back.upper};
+  k.count = k.hasBack ? 4 : 2;
+  for (std::size_t i = 1; i < k.count; ++i)
+    if (k.corners[i] < k.corners[k.nearest]) k.nearest = i;
+  k.squareU = k.corners[k.nearest];
+  return k;
+}
+
+}  // namespace
+
+BoardDrawing DrawBoard(const LegCut& cut, Extended width) {
+  const CutCorners k = CornersOfCut(cut, width);
+  const FaceCut& face = k.face;
+  const FaceCut& back = k.back;
+  const std::array<Extended, 4>& corners = k.corners;
+  const std::size_t count = k.count, nearest = k.nearest;
+  BoardDrawing w;
+  w.width = width;
+  w.thickness = k.thickness;
+  w.miter = cut.Miter;
+  w.bevel = cut.Bevel;
+  w.setback = cut.Setback;
+  w.back = k.hasBack;
+  w.bevelOffset = k.bevelOffset;
   w.longCorner = static_cast<BoardCorner>(nearest);
-  w.squareU = corners[nearest];
+  w.squareU = k.squareU;
   w.longPoint = {w.squareU, (nearest == 1 || nearest == 3) ? width : 0};
 
   w.faceLower = ext::Sub(face.lower, w.squareU);
@@ -97,18 +145,23 @@ LegCut EqualMiterLegCut(const JointResults& results, int leg, Extended thickness
 }
 
 MarkFigures MarkFiguresOf(const JointCuts& cuts, const JointResults& results) {
+  // The drawing's own corners, without the rest of the drawing: the batch
+  // with --cuts takes these on every line.
   MarkFigures f;
-  const BoardDrawing legs[] = {DrawBoard(cuts.leg1, results.d1), DrawBoard(cuts.leg2, results.d2)};
+  const LegCut* legs[] = {&cuts.leg1, &cuts.leg2};
+  const Extended widths[] = {results.d1, results.d2};
   for (std::size_t leg = 0; leg < 2; ++leg) {
-    const BoardDrawing& w = legs[leg];
+    const CutCorners k = CornersOfCut(*legs[leg], widths[leg]);
     const std::size_t at = leg * 5;
-    f.values[at] = w.faceLower;
-    f.values[at + 1] = w.faceUpper;
-    f.values[at + 2] = w.backLower;
-    f.values[at + 3] = w.backUpper;
-    f.values[at + 4] = w.setback;
+    f.values[at] = ext::Sub(k.face.lower, k.squareU);
+    f.values[at + 1] = ext::Sub(k.face.upper, k.squareU);
+    if (k.hasBack) {
+      f.values[at + 2] = ext::Sub(k.back.lower, k.squareU);
+      f.values[at + 3] = ext::Sub(k.back.upper, k.squareU);
+    }
+    f.values[at + 4] = legs[leg]->Setback;
     f.known[at] = f.known[at + 1] = f.known[at + 4] = true;
-    f.known[at + 2] = f.known[at + 3] = w.back;
+    f.known[at + 2] = f.known[at + 3] = k.hasBack;
   }
   return f;
 }

@@ -20,14 +20,18 @@ enum class Figure {
   A, b, a1, a2, B1, C1, d1, B2, C2, d2, c, TrueAngle, Miter1, Miter2, Bevel,
   // The joint's own inputs and each leg's cut (JointCuts): after today's figures,
   // so that every place above stays where it was.
-  Joint, t1, t2, LegMiter1, LegBevel1, LegMiter2, LegBevel2, Rip1, Rip2
+  Joint, t1, t2, LegMiter1, LegBevel1, LegMiter2, LegBevel2, Rip1, Rip2,
+  // The marking lengths of each board (calc/BoardDrawing.h's MarkFigures, in its order).
+  Mark1Lower, Mark1Upper, Mark1BackLower, Mark1BackUpper, Setback1,
+  Mark2Lower, Mark2Upper, Mark2BackLower, Mark2BackUpper, Setback2
 };
 
 // What a figure belongs to: what is typed, what is computed, and the saw
 // settings for a mitred joint computed from the results; then the joint's
 // kind and thicknesses, each leg's Miter and Bevel for that joint, and the
-// rip bevels that set each leg's edges level.
-enum class FigureGroup { Input, Result, Saw, JointInput, Cut, Rip };
+// rip bevels that set each leg's edges level; then the lengths to mark each
+// leg's cut with.
+enum class FigureGroup { Input, Result, Saw, JointInput, Cut, Rip, Mark };
 
 // What a figure measures: angles in degrees, lengths in the unit of the inputs;
 // the joint's kind is a word ("miter", "butt1", "butt2"), not a number.
@@ -85,6 +89,26 @@ inline constexpr auto kFigureTable = std::to_array<FigureRow>({
      true},
     {Figure::Rip2, "Rip2", FigureGroup::Rip, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Rip bevel"),
      true},
+    {Figure::Mark1Lower, "Mark1Lower", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, lower edge"), true},
+    {Figure::Mark1Upper, "Mark1Upper", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, upper edge"), true},
+    {Figure::Mark1BackLower, "Mark1BackLower", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, back face, lower edge"), true},
+    {Figure::Mark1BackUpper, "Mark1BackUpper", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Mark, back face, upper edge"), true},
+    {Figure::Setback1, "Setback1", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Setback"), true},
+    {Figure::Mark2Lower, "Mark2Lower", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, lower edge"), true},
+    {Figure::Mark2Upper, "Mark2Upper", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, upper edge"), true},
+    {Figure::Mark2BackLower, "Mark2BackLower", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, back face, lower edge"), true},
+    {Figure::Mark2BackUpper, "Mark2BackUpper", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Mark, back face, upper edge"), true},
+    {Figure::Setback2, "Setback2", FigureGroup::Mark, FigureKind::Length,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Setback"), true},
 });
 
 constexpr std::size_t PlaceOf(Figure figure) { return static_cast<std::size_t>(figure); }
@@ -121,6 +145,7 @@ inline constexpr std::size_t kSawCount = CountOf(FigureGroup::Saw);
 inline constexpr std::size_t kJointInputCount = CountOf(FigureGroup::JointInput);
 inline constexpr std::size_t kCutCount = CountOf(FigureGroup::Cut);
 inline constexpr std::size_t kRipCount = CountOf(FigureGroup::Rip);
+inline constexpr std::size_t kMarkCount = CountOf(FigureGroup::Mark);
 
 // A saw setting of either kind: its text never shows a sign of zero.
 constexpr bool IsSetting(FigureGroup group) {
@@ -136,7 +161,8 @@ constexpr bool InPlace() {
 // Each group's rows stand together, so that FiguresIn holds all of them.
 constexpr bool GroupsTogether() {
   for (const FigureGroup group : {FigureGroup::Input, FigureGroup::Result, FigureGroup::Saw,
-                                  FigureGroup::JointInput, FigureGroup::Cut, FigureGroup::Rip}) {
+                                  FigureGroup::JointInput, FigureGroup::Cut, FigureGroup::Rip,
+                                  FigureGroup::Mark}) {
     for (std::size_t i = FirstOf(group) + CountOf(group); i < kAllFigureCount; ++i)
       if (kFigureTable[i].group == group) return false;
   }
@@ -151,6 +177,8 @@ static_assert(FirstOf(FigureGroup::Saw) == FirstOf(FigureGroup::Result) + kResul
 static_assert(kFigureCount == kInputCount + kResultCount + kSawCount);
 // --cuts writes each leg's cut and then the rip bevels as one run.
 static_assert(FirstOf(FigureGroup::Rip) == FirstOf(FigureGroup::Cut) + kCutCount);
+// ... and the marking lengths after them.
+static_assert(FirstOf(FigureGroup::Mark) == FirstOf(FigureGroup::Rip) + kRipCount);
 
 // A figure's text for a length choice: a length in FormatLength, an angle in
 // FormatResult. With LengthFormat::Decimal every figure is FormatResult's,

@@ -46,7 +46,9 @@ const char* FieldRefusal(InputField field, const FieldReading& reading, const Sl
 std::string RefusalText(InputField field, std::string_view text, const char* refusal, const TextReading& marks) {
   if (refusal == kCannotRead) return CannotReadMessage(field, text);
   if (refusal == kAmbiguous) return AmbiguousMessage(field, text, marks);
-  return say::Tr(refusal == kSlopeMessage ? "Slope" : "FieldRules", refusal);
+  if (refusal == kSlopeMessage)
+    return say::Fill(say::Tr("Slope", kSlopeMessage), {say::Tr("FieldReading", FieldCaption(field))});
+  return say::Tr("FieldRules", refusal);
 }
 
 // The angle field's number of sides, when its text is no angle: its count
@@ -181,6 +183,8 @@ void Road(const std::array<std::string_view, kInputCount>& texts, const JointCho
     figures.cuts = {};
     figures.cuts.kind = figures.kind;
   }
+  figures.marks = {};
+  figures.marksFault.reset();
 }
 
 }  // namespace
@@ -275,4 +279,24 @@ std::array<std::string, kResultCount> FormatResults(const JointResults& results)
   for (std::size_t i = 0; i < kResultCount; ++i)
     texts[i] = FigureText(figures, FiguresIn(FigureGroup::Result)[i].figure, LengthFormat::Decimal);
   return texts;
+}
+
+void FillMarks(JointFigures& sheet) {
+  sheet.marks = {};
+  sheet.marksFault.reset();
+  if (!sheet.computed) return;
+  try {
+    sheet.marks = MarkFiguresOf(sheet.cuts, sheet.results);
+  } catch (const FloatFault& fault) {
+    sheet.marks = {};
+    sheet.marksFault = fault.kind();
+  }
+}
+
+std::string UnknownMarkText(const JointFigures& sheet, Figure figure) {
+  const int leg = LegOfMarkFigure(figure);
+  if (leg == 0 || MarkKnown(sheet, figure)) return {};
+  if (sheet.marksFault) return std::string("error: ") + FloatFault::MessageOf(*sheet.marksFault);
+  const LegCut& cut = leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2;
+  return cut.Thickness > 0 ? "not flat" : "no thickness";
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/BoardDrawing.h"
 #include "calc/CutSheet.h"
 #include "calc/Extended.h"
 #include "calc/FieldReading.h"
@@ -44,6 +45,10 @@ struct JointFigures {
   JointKind kind = JointKind::Miter;
   std::array<Extended, 2> thicknesses{};
   JointCuts cuts;
+  // The marking lengths of each leg's cut (FillMarks); none known until then.
+  MarkFigures marks;
+  // Set when a fault stopped FillMarks (the joint's figures stand).
+  std::optional<FloatFault::Kind> marksFault;
   // The number of sides the angle text gave (0: it gave an angle); A stands
   // in `inputs`.
   long long sides = 0;
@@ -108,6 +113,8 @@ inline const Extended& FigureValue(const JointFigures& sheet, Figure figure) {
     default:
       break;
   }
+  if (RowOf(figure).group == FigureGroup::Mark)
+    return sheet.marks.values[place - FirstOf(FigureGroup::Mark)];
   static constexpr Extended kNoValue = 0;
   return kNoValue;
 }
@@ -126,6 +133,40 @@ constexpr int LegOfCutFigure(Figure figure) {
     default:
       return 0;
   }
+}
+
+namespace sheet_detail {
+// The marking figures stand in the figure table as in MarkFigures.
+constexpr bool MarksInPlace() {
+  if (kMarkCount != kMarkFigureCount) return false;
+  for (std::size_t i = 0; i < kMarkCount; ++i) {
+    if (std::string_view(FiguresIn(FigureGroup::Mark)[i].name) != kMarkFigures[i].name) return false;
+    if (std::string_view(FiguresIn(FigureGroup::Mark)[i].caption) != kMarkFigures[i].caption) return false;
+  }
+  return true;
+}
+static_assert(MarksInPlace(), "the figure table's marks are MarkFigures' in its order");
+}  // namespace sheet_detail
+
+// The leg whose marking length a Mark figure gives, 0 for other figures.
+constexpr int LegOfMarkFigure(Figure figure) {
+  if (RowOf(figure).group != FigureGroup::Mark) return 0;
+  return PlaceOf(figure) - FirstOf(FigureGroup::Mark) < kMarkCount / 2 ? 1 : 2;
+}
+
+// The marking lengths of a computed sheet from its cuts: two drawings of the
+// boards, so the road leaves them to the callers that show or write them.
+// A fault leaves them unknown and sets `marksFault`. Nothing for a sheet that
+// did not compute.
+void FillMarks(JointFigures& sheet);
+
+// Why a marking length is not known: "no thickness" (a back face's mark
+// without one), "not flat" (a cut that no saw makes flat) or "error: " and the
+// fault; empty when it is known. Fixed English words, as --cuts and the CSV
+// write them.
+std::string UnknownMarkText(const JointFigures& sheet, Figure figure);
+inline bool MarkKnown(const JointFigures& sheet, Figure figure) {
+  return sheet.marks.known[PlaceOf(figure) - FirstOf(FigureGroup::Mark)];
 }
 
 template <class Text>

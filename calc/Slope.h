@@ -33,8 +33,9 @@ Slope ReadSlope(std::string_view text) noexcept;
 // The slope field's own check: degrees above 0 and below 90; R, N and P above 0.
 bool SlopeInRange(const Slope& slope);
 
-inline constexpr const char* kSlopeMessage =
-    VANTREL_TR_NOOP("Slope", "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).");
+// %1 is the field's caption.
+inline constexpr const char* kSlopeMessage = VANTREL_TR_NOOP(
+    "Slope", "You must enter a valid slope in %1 (0-90 degrees, or rise:run or percent above 0).");
 
 // The depth a slope in range gives for the height b. Throws FloatFault.
 Extended DepthOfSlope(Extended b, const Slope& slope);

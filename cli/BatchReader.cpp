@@ -107,6 +107,7 @@ bool AppendLine(std::string_view line, bool tabs, const OutputOptions& options, 
     FillSheet(sheet, fields, options.Choice());
   else
     FillSheet(sheet, fields);
+  if (options.cuts) FillMarks(sheet);
   if (!sheet.computed) {
     out += "error\t";
     AppendMessage(sheet.message, out);

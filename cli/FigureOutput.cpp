@@ -11,7 +11,8 @@ std::span<const FigureRow> OutputFigures(const OutputOptions& options) {
 
 std::span<const FigureRow> CutFigures(const OutputOptions& options) {
   if (!options.cuts) return {};
-  return std::span<const FigureRow>(kFigureTable).subspan(FirstOf(FigureGroup::Cut), kCutCount + kRipCount);
+  return std::span<const FigureRow>(kFigureTable)
+      .subspan(FirstOf(FigureGroup::Cut), kCutCount + kRipCount + kMarkCount);
 }
 
 void AppendHeader(const OutputOptions& options, std::string& out) {
@@ -64,9 +65,13 @@ constexpr std::size_t kMaxText = std::max(kMaxFigureText, kMaxSlopeText);
 static_assert(kNotFlatText.size() <= kMaxText);
 
 // A leg's cut figure in words when the cut cannot be made flat; the rip bevel
-// always can.
+// always can. A marking length that is not known in words too.
 inline std::size_t CutFigureTo(const JointFigures& sheet, const FigureRow& row, const OutputOptions& options,
                                char* text) {
+  if (row.group == FigureGroup::Mark && !MarkKnown(sheet, row.figure)) {
+    const std::string words = UnknownMarkText(sheet, row.figure);
+    return words.copy(text, std::min(words.size(), kMaxText));
+  }
   const int leg = row.group == FigureGroup::Cut ? LegOfCutFigure(row.figure) : 0;
   if (leg != 0 && !(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2).Flat)
     return kNotFlatText.copy(text, kNotFlatText.size());

@@ -12,12 +12,13 @@
 
 // The eight results, then the saw settings when asked for.
 std::span<const FigureRow> OutputFigures(const OutputOptions& options);
-// After them with --cuts: each leg's Miter and Bevel, then the rip bevels; else none.
+// After them with --cuts: each leg's Miter and Bevel, the rip bevels, then the
+// marking lengths (the sheet's FillMarks); else none.
 std::span<const FigureRow> CutFigures(const OutputOptions& options);
 
-// What --cuts writes for a leg's Miter and Bevel when its cut cannot be made flat.
+// What --cuts writes for a leg's Miter and Bevel when its cut cannot be made
+// flat. A marking length not known is UnknownMarkText's words.
 inline constexpr std::string_view kNotFlatText = "not flat";
-
 
 // --setup: a tab and the setup words of each leg, for the options' saw.
 void AppendSetups(const JointFigures& sheet, const OutputOptions& options, std::string& out);

@@ -95,12 +95,13 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
   }
   if (!lengthsGiven) options.lengths = read.job.lengths;
   JointSheetView sheet;
-  auto fill = [&sheet](const JobJoint& joint) {
+  auto fill = [&sheet, &options](const JobJoint& joint) {
     // Each joint's own kind and thicknesses; one without them is today's mitre.
     if (joint.UsesJointKeys())
       FillSheet(sheet, joint.Texts(), joint.Choice());
     else
       FillSheet(sheet, joint.Texts());
+    if (options.cuts) FillMarks(sheet);
   };
   if (options.saw) {
     // The saw settings are a mitre's of equal boards: a job that holds another
@@ -168,8 +169,9 @@ int RunCommandLine(const CommandLine& commandLine) {
     case CommandLine::Mode::Calc: {
       std::array<std::string_view, kInputCount> texts;
       for (std::size_t i = 0; i < kInputCount; ++i) texts[i] = commandLine.texts[i];
-      const JointSheet sheet = commandLine.output.joint ? SheetFromTexts(texts, commandLine.output.Choice())
-                                                        : SheetFromTexts(texts);
+      JointSheet sheet = commandLine.output.joint ? SheetFromTexts(texts, commandLine.output.Choice())
+                                                  : SheetFromTexts(texts);
+      if (commandLine.output.cuts) FillMarks(sheet);
       if (!sheet.computed) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(sheet.message.size()), sheet.message.data());
         return 1;

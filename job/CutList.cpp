@@ -74,6 +74,10 @@ constexpr std::array<std::string_view, 5> kColumnNames = {
     "Name", kJointKeys[kFirstFieldKey].key, kJointKeys[kFirstFieldKey + 1].key,
     kJointKeys[kFirstFieldKey + 2].key, kJointKeys[kFirstFieldKey + 3].key};
 constexpr std::string_view kNoteColumn = "Note";  // read when there, not needed
+// The joint's kind and thicknesses, as the CSV of the cuts writes them: read
+// when there, not needed.
+constexpr std::array<std::string_view, 3> kChoiceColumns = {RowOf(Figure::Joint).name, RowOf(Figure::t1).name,
+                                                            RowOf(Figure::t2).name};
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -261,10 +265,19 @@ class Importer {
 
   // Adds the joint, or notes the record as left out with why. False once the
   // job's limits are passed: the import is then refused whole.
+  // `choice`: the joint's kind and thickness texts, as the table's optional
+  // columns hold them (empty: not given).
   bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts,
-           std::string note = {}) {
+           std::string note = {}, std::array<std::string, 3> choice = {}) {
     JobJoint joint;
     joint.note = std::move(note);
+    joint.joint = std::move(choice[0]);
+    joint.t1 = std::move(choice[1]);
+    joint.t2 = std::move(choice[2]);
+    // The CSV names every joint's kind, "miter" for one that had none: the
+    // mitre is the kind a joint has without the key, and one without
+    // thicknesses then keeps the job at version 1.
+    if (joint.joint == "miter") joint.joint.clear();
     joint.name =
         name.empty() ? say::Fill(VANTREL_TR("CutList", "Line %1"), {std::to_string(line)}) : std::move(name);
     joint.A = std::move(texts[0]);
@@ -273,7 +286,8 @@ class Importer {
     joint.a2 = std::move(texts[3]);
     for (const std::string_view text :
          {std::string_view(joint.name), std::string_view(joint.A), std::string_view(joint.b),
-          std::string_view(joint.a1), std::string_view(joint.a2)}) {
+          std::string_view(joint.a1), std::string_view(joint.a2), std::string_view(joint.joint),
+          std::string_view(joint.t1), std::string_view(joint.t2)}) {
       if (!jobtext::ValidUtf8(text)) return Skip(line, VANTREL_TR("CutList", "It is not UTF-8 text."));
     }
     // The rules of a job file: what would not save is not added.
@@ -402,6 +416,7 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
   if (cuts) {
     head(FiguresIn(FigureGroup::Cut));
     head(FiguresIn(FigureGroup::Rip));
+    head(FiguresIn(FigureGroup::Mark));
   } else {
     head(FiguresIn(FigureGroup::Saw));
   }
@@ -418,6 +433,7 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
   if (cuts) {
     take(FigureGroup::Cut);
     take(FigureGroup::Rip);
+    take(FigureGroup::Mark);
   } else {
     take(FigureGroup::Saw);
   }
@@ -460,6 +476,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
   const char separator = first.text.find('\t') != std::string_view::npos ? '\t' : ',';
   std::array<std::optional<std::size_t>, kColumnNames.size()> columns;
   std::optional<std::size_t> noteColumn;
+  std::array<std::optional<std::size_t>, kChoiceColumns.size()> choiceColumns;
   bool table = false;
   {
     std::size_t i = 0, line = first.number;
@@ -468,6 +485,8 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
     NextRecord(first.text, i, line, separator, cell, info, [&](std::size_t index, std::string_view text) {
       const std::string_view trimmed = TrimBlanks(text);
       if (trimmed == kNoteColumn && !noteColumn) noteColumn = index;
+      for (std::size_t c = 0; c < kChoiceColumns.size(); ++c)
+        if (trimmed == kChoiceColumns[c] && !choiceColumns[c]) choiceColumns[c] = index;
       for (std::size_t c = 0; c < kColumnNames.size(); ++c) {
         if (trimmed != kColumnNames[c]) continue;
         table = true;
@@ -503,6 +522,7 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
     if (column) needed = std::max(needed, *column + 1);
   std::size_t i = first.offset, line = first.number;
   std::string cell, name, note;
+  std::array<std::string, kChoiceColumns.size()> choice;
   RecordInfo info;
   bool header = true;
   std::array<std::string*, kColumnNames.size()> kept = {&name, &texts[0], &texts[1], &texts[2], &texts[3]};
@@ -511,11 +531,14 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
     for (std::size_t c = 0; c < kColumnNames.size(); ++c)
       if (columns[c] == index) kept[c]->assign(c == 0 ? TrimBlanks(text) : text);
     if (noteColumn == index) note.assign(text);
+    for (std::size_t c = 0; c < kChoiceColumns.size(); ++c)
+      if (choiceColumns[c] == index) choice[c].assign(c == 0 ? TrimBlanks(text) : text);
   };
   for (;;) {
     if (!importer.Going(i)) return importer.Done();
     name.clear();
     note.clear();
+    for (std::string& text : choice) text.clear();
     if (!NextRecord(bytes, i, line, separator, cell, info, keep)) break;
     if (header) {
       header = false;
@@ -532,7 +555,10 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
       continue;
     }
     for (std::string& text : texts) text = UnguardedCell(std::move(text));
-    if (!importer.Add(info.line, UnguardedCell(std::move(name)), texts, UnguardedCell(std::move(note)))) break;
+    for (std::string& text : choice) text = UnguardedCell(std::move(text));
+    if (!importer.Add(info.line, UnguardedCell(std::move(name)), texts, UnguardedCell(std::move(note)),
+                      std::move(choice)))
+      break;
   }
   return importer.Done();
 }

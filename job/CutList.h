@@ -46,8 +46,11 @@ std::string CutListTable(const Job& job, char separator, bool cuts = false);
 //    (blanks around it aside). It must then name the four texts' columns; a
 //    `Name` column is taken when there is one; other columns are passed over.
 //    Records follow RFC 4180 (quoted cells may hold separators, quotes and
-//    line breaks). A `Note` column gives the joints' notes. The `'` the
-//    table guards a text cell with is taken off.
+//    line breaks). A `Note` column gives the joints' notes; `Joint`, `t1`
+//    and `t2` columns (as the table of the cuts writes them) the joints'
+//    kinds and thickness texts ("miter", the kind without the key, is read
+//    as no key; a kind that is no known name leaves the record out). The
+//    `'` the table guards a text cell with is taken off.
 //  - otherwise batch lines: four texts a line, between TABs when the line
 //    holds one, else between blanks, a run of blanks read as one blank.
 // Lines end at LF, CR or CRLF; a byte order mark first is passed over; blank

@@ -11,6 +11,7 @@ JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slo
   row.cells[PlaceOf(Figure::t1)] = joint.t1;
   row.cells[PlaceOf(Figure::t2)] = joint.t2;
   JointSheet made = joint.UsesJointKeys() ? SheetFromTexts(texts, choice) : SheetFromTexts(texts);
+  FillMarks(made);
   row.computed = made.computed;
   if (made.computed) {
     const bool sawIsItsCut = !NeedsLegCuts(made);
@@ -21,6 +22,8 @@ JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slo
       const int leg = figure.group == FigureGroup::Cut ? LegOfCutFigure(figure.figure) : 0;
       if (leg != 0 && !(leg == 1 ? made.cuts.leg1 : made.cuts.leg2).Flat)
         row.cells[i] = kNotFlatCell;
+      else if (figure.group == FigureGroup::Mark && !MarkKnown(made, figure.figure))
+        row.cells[i] = UnknownMarkText(made, figure.figure);
       else
         row.cells[i] = FigureText(made, figure.figure, lengths, slopes);
     }

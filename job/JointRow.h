@@ -18,7 +18,8 @@ struct JointRow {
   // In the order of the whole figure table (kFigureTable): the four texts,
   // the results, the saw settings (empty when the joint is no mitre of equal
   // boards), the kind and thicknesses as typed, each leg's cut ("not flat"
-  // where it cannot be made flat) and the rip bevels. Figures "" when refused.
+  // where it cannot be made flat), the rip bevels and the marking lengths
+  // (UnknownMarkText's words where one is not known). Figures "" when refused.
   std::array<std::string, kAllFigureCount> cells;
   std::string message;  // why it was refused, or why it faulted
   bool computed = false;

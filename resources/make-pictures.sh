@@ -18,3 +18,8 @@ convert -size 32x32 xc:none +antialias \
 for size in 16 24 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" icons/vantrel.svg -o "icons/vantrel-$size.png"
 done
+# The kinds of joint as the help shows them (it carries PNG only), from the
+# drawings make-joint-pictures.py writes.
+for kind in miter butt1 butt2; do
+  rsvg-convert "../docs/joint-$kind.svg" -o "../docs/joint-$kind.png"
+done

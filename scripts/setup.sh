@@ -17,7 +17,7 @@ PROGRAM=(
 TESTS=(
   libgtest-dev libgmock-dev googletest
   clang-14 libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils mupdf-tools
+  xvfb xauth xdotool x11-utils openbox imagemagick librsvg2-bin poppler-utils mupdf-tools
   desktop-file-utils appstream util-linux file lintian shared-mime-info
   sway libwayland-dev wayland-protocols libwayland-bin
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi

@@ -4,7 +4,10 @@
 // joint itself asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calc/Joint.h"
@@ -336,6 +339,97 @@ TEST(JointSheetRoad, TheOldRoadsCutsAreTheMitres) {
     }
     EXPECT_EQ(SheetFromTexts(texts, JointChoice{}).cuts.leg2.Bevel, want.leg2.Bevel);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The planes the joint asks of each board's end (as EveryKindMeetsTheJointItself builds them).
+std::array<Plane, 2> WantedPlanes(const Model& m, JointKind kind) {
+  if (kind == JointKind::Miter) {
+    const Vec along = Cross(m.leg1.n, m.leg2.n);
+    const Plane b1 = m.leg1.Back(), b2 = m.leg2.Back();
+    const Vec q = (1 / Dot(along, along)) * Cross(b1.offset * b2.normal - b2.offset * b1.normal, along);
+    const Plane cut = PlaneThrough({0, 0, 0}, Cross(m.upper, q));
+    return {cut, cut};
+  }
+  if (kind == JointKind::Butt1) return {m.leg2.Back(), m.leg1.Face()};
+  return {m.leg2.Face(), m.leg1.Back()};
+}
+
+// Along the board's edge line at (cv, cn), where the plane meets it: u.
+double MeetEdge(const Board& board, const Plane& plane, double cv, double cn) {
+  const Vec start = board.World(0, cv, cn);
+  return (plane.offset - Dot(plane.normal, start)) / Dot(plane.normal, board.u);
+}
+
+// The marking lengths on the sheet (the road, then FillMarks) are where the
+// joint's own cut planes meet each board's four edges, measured from the
+// square line through the nearest corner; the setback is the drawn face's
+// lower corner from the connection line.
+TEST(JointSheetRoad, TheMarksMeetTheBoardsEdges) {
+  const Figure firsts[] = {Figure::Mark1Lower, Figure::Mark2Lower};
+  for (const Row& row : kRows) {
+    const Model m = Build(row.A, row.b, row.a1, row.a2, row.t1, row.t2);
+    const double size = std::fmax(row.b, std::fmax(row.a1, row.a2));
+    const std::string texts[] = {std::to_string(row.A), std::to_string(row.b), std::to_string(row.a1),
+                                 std::to_string(row.a2), std::to_string(row.t1), std::to_string(row.t2)};
+    for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2}) {
+      SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " t " + texts[4] + ":" +
+                   texts[5] + " " + Name(kind));
+      JointSheet sheet = SheetFromTexts({texts[0], texts[1], texts[2], texts[3]}, {kind, texts[4], texts[5], {}});
+      ASSERT_TRUE(sheet.computed) << sheet.message;
+      FillMarks(sheet);
+      ASSERT_FALSE(sheet.marksFault);
+      const std::array<Plane, 2> wants = WantedPlanes(m, kind);
+      const Board* boards[] = {&m.leg1, &m.leg2};
+      const double widths[] = {std::hypot(row.a1, row.b), std::hypot(row.a2, row.b)};
+      for (int leg = 0; leg < 2; ++leg) {
+        const Board& board = *boards[leg];
+        const double d = widths[leg], t = board.t;
+        const double corners[] = {MeetEdge(board, wants[leg], 0, 0), MeetEdge(board, wants[leg], d, 0),
+                                  MeetEdge(board, wants[leg], 0, t), MeetEdge(board, wants[leg], d, t)};
+        const double least = *std::min_element(std::begin(corners), std::end(corners));
+        const std::size_t first = PlaceOf(firsts[leg]);
+        for (std::size_t i = 0; i < 4; ++i) {
+          const Figure figure = kFigureTable[first + i].figure;
+          ASSERT_TRUE(MarkKnown(sheet, figure)) << kFigureTable[first + i].name;
+          EXPECT_NEAR(static_cast<double>(FigureValue(sheet, figure)), corners[i] - least, 1e-6 * size)
+              << kFigureTable[first + i].name;
+        }
+        EXPECT_NEAR(static_cast<double>(FigureValue(sheet, kFigureTable[first + 4].figure)), corners[0],
+                    1e-6 * size)
+            << "setback";
+      }
+    }
+  }
+}
+
+// What cannot be marked says why, in the words --cuts and the CSV write; a
+// sheet that no one asked for its marks holds none.
+TEST(JointSheetRoad, MarksThatAreNotKnownSayWhy) {
+  JointSheet none = SheetFromTexts({"90", "30", "150", "150"});
+  EXPECT_FALSE(MarkKnown(none, Figure::Mark1Lower));
+  FillMarks(none);
+  EXPECT_TRUE(MarkKnown(none, Figure::Mark1Lower));
+  EXPECT_TRUE(MarkKnown(none, Figure::Setback2));
+  EXPECT_EQ(UnknownMarkText(none, Figure::Mark1Lower), "");
+  EXPECT_EQ(UnknownMarkText(none, Figure::Mark1BackLower), "no thickness");
+  EXPECT_EQ(UnknownMarkText(none, Figure::Mark2BackUpper), "no thickness");
+  JointSheet steep = SheetFromTexts({"179", "1", "100000", "100000"}, {JointKind::Butt2, "20", "20", {}});
+  ASSERT_TRUE(steep.computed);
+  FillMarks(steep);
+  EXPECT_EQ(UnknownMarkText(steep, Figure::Mark1BackLower), "not flat");
+  EXPECT_EQ(UnknownMarkText(steep, Figure::Mark2BackUpper), "not flat");
+  EXPECT_TRUE(MarkKnown(steep, Figure::Mark2Upper));  // the drawn face's line still marks
+  // A new joint through the same sheet leaves nothing of the old one's marks.
+  FillSheet(steep, {"90", "30", "150", "150"});
+  EXPECT_FALSE(MarkKnown(steep, Figure::Mark2Upper));
+  // A refused joint has none to give.
+  JointSheet refused = SheetFromTexts({"90", "30", "0", "150"});
+  FillMarks(refused);
+  EXPECT_FALSE(MarkKnown(refused, Figure::Mark1Lower));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(SayTest, TheCoresMessagesComeInTheTranslatorsLanguage) {
       {"a field's bounds", [] { return FieldCheckMessage(InputField::Angle, "180"); },
        "You must enter a valid angle (1-179 degrees).", "ANGLE 1-179"},
       {"a slope's range", [] { return FieldCheckMessage(InputField::Depth1, "95°"); },
-       "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).", "SLOPE 0-90"},
+       "You must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0).",
+       "SLOPE DEPTH1 0-90"},
       {"the road: a bound",
        [] {
          return SheetFromTexts({"0", "30", "150", "150"}).message;
@@ -78,8 +79,9 @@ TEST(SayTest, TheCoresMessagesComeInTheTranslatorsLanguage) {
         {{"FieldReading", "Height b"}, "HEIGHT"},
         {{"FieldRules", "You must enter a valid angle (1-179 degrees)."}, "ANGLE 1-179"},
         {{"FieldRules", "You must enter valid data in all four fields."}, "ALL FOUR"},
-        {{"Slope", "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0)."},
-         "SLOPE 0-90"},
+        {{"Slope", "You must enter a valid slope in %1 (0-90 degrees, or rise:run or percent above 0)."},
+         "SLOPE %1 0-90"},
+        {{"FieldReading", "Leg 1: Depth a"}, "DEPTH1"},
         {{"FloatFault", "Floating point overflow"}, "OVERFLOW"},
     });
     for (const Row& row : rows) EXPECT_EQ(row.message(), row.translated) << row.what;

@@ -117,7 +117,11 @@ struct Refusal {
   std::string message;
 };
 
-const std::string kSlope = kSlopeMessage;
+// The slope's range, naming its field.
+const std::string kSlope =
+    "You must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0).";
+const std::string kSlope2 =
+    "You must enter a valid slope in Leg 2: Depth a (0-90 degrees, or rise:run or percent above 0).";
 std::string CannotRead(const char* field, const char* text) {
   return std::string("You must enter a number in ") + field + " (Vantrel cannot read \"" + text + "\").";
 }
@@ -130,8 +134,8 @@ TEST(Slopes, RefusalsInFieldOrder) {
       {{"90", "100", "90,0 deg", "150"}, kSlope},
       {{"90", "100", "0:12", "150"}, kSlope},
       {{"90", "100", "8:0", "150"}, kSlope},
-      {{"90", "100", "150", "0%"}, kSlope},
-      {{"90", "100", "150", ",0 %"}, kSlope},
+      {{"90", "100", "150", "0%"}, kSlope2},
+      {{"90", "100", "150", ",0 %"}, kSlope2},
       // texts that are no slope and no number
       {{"90", "100", "35°x", "150"}, CannotRead("Leg 1: Depth a", "35°x")},
       {{"90", "100", "150", " 8: "}, CannotRead("Leg 2: Depth a", "8:")},
@@ -206,7 +210,7 @@ TEST(Slopes, LeavingAFieldChecksItsTextAlone) {
   EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "8 : 12"), "");
   EXPECT_EQ(FieldCheckMessage(InputField::Depth1, "0,5°"), "");  // 0.5 would be no depth, but is a slope
   EXPECT_EQ(FieldCheckMessage(InputField::Depth1, "90°"), kSlope);
-  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "0%"), kSlope);
+  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "0%"), kSlope2);
   EXPECT_EQ(FieldCheckMessage(InputField::Depth1, "0,5"), "You must enter a valid depth (>0).");
   EXPECT_EQ(FieldCheckMessage(InputField::Depth1, "8:"), CannotRead("Leg 1: Depth a", "8:"));
   EXPECT_EQ(FieldCheckMessage(InputField::Height, "35°"), CannotRead("Height b", "35°"));

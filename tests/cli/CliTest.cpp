@@ -422,7 +422,7 @@ TEST(CommandLine, SlopesWrittenAndTyped) {
        "90 100 35 deg 150\n90 0 90° 150\n90 100 90° 150\n",
        "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
        "error\tYou must enter a valid height (>0).\n"
-       "error\tYou must enter a valid slope (0-90 degrees, or rise:run or percent above 0).\n"},
+       "error\tYou must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0).\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args, c.input);
@@ -742,38 +742,55 @@ TEST(CommandLine, WindowTakesOneJobFile) {
 namespace {
 
 // Each leg's own cut: --cuts after the eight, in the names of --header; the
-// joint's kind and thicknesses for one joint and for every batch line.
+// joint's kind and thicknesses for one joint and for every batch line. The
+// marking lengths come from a model of the boards built from vectors (the cut
+// plane met with each edge line; the square line through the nearest corner).
 TEST(CommandLine, CutsForEveryKindOfJoint) {
   const OptionCase cases[] = {
       // The hopper of four sides at 45 degrees: 35.26 on the gauge, 30.00 on the blade.
       {{"--calc", "--cuts", "4 sides", "10", "45°", "45°"},
        "",
        "B1\t45.00\nC1\t54.74\nd1\t14.14\nB2\t45.00\nC2\t54.74\nd2\t14.14\nc\t17.32\nTrueAngle\t120.00\n"
-       "Miter1\t35.26\nBevel1\t30.00\nMiter2\t35.26\nBevel2\t30.00\nRip1\t45.00\nRip2\t45.00\n"},
+       "Miter1\t35.26\nBevel1\t30.00\nMiter2\t35.26\nBevel2\t30.00\nRip1\t45.00\nRip2\t45.00\n"
+       "Mark1Lower\t0.00\nMark1Upper\t10.00\nMark1BackLower\tno thickness\nMark1BackUpper\tno thickness\n"
+       "Setback1\t0.00\nMark2Lower\t0.00\nMark2Upper\t10.00\nMark2BackLower\tno thickness\n"
+       "Mark2BackUpper\tno thickness\nSetback2\t0.00\n"},
       // A mitre of equal boards: the legs' bevels are --saw's one bevel.
       {{"--calc", "--header", "--cuts"},
        "90 30 150 150\n",
-       "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tBevel1\tMiter2\tBevel2\tRip1\tRip2\n"
-       "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\t44.44\t7.97\t44.44\t7.97\t78.69\t78.69\n"},
+       "B1\tC1\td1\tB2\tC2\td2\tc\tTrueAngle\tMiter1\tBevel1\tMiter2\tBevel2\tRip1\tRip2\tMark1Lower\t"
+       "Mark1Upper\tMark1BackLower\tMark1BackUpper\tSetback1\tMark2Lower\tMark2Upper\tMark2BackLower\t"
+       "Mark2BackUpper\tSetback2\n"
+       "11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\t44.44\t7.97\t44.44\t7.97\t78.69\t78.69\t"
+       "0.00\t150.00\tno thickness\tno thickness\t0.00\t0.00\t150.00\tno thickness\tno thickness\t0.00\n"},
       // A box corner of upright boards, 3/4 against 1 1/2: a butt is square, a
       // mitre shares the right angle by the thicknesses (the thin board's cut
       // runs from the outer corner 1 1/2 along it to the inner one).
       {{"--calc", "--cuts", "--joint=butt1", "--t1=3/4", "--t2=1 1/2\""},
        "90 1000 1 1\n",
-       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t0.00\t0.06\t0.00\t0.06\t0.06\n"},
+       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t0.00\t0.06\t0.00\t0.06\t0.06\t"
+       // leg 1 stands back by leg 2's thickness
+       "0.00\t1.00\t0.00\t1.00\t1.50\t0.00\t1.00\t0.00\t1.00\t0.00\n"},
       {{"--calc", "--cuts", "--t1=3/4", "--t2=1.5"},
        "90 1000 1 1\n",
-       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t63.43\t0.06\t26.57\t0.06\t0.06\n"},
+       "89.94\t89.94\t1000.00\t89.94\t89.94\t1000.00\t1000.00\t90.00\t0.06\t63.43\t0.06\t26.57\t0.06\t0.06\t"
+       // each back face's cut lies the other board's thickness on
+       "0.00\t1.00\t1.50\t2.50\t0.00\t0.00\t1.00\t0.75\t1.75\t0.00\n"},
       // One thickness stands for both: today's bevel; butt2 turns the joint round.
       {{"--calc", "--cuts", "--t2=19", "--joint=butt2", "135", "20", "100", "60"},
        "",
        "B1\t11.31\nC1\t98.45\nd1\t101.98\nB2\t18.43\nC2\t37.84\nd2\t63.25\nc\t103.10\nTrueAngle\t166.93\n"
-       "Miter1\t-8.45\nBevel1\t-76.93\nMiter2\t52.16\nBevel2\t-76.93\nRip1\t78.69\nRip2\t71.57\n"},
+       "Miter1\t-8.45\nBevel1\t-76.93\nMiter2\t52.16\nBevel2\t-76.93\nRip1\t78.69\nRip2\t71.57\n"
+       "Mark1Lower\t97.92\nMark1Upper\t82.77\nMark1BackLower\t15.15\nMark1BackUpper\t0.00\nSetback1\t0.00\n"
+       "Mark2Lower\t133.46\nMark2Upper\t214.89\nMark2BackLower\t0.00\nMark2BackUpper\t81.42\n"
+       "Setback2\t137.01\n"},
       // A cut no saw can make flat says so; the rip bevels still stand.
       {{"--calc", "--cuts", "--joint=butt1"},
        "179 1 100000 100000\n",
        "0.00\t89.50\t100000.00\t0.00\t89.50\t100000.00\t100003.81\t180.00\tnot flat\tnot flat\tnot flat\tnot "
-       "flat\t90.00\t90.00\n"},
+       "flat\t90.00\t90.00\t"
+       // the drawn face's cut line can still be marked
+       "0.00\t872.69\tno thickness\tno thickness\t0.00\t0.00\t872.69\tno thickness\tno thickness\t0.00\n"},
       // A thickness that is refused names its field, on its batch line.
       {{"--calc", "--cuts", "--t1=35°"},
        "90 30 150 150\n",
@@ -853,15 +870,22 @@ TEST_F(JobCommandLine, EachJointCutsByItsOwnKeys) {
   EXPECT_EQ(saw.status, 2);
   EXPECT_EQ(saw.out, "");
   EXPECT_NE(saw.err.find("joint 2 (\"Fascia\") is not one; use --cuts"), std::string::npos) << saw.err;
-  // The CSV with --cuts: the kind, the thicknesses as typed, each leg's cut.
+  // The CSV with --cuts: the kind, the thicknesses as typed, each leg's cut
+  // and its marking lengths (from the vector model of the boards).
   const RunResult csv = RunWith({"--calc", "--job", job, "--csv", "--cuts"});
   EXPECT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], "Name,A,b,a1,a2,Joint,t1,t2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Bevel1,Miter2,Bevel2,Rip1,"
-                     "Rip2,Note\r");
+                     "Rip2,Mark1Lower,Mark1Upper,Mark1BackLower,Mark1BackUpper,Setback1,Mark2Lower,Mark2Upper,"
+                     "Mark2BackLower,Mark2BackUpper,Setback2,Note\r");
+  EXPECT_EQ(rows[1], "Plain,90,30,150,150,miter,,,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,7.97,"
+                     "44.44,7.97,78.69,78.69,0.00,150.00,no thickness,no thickness,0.00,0.00,150.00,no thickness,"
+                     "no thickness,0.00,\r");
+  EXPECT_EQ(rows[2], "Fascia,135,20,100,60,miter,22,32,11.31,98.45,101.98,18.43,37.84,63.25,103.10,166.93,-8.45,"
+                     "64.80,52.16,-51.74,78.69,71.57,15.15,0.00,62.42,47.27,0.00,66.14,147.56,0.00,81.42,0.00,\r");
   EXPECT_EQ(rows[3], "Box,4 sides,30,45°,45°,butt2,3/4,,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,35.26,"
-                     "-30.00,35.26,-30.00,45.00,45.00,\r");
+                     "-30.00,35.26,-30.00,45.00,45.00,0.53,30.53,0.00,30.00,0.00,0.53,30.53,0.00,30.00,1.06,\r");
   // Without --cuts the CSV is today's table; a joint whose cut is no mitre
   // of equal boards leaves the saw settings empty.
   const std::vector<std::string> plain = Lines(RunWith({"--calc", "--job", job, "--csv"}).out);

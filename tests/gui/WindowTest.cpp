@@ -215,7 +215,7 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
       // A depth may be a slope, but only a whole one.
       {3, "5°x", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°x\")."},
       {3, "-35°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"-35°\")."},
-      {2, "95°", "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0)."},
+      {2, "95°", "You must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0)."},
   };
   ShowAndActivate();
   for (const Row& r : rows) {
@@ -983,7 +983,7 @@ TEST_F(WindowTest, ASlopeInADepthFieldFollowsTheHeight) {
   TypeAndTab(Child<TEdit>(w, "Dybde_a2"), QString::fromUtf8("90 deg"));
   ASSERT_TRUE(WaitFor([&] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen[0].text,
-            "You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).");
+            "You must enter a valid slope in Leg 2: Depth a (0-90 degrees, or rise:run or percent above 0).");
   EXPECT_TRUE(FocusBackWithSelection(Child<TEdit>(w, "Dybde_a2")));
   EXPECT_EQ(Results(), Marked());
   // Half a degree is a slope, though 0.5 is no depth.

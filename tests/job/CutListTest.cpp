@@ -471,3 +471,61 @@ TEST(CutListTable, EveryGuardedTextRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table of the cuts names each joint's kind and thicknesses; read back,
+// the joints are the job's again, and each gives the same figures. A mitre
+// comes back as the joint without the kind's key (a mitre without
+// thicknesses keeps its job at version 1); a kind that is no known name
+// leaves its record out.
+TEST(CutListImport, TheCutsTableKeepsTheJointsKindAndThicknesses) {
+  Job job;
+  job.joints.push_back({"Plain", "90", "30", "150", "150", "", {}});
+  JobJoint fascia{"Fascia", "135", "20", "100", "60", "wide", {}};
+  fascia.t1 = "22";
+  fascia.t2 = "=32";  // refused by the calculation, but kept as typed, guarded in the table
+  job.joints.push_back(fascia);
+  JobJoint box{"Box", "4 sides", "30", "45°", "45°", "", {}};
+  box.joint = "butt2";
+  box.t1 = "3/4";
+  job.joints.push_back(box);
+  JobJoint named{"Named", "90", "30", "150", "150", "", {}};
+  named.joint = "miter";
+  named.t2 = "1 1/2\"";
+  job.joints.push_back(named);
+  for (const char separator : {',', '\t'}) {
+    const std::string table = CutListTable(job, separator, true);
+    const CutListImport read = ImportCutListText(table, separator == ',' ? "c.csv" : "c.tsv");
+    ASSERT_TRUE(read.ok) << read.message;
+    ASSERT_EQ(read.joints.size(), job.joints.size()) << read.message;
+    for (std::size_t i = 0; i < job.joints.size(); ++i) {
+      const JobJoint& back = read.joints[i];
+      SCOPED_TRACE(back.name);
+      EXPECT_EQ(back.joint, job.joints[i].joint == "miter" ? "" : job.joints[i].joint);
+      EXPECT_EQ(back.Choice().kind, job.joints[i].Choice().kind);
+      EXPECT_EQ(back.t1, job.joints[i].t1);
+      EXPECT_EQ(back.t2, job.joints[i].t2);
+      EXPECT_EQ(back.UsesJointKeys(), job.joints[i].UsesJointKeys());
+    }
+    // The same table again: nothing lost on the way.
+    Job again;
+    again.joints = read.joints;
+    EXPECT_EQ(CutListTable(again, separator, true), table);
+  }
+  // Without the columns (today's table) every joint is a mitre without thicknesses.
+  const CutListImport plain = ImportCutListText(CutListTable(job, ','), "p.csv");
+  ASSERT_EQ(plain.joints.size(), job.joints.size()) << plain.message;
+  for (const JobJoint& joint : plain.joints) EXPECT_FALSE(joint.UsesJointKeys()) << joint.name;
+  // Columns in any order, blanks around the kind; an unknown kind is left out and named.
+  const CutListImport mixed =
+      ImportCutListText("t2,Name,a2,Joint,a1,b,A,t1\n32,F,60, butt1 ,100,20,135,22\n,X,1,hip,1,1,90,\n", "m.csv");
+  ASSERT_EQ(mixed.joints.size(), 1u) << mixed.message;
+  EXPECT_EQ(mixed.joints[0].joint, "butt1");
+  EXPECT_EQ(mixed.joints[0].t1, "22");
+  EXPECT_EQ(mixed.joints[0].t2, "32");
+  EXPECT_EQ(mixed.skippedCount, 1u);
+  EXPECT_NE(mixed.message.find("line 3"), std::string::npos) << mixed.message;
+}
+
+}  // namespace
