@@ -25,8 +25,8 @@ inline constexpr QColor kSetupFenceColour(90, 90, 90);
 inline constexpr QColor kSetupBoardColour(222, 190, 140);
 inline constexpr QColor kSetupKeptColour(150, 110, 50);
 inline constexpr QColor kSetupFaceColour(0, 110, 0);  // the drawn face's mark
-inline constexpr QColor kSetupBladeColour(204, 0, 0);
-inline constexpr QColor kSetupArrowColour(0, 0, 204);
+inline constexpr QColor kSetupBladeColour(230, 90, 0);
+inline constexpr QColor kSetupArrowColour(0, 120, 150);
 
 // The part of the picture's square the board lies in across the table, from
 // its fence side: a fraction of the square's side (flat; on edge it is
