@@ -118,6 +118,8 @@ with tempfile.TemporaryDirectory() as work:
             j["t1"] = t1
         if t2:
             j["t2"] = t2
+        if name == "Fascia":
+            j["note"] = "North side, cut long first"
         job["joints"].append(j)
     path = os.path.join(work, "boards.vantrel")
     with open(path, "w", encoding="utf-8") as f:
@@ -128,7 +130,16 @@ with tempfile.TemporaryDirectory() as work:
     pages = traced(pdf) if r.returncode == 0 else []
     sheets = pages[-len(JOINTS):]
     check("one sheet a joint", len(pages) > len(JOINTS), f"{len(pages)} pages")
-    for (name, A, b, a1, a2, kind, t1, t2), (box, paths) in zip(JOINTS, sheets):
+    for n, ((name, A, b, a1, a2, kind, t1, t2), (box, paths)) in enumerate(zip(JOINTS, sheets)):
+        number = len(pages) - len(JOINTS) + n + 1
+        text = subprocess.run(["pdftotext", "-f", str(number), "-l", str(number), pdf, "-"],
+                              stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
+        words = " ".join(text.split())
+        check(f"{name}: its sheet", f"Joint: {name}" in words, words[:200])
+        check(f"{name}: the job's note with its joint",
+              ("Note: North side, cut long first" in words) == (name == "Fascia"), words[-800:])
+        check(f"{name}: each leg's setup", "Leg 1 – Compound miter saw" in words and "Leg 2 – Compound miter saw" in words
+              and "The long point is on the" in words, words[-800:])
         model = legs(float(A), float(b), float(a1), float(a2))
         width, height = box[2] - box[0], box[3] - box[1]
         for _, sps in paths:
