@@ -852,7 +852,7 @@ void TCalibrationDialog::PrintPageClick() {
   });
 }
 
-void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& sheet, LengthFormat lengths,
+void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& sheet, LengthFormat lengths,
                       SlopeFormat slopes, int screenDpiX, int screenDpiY, const QString& heading,
                       const CutSheetPageOptions& options) {
   QPaintDevice& printer = *painter.device();
@@ -862,6 +862,10 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   const auto figureText = [&](Figure figure) {
     return vantrel::LocalFigure(FigureText(sheet, figure, lengths, slopes));
   };
+  // On a page turned sideways the figures take its left part and the legs
+  // its right; upright the legs stand below the figures.
+  const bool wide = whole.width() > whole.height() * 1.2;
+  const QRectF page = wide ? QRectF(whole.left(), whole.top(), whole.width() * 0.62, whole.height()) : whole;
   // In another language a figure that is a word shows no English code: its
   // own head where the catalog has one, else only its caption.
   const bool english = vantrel::LanguageCode().isEmpty();
@@ -978,31 +982,45 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
   }
   y += mm(3);
 
-  // The two legs side by side, each in a column: its setup in words, its
-  // picture beside them, its board across the column below.
+  // The two legs side by side below the figures, or one above the other
+  // right of them on a wide page, each in an area of its own: its setup in
+  // words, its picture beside them, its board across the area below.
   const SawProfile& saw = options.saw ? *options.saw : DefaultSaw();
-  const double columnTop = y;
-  const double columnHeight = page.bottom() - columnTop;
-  const double columnWidth = (page.width() - mm(6)) / 2;
-  if (columnHeight < mm(20)) return painter.drawImage(picture, diagram);
+  std::array<QRectF, 2> areas;
+  if (wide) {
+    const double left = page.right() + mm(6);
+    const double half = (whole.height() - mm(6)) / 2;
+    areas = {QRectF(left, whole.top(), whole.right() - left, half),
+             QRectF(left, whole.top() + half + mm(6), whole.right() - left, half)};
+  } else {
+    const double width = (page.width() - mm(6)) / 2;
+    areas = {QRectF(page.left(), y, width, page.bottom() - y),
+             QRectF(page.left() + width + mm(6), y, width, page.bottom() - y)};
+  }
+  if (areas[0].height() < mm(20)) return painter.drawImage(picture, diagram);
   for (int leg = 1; leg <= 2; ++leg) {
-    const double x = page.left() + (leg - 1) * (columnWidth + mm(6));
-    y = columnTop;
+    const QRectF& area = areas[std::size_t(leg - 1)];
+    const double x = area.left();
+    const double columnWidth = area.width();
+    y = area.top();
     const QString title = SheetText(kLegTitle).arg(leg) + QStringLiteral(" \u2013 ") +
                           SheetText(kSawKindChoices[ChoiceIndex(kSawKindChoices, saw.kind)].caption);
     const QFont legFont = FittedPrintFont(headFont, title, columnWidth, &printer);
-    y += line(legFont, title, x - page.left(), Qt::AlignLeft, columnWidth) + mm(1);
+    painter.setFont(legFont);
+    const double titleHeight = QFontMetricsF(legFont, &printer).height();
+    painter.drawText(QRectF(x, y, columnWidth, titleHeight), int(Qt::AlignLeft | Qt::AlignVCenter), title);
+    y += titleHeight + mm(1);
     SawSetup setup;
     QString error;
     QString words = options.refusal;
     const bool set = words.isEmpty() && LegSetup(sheet, leg, saw, setup, &error);
     if (words.isEmpty()) words = set ? SetupSentences(setup) : error;
-    // The picture at the column's right, the words left of it, as large as
+    // The picture at the area's right, the words left of it, as large as
     // fits in the picture's height or a little more.
-    const double side = std::min(mm(30), columnHeight * 0.3);
+    const double side = std::min(mm(30), area.height() * 0.3);
     const QRectF setupBox(x + columnWidth - side, y, side, side);
     if (set) PaintSetup(painter, setupBox, setup, mm(1));
-    QRectF wordsBox(x, y, columnWidth - side - mm(3), std::max(side, columnHeight * 0.4));
+    QRectF wordsBox(x, y, columnWidth - side - mm(3), std::max(side, area.height() * 0.4));
     QFont font = PrintFont(8.5);
     for (double points = 8.5; points > 4; points -= 0.5) {
       font.setPointSizeF(points);
@@ -1019,7 +1037,7 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& page, const JointSheet& s
       style.unit = options.unit;
       style.devicePerMm = mm(1);
       style.points = 6.5;
-      PaintBoard(painter, QRectF(x, below, columnWidth, page.bottom() - below), drawing, leg, style);
+      PaintBoard(painter, QRectF(x, below, columnWidth, area.bottom() - below), drawing, leg, style);
     }
   }
 
