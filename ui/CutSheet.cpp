@@ -412,14 +412,14 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent)
     words->setWordWrap(true);
     words->setTextFormat(Qt::PlainText);
     words->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    words->setFixedWidth(460);
-    words->setMinimumHeight(QFontMetrics(words->font()).height() * 5);
+    words->setFixedWidth(380);
+    words->setMinimumHeight(QFontMetrics(words->font()).height() * 6);
     words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(words);
     auto* pictures = new QHBoxLayout;
-    auto* picture = new TPaintBox(QSize(150, 150), box);
+    auto* picture = new TPaintBox(QSize(130, 130), box);
     picture->setObjectName(QStringLiteral("SetupPicture%1").arg(leg));
-    auto* board = new TPaintBox(QSize(300, 170), box);
+    auto* board = new TPaintBox(QSize(244, 160), box);
     board->setObjectName(QStringLiteral("Board%1").arg(leg));
     picture->paint = [this, leg](QPainter& painter, const QRectF& rect) {
       if (!refusal_.isEmpty()) return;

@@ -108,6 +108,16 @@ void PaintSetup(QPainter& painter, const QRectF& rect, const SawSetup& s, double
     painter.drawPath(kept.intersected(halfPath));
   }
 
+  // The edge against the fence (the gauge) when flat: the drawn face's lower
+  // edge in the mark's colour, wherever it lies.
+  if (s.way == SetupWay::Flat && (fence || gauge)) {
+    const bool lowerOnHolder = s.fenceEdge == Edge::Lower;
+    const bool holderAbove = fence;  // the fence behind the board; the gauge in front of it
+    const double edgeY = (lowerOnHolder == holderAbove) ? top : top + depth;
+    painter.setPen(QPen(kSetupFaceColour, 0.6 * perMm, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(left, edgeY), QPointF(right, edgeY));
+  }
+
   // The drawn face's mark: a filled triangle when the drawn face is up (or,
   // on edge, against the fence), an open one when it is down (or away).
   {

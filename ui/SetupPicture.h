@@ -1,7 +1,8 @@
 // A leg's saw setup as a small picture, seen from above as the person at the
 // saw sees it: the table, the fence (the miter gauge's face for a table saw;
 // nothing for a circular saw), the board as it lies with its drawn face
-// marked, the blade line turned, the kept piece shaded and the tilt as an
+// marked (a triangle, filled when the drawn face is up) and its lower edge
+// drawn in the mark's colour, the blade line turned, the kept piece shaded and the tilt as an
 // arrow. No words: the setup's words stand beside it.
 //
 // In the picture the person stands below the table: up is away from them,

@@ -449,6 +449,55 @@ TEST(SetupPicture, BoardBladeKeptPieceAndArrowWhereTheSetupPutsThem) {
   }
 }
 
+// Flat on the table, the edge against the fence (the gauge) is the one the
+// words name: the drawn face's lower edge is drawn in the mark's colour, on
+// the fence's side of the board for "lower edge on fence", away from it for
+// "upper edge on fence"; the mark is filled for "face up".
+TEST(SetupPicture, TheEdgeOnTheFenceAndTheFaceUp) {
+  for (const SawKind kind : {SawKind::MiterSaw, SawKind::TableSaw})
+    for (const Edge edge : {Edge::Lower, Edge::Upper}) {
+      SCOPED_TRACE(int(kind) * 10 + int(edge));
+      SawSetup s;
+      s.kind = kind;
+      s.fenceEdge = edge;
+      s.faceUp = edge == Edge::Lower;
+      const QImage image = Picture(s);
+      // Down a column through the board's left part: its two long edges and the fence.
+      int fenceY = -1, top = -1, bottom = -1;
+      for (int y = 0; y < 300; ++y) {
+        const QRgb p = image.pixel(60, y);
+        if (fenceY < 0 && Near(p, kSetupFenceColour, 10)) fenceY = y;
+        if (Near(p, kSetupBoardColour, 10) || Near(p, kSetupKeptColour, 10)) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+      }
+      ASSERT_GE(top, 0);
+      const bool fenceAbove = fenceY < top;
+      EXPECT_EQ(fenceAbove, kind == SawKind::MiterSaw);
+      const int fenceSide = fenceAbove ? top : bottom, otherSide = fenceAbove ? bottom : top;
+      const int onFenceSide = CountNear(image, QPointF(60, fenceSide), 4, kSetupFaceColour);
+      const int onOtherSide = CountNear(image, QPointF(60, otherSide), 4, kSetupFaceColour);
+      if (edge == Edge::Lower) {
+        EXPECT_GT(onFenceSide, 5);
+        EXPECT_EQ(onOtherSide, 0);
+      } else {
+        EXPECT_GT(onOtherSide, 5);
+        EXPECT_EQ(onFenceSide, 0);
+      }
+    }
+  // The mark of the drawn face: filled when it is up, open when it is down.
+  SawSetup up, down;
+  down.faceUp = false;
+  const auto filled = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 150; ++x) n += Near(image.pixel(x, y), kSetupFaceColour, 10);
+    return n;
+  };
+  EXPECT_GT(filled(Picture(up)), filled(Picture(down)) + 100);
+}
+
 // The saw is remembered; a new kind starts from its own stops.
 TEST_F(SheetLegsTest, TheSawIsChosenAndRemembered) {
   {
