@@ -574,6 +574,12 @@ void TCutSheet::KeepChoiceIn(JobJoint& joint) const {
   joint.t2 = Thickness2->text().trimmed().toStdString();
 }
 
+void TCutSheet::KeepChosenIn(JobJoint& joint) {
+  joint.joint = JointKindChoice == JointKind::Miter ? std::string() : std::string(JointKindName(JointKindChoice));
+  joint.t1 = Thickness1Choice.trimmed().toStdString();
+  joint.t2 = Thickness2Choice.trimmed().toStdString();
+}
+
 JointChoice TCutSheet::CurrentChoice(std::string& t1, std::string& t2) const {
   static const std::string sides = SidesWord();
   JointChoice choice;

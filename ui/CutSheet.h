@@ -108,6 +108,9 @@ class TCutSheet : public QDialog {
   // What the sheet now chooses for the joint, as a job joint keeps it: its
   // "joint" key ("" for a mitre), "t1" and "t2" as typed.
   void KeepChoiceIn(JobJoint& joint) const;
+  // The same for the user's last choice (JointKindChoice and the thickness
+  // texts, as remembered), with no sheet open: for a joint added to a job.
+  static void KeepChosenIn(JobJoint& joint);
   // The sheet as it now computes (with the kind and thicknesses), and why the
   // kind or thicknesses were refused ("" when they were not).
   const JointSheet& Sheet() const { return sheet_; }

@@ -136,6 +136,11 @@ TEST_F(SheetLegsTest, JointKindAndThicknessesThroughTheRoadAndRemembered) {
   EXPECT_EQ(TCutSheet::JointKindChoice, JointKind::Butt1);
   EXPECT_EQ(TCutSheet::Thickness1Choice, "20");
   EXPECT_EQ(TCutSheet::Thickness2Choice, "32");
+  JobJoint added;
+  TCutSheet::KeepChosenIn(added);
+  EXPECT_EQ(added.joint, "butt1");
+  EXPECT_EQ(added.t1, "20");
+  EXPECT_EQ(added.t2, "32");
   {
     TCutSheet sheet(Sheet({"90", "30", "150", "150"}));
     EXPECT_EQ(sheet.JointKindBox->currentIndex(), 1);
