@@ -151,7 +151,8 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
          Say(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge")));
   // A butting board's stand-back from the connection line.
   if (w.setback != 0) {
-    TextAt(painter, (lower0 + upper0) / 2 + inward * (nameWidth / 2 + gap),
+    // Into the board from the square line, never beyond the board's end.
+    TextAt(painter, (lower0 + upper0) / 2 - inward * (nameWidth / 2 + gap),
            Say(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
                .arg(BoardLengthText(w.setback, style)));
   }
@@ -170,15 +171,27 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   // The face view and the edge view one above the other, at one scale.
   const double edgeRoom = 3 * metrics.height();
   const double across = width + (w.back ? thick : 0);
+  // At each end room for half the long point's name, which stands centred on it.
+  double sideRoom = margin;
+  for (const char* text : {QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"),
+                           QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)")})
+    sideRoom = std::max(sideRoom, metrics.horizontalAdvance(Say(text)) / 2 + style.devicePerMm);
+  // And for a butting board's stand-back, which stands beside the square line.
+  if (w.setback != 0)
+    sideRoom = std::max(
+        sideRoom,
+        metrics.horizontalAdvance(
+            Say(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
+                .arg(BoardLengthText(w.setback, style))) / 2 + style.devicePerMm);
   const double scale =
-      std::min((rect.width() - 2 * margin) / length,
+      std::min((rect.width() - 2 * sideRoom) / length,
                (rect.height() - 2 * margin - edgeRoom * (w.back ? 1 : 0.5)) / std::max(across, 1e-9));
   if (!(scale > 0)) {
     painter.restore();
     return;
   }
   const bool mirrored = BoardSeenMirrored(leg, BoardFace::Drawn);
-  const double left = rect.left() + margin, right = left + length * scale;
+  const double left = rect.left() + sideRoom, right = left + length * scale;
   const double faceBottom = rect.top() + margin + width * scale;
   const QTransform t = BoardToDevice(w, mirrored, QPointF(mirrored ? right : left, faceBottom), scale, scale);
   PaintBoardFace(painter, w, BoardFace::Drawn, t, style);

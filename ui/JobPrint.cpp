@@ -15,7 +15,9 @@
 
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
+#include "calc/SawSetup.h"
 #include "ui/CutSheet.h"
+#include "ui/Remembered.h"
 #include "ui/JobModel.h"
 #include "platform/qt/Language.h"
 #include "ui/Look.h"
@@ -280,13 +282,19 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenX = screen ? int(screen->logicalDotsPerInchX()) : 96;
     const int screenY = screen ? int(screen->logicalDotsPerInchY()) : 96;
+    // The setups are for the saw the cut sheet was last set to.
+    const SawProfile saw = RememberedSaw(kCutSheetSawKey);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       if (!rows_[i].computed) continue;
       printer_.newPage();
       const double top = Heading(++page, pages) + Mm(2);
       const QRectF rest(page_.left(), top, page_.width(), page_.bottom() - top);
+      CutSheetPageOptions options;
+      options.saw = &saw;
+      options.unit = job_.unit;
+      options.note = QString::fromStdString(job_.joints[i].note);
       DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, SlopeFormat::Degrees, screenX, screenY,
-                       rows_[i].name);
+                       rows_[i].name, options);
     }
   }
   painter_.end();

@@ -37,9 +37,9 @@ QFont PrintFont(double points, int style = Regular) {
 
 QString Factor(double f) { return vantrel::LocalFigure(QString::number(f, 'f', 4).toStdString()); }
 
-// The leg's cut until every joint kind has its own: today's mitre of equal
-// boards. The one place the joint cuts come in.
-LegCut TemplateLegCut(const JointSheet& sheet, int leg) { return EqualMiterLegCut(sheet.results, leg, 0); }
+// The leg's cut for the joint's kind and thicknesses (the sheet was filled
+// with the joint's choice): a butted or thick board prints its back face.
+LegCut TemplateLegCut(const JointSheet& sheet, int leg) { return leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2; }
 
 // The board beyond the cut's farthest corner that a template shows at least.
 constexpr double kShortestTailMm = 25;
@@ -278,7 +278,7 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
   std::vector<const JobJoint*> joints;
   for (const JobJoint& joint : job.joints) {
     if (!o.joint.empty() && joint.name != o.joint) continue;
-    JointSheet sheet = SheetFromTexts(joint.Texts());
+    JointSheet sheet = SheetFromTexts(joint.Texts(), joint.Choice());
     if (!sheet.computed) {
       if (skipped)
         skipped->append(Say(QT_TRANSLATE_NOOP("Template", "joint \"%1\": %2"))

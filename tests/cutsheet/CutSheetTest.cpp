@@ -20,6 +20,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -345,8 +347,15 @@ TEST_F(CutSheetAloneTest, WorksFromTheKeyboardAndNamesEveryFigure) {
     auto* sheet = qobject_cast<TCutSheet*>(modal);
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == sheet->Lengths; }));
-    // Tab order: Lengths, Slopes, Copy, Print, Close.
-    for (QWidget* next : {static_cast<QWidget*>(sheet->Slopes), static_cast<QWidget*>(sheet->CopyButton),
+    // Tab order: Lengths, Slopes, the joint's and the saw's controls, the
+    // template buttons, then Copy, Print, Close.
+    for (QWidget* next : {static_cast<QWidget*>(sheet->Slopes), static_cast<QWidget*>(sheet->JointKindBox),
+                          static_cast<QWidget*>(sheet->Thickness1), static_cast<QWidget*>(sheet->Thickness2),
+                          static_cast<QWidget*>(sheet->SawKindBox), static_cast<QWidget*>(sheet->TurnLeft),
+                          static_cast<QWidget*>(sheet->TurnRight), static_cast<QWidget*>(sheet->TiltLeft),
+                          static_cast<QWidget*>(sheet->TiltRight), static_cast<QWidget*>(sheet->Step),
+                          static_cast<QWidget*>(sheet->Unit), static_cast<QWidget*>(sheet->TemplateButton),
+                          static_cast<QWidget*>(sheet->CalibrateButton), static_cast<QWidget*>(sheet->CopyButton),
                           static_cast<QWidget*>(sheet->PrintButton),
                           static_cast<QWidget*>(sheet->CloseButton), static_cast<QWidget*>(sheet->Lengths)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
