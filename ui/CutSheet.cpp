@@ -643,6 +643,8 @@ void TCutSheet::SawChanged() {
 }
 
 QString TCutSheet::FigureText(Figure figure) const {
+  // A mitre's settings would spoil a butted or uneven joint: none are given.
+  if (RowOf(figure).group == FigureGroup::Saw && NeedsLegCuts(sheet_)) return QStringLiteral("\u2013");
   const QString text = vantrel::LocalFigure(::FigureText(sheet_, figure, LengthChoice, SlopeChoice));
   const std::size_t place = PlaceOf(figure);
   if (place >= kInputCount || sheet_.slopes[place].form == SlopeForm::None) return text;
@@ -866,6 +868,8 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& 
   const double dpiY = printer.logicalDpiY();
   const auto mm = [&](double v) { return v * dpiX / 25.4; };
   const auto figureText = [&](Figure figure) {
+    // A mitre's settings would spoil a butted or uneven joint: none are given.
+    if (RowOf(figure).group == FigureGroup::Saw && NeedsLegCuts(sheet)) return QStringLiteral("\u2013");
     return vantrel::LocalFigure(FigureText(sheet, figure, lengths, slopes));
   };
   // On a page turned sideways the figures take its left part and the legs
@@ -961,9 +965,10 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& 
         const QFont valueFont = FittedPrintFont(small, value, width * 0.45, &printer);
         const double valueRoom = QFontMetricsF(valueFont, &printer).horizontalAdvance(value) + mm(1);
         const QString caption = Caption(figure);
-        line(FittedPrintFont(small, caption, width - valueRoom - mm(5), &printer), caption, x + mm(2),
-             Qt::AlignLeft, width - valueRoom - mm(3));
-        y += line(valueFont, value, x, Qt::AlignRight, width);
+        const double captionHeight = line(FittedPrintFont(small, caption, width - valueRoom - mm(5), &printer),
+                                          caption, x + mm(2), Qt::AlignLeft, width - valueRoom - mm(3));
+        // A value set smaller to fit still takes its caption's line.
+        y += std::max(captionHeight, line(valueFont, value, x, Qt::AlignRight, width));
       }
       y += mm(1.5);
     };

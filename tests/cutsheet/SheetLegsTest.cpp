@@ -111,6 +111,9 @@ TEST_F(SheetLegsTest, JointKindAndThicknessesThroughTheRoadAndRemembered) {
     EXPECT_EQ(sheet.Sheet().kind, JointKind::Butt1);
     EXPECT_EQ(CutText(sheet, "LegBevel1"), QString::fromStdString(FigureText(expected, Figure::LegBevel1, LengthFormat::Decimal)));
     EXPECT_NE(CutText(sheet, "LegBevel1"), "7.97");  // not the mitre's
+    // Nor a mitre's settings beside them, which would spoil the butt.
+    for (const Figure saw : {Figure::Miter1, Figure::Miter2, Figure::Bevel})
+      EXPECT_EQ(sheet.Values[PlaceOf(saw)]->text(), QStringLiteral("\u2013"));
     JobJoint joint;
     sheet.KeepChoiceIn(joint);
     EXPECT_EQ(joint.joint, "butt1");
