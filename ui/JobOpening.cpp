@@ -54,7 +54,6 @@ void OpenJobFile(const QString& absolutePath) {
   if (!job.joints.empty()) {
     const auto texts = job.joints.front().Texts();
     Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
-    if (list) list->HoldJoint(0);
   }
   TraceJobShown(absolutePath);
 }
