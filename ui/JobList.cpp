@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -174,9 +175,16 @@ JobList::JobList(TVantrelCalc* calculator)
   };
 
   AskExportPath = [this, chosen] {
-    return chosen(QFileDialog::getSaveFileName(
-        this, tr("Export"), LastJobFolder(),
-        tr("CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)")));
+    QString kind;
+    QString path = chosen(QFileDialog::getSaveFileName(
+        this, tr("Export"), LastJobFolder(), tr("CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)"),
+        &kind));
+    // A name without a suffix takes the kind chosen.
+    static const QRegularExpression suffix(QStringLiteral("\\*(\\.[a-z]+)\\)$"));
+    if (const auto match = suffix.match(kind); !path.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
+                                               match.hasMatch())
+      path += match.captured(1);
+    return path;
   };
   AskImportPath = [this, chosen] {
     return chosen(QFileDialog::getOpenFileName(this, tr("Import cut list"), LastJobFolder(),
@@ -397,7 +405,11 @@ JobList::JobList(TVantrelCalc* calculator)
   };
   new FileDropTaker(this, [](DroppedKind) { return true; }, openDropped);
   new FileDropTaker(table_->viewport(), [](DroppedKind) { return true; }, openDropped);
-  new FileDropTaker(calculator_, [](DroppedKind kind) { return kind == DroppedKind::Job; }, openDropped);
+  new FileDropTaker(TitleEdit, [](DroppedKind) { return true; }, openDropped);
+  // The fields take dropped texts; a job file dropped there opens all the same.
+  const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
+  new FileDropTaker(calculator_, jobsOnly, openDropped);
+  for (QLineEdit* field : calculator_->findChildren<QLineEdit*>()) new FileDropTaker(field, jobsOnly, openDropped);
 
   // The columns fit their texts once the job's rows or lengths change.
   auto* fit = new QTimer(this);

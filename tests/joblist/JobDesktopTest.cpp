@@ -148,6 +148,18 @@ TEST_F(JobDesktopTest, AJobDroppedOnEitherWindowOpensAfterTheUnsavedQuestion) {
   taken = DropFile(jobs, hips);
   EXPECT_TRUE(taken.drop);
   ASSERT_TRUE(WaitFor([&] { return jobs->Path() == hips; }));
+
+  // On a field, which takes dropped texts, and on the job's title.
+  auto* field = w->findChild<QLineEdit*>(QStringLiteral("Dybde_a1"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(DropFile(field, valley).drop);
+  ASSERT_TRUE(WaitFor([&] { return jobs->Path() == valley; }));
+  EXPECT_EQ(field->text(), "150");
+  auto* title = jobs->findChild<QLineEdit*>(QStringLiteral("Title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(DropFile(title, hips).drop);
+  ASSERT_TRUE(WaitFor([&] { return jobs->Path() == hips; }));
+  EXPECT_EQ(title->text(), "Roof");
 }
 
 TEST_F(JobDesktopTest, ACutListDroppedOnTheListIsImportedNotOnTheMainWindow) {
@@ -313,12 +325,15 @@ TEST_F(JobDesktopTest, ExportWritesASpreadsheetAndTheDialogsStartInTheLastFolder
     dialog->setDirectory(dir_.path());
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
-    name->setText(QStringLiteral("garage.xlsx"));
+    // No suffix typed: the kind chosen gives it.
+    name->setText(QStringLiteral("garage"));
+    const QStringList sheets = filters.filter(QStringLiteral("*.xlsx"));
+    ASSERT_EQ(sheets.size(), 1) << filters.join(';').toStdString();
+    dialog->selectNameFilter(sheets.front());
     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
   });
   const QString chosen = jobs->AskExportPath();
   EXPECT_EQ(chosen, sheet);
-  EXPECT_TRUE(filters.filter(QStringLiteral("*.xlsx")).size() == 1) << filters.join(';').toStdString();
   for (const auto& ask : {jobs->AskOpenPath, jobs->AskImportPath}) {
     startedIn.clear();
     OnNextModal([&](QWidget* modal) {
