@@ -42,7 +42,6 @@
 #include "ui/Choices.h"
 #include "ui/CutSheet.h"
 #include "ui/JobMenu.h"
-#include "ui/JobOpening.h"
 #include "ui/JobWindowPlace.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
@@ -93,7 +92,9 @@ QAccessibleInterface* JobListAccess(const QString& key, QObject* object) {
 
 // The figure columns as wide as their heads and their texts (feet-inch
 // lengths are long); the rows measured are the shown ones and a bounded
-// number more, so a long job costs no more than a short one.
+// number more (the headers' precision), so a long job costs no more than a
+// short one.
+constexpr int kRowsMeasured = 100;
 void FitFigureColumns(QTableView* table) {
   const int digits = table->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 "));
   QHeaderView* head = table->horizontalHeader();
@@ -122,7 +123,7 @@ JobList* AddJobList(TVantrelCalc* calculator) {
                             [list] { list->ImportCutList(); },
                             [list] { list->ShowList(); },
                             // As a job named on the command line opens.
-                            [](const QString& path) { OpenJobFile(path); }};
+                            [list](const QString& path) { list->OpenJobFromOutside(path); }};
   const JobMenuItems items =
       AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list);
   list->NewJobAction = items.newJob;
@@ -398,7 +399,7 @@ JobList::JobList(TVantrelCalc* calculator)
   const auto openDropped = [this](const QString& path, DroppedKind kind) {
     Application->Handle([&] {
       if (kind == DroppedKind::Job)
-        OpenJobFile(path);
+        OpenJobFromOutside(path);
       else
         ImportFrom(path);
     });
@@ -415,6 +416,8 @@ JobList::JobList(TVantrelCalc* calculator)
   auto* fit = new QTimer(this);
   fit->setSingleShot(true);
   fit->setInterval(0);
+  table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+  table_->verticalHeader()->setResizeContentsPrecision(kRowsMeasured);
   connect(fit, &QTimer::timeout, this, [this] { FitFigureColumns(table_); });
   connect(model_, &QAbstractItemModel::modelReset, fit, qOverload<>(&QTimer::start));
   connect(model_, &QAbstractItemModel::rowsInserted, fit, qOverload<>(&QTimer::start));
@@ -690,6 +693,20 @@ bool JobList::OpenJob(const QString& path) {
   if (!document_->Open(path)) return false;
   if (model_->count() > 0) SelectRow(0);
   ShowList();
+  return true;
+}
+
+bool JobList::OpenJobFromOutside(const QString& path) {
+  // A recovery copy is offered before anything is opened over it; then the
+  // list asks about its own unsaved changes, reads the file and says why
+  // when it cannot; nothing changes then.
+  OfferRecoveryOnce();
+  if (!OpenJob(path)) return false;
+  // The job's first joint goes into the fields, as typed, and is recalculated.
+  if (model_->count() > 0) {
+    const auto texts = model_->joint(0).Texts();
+    Application->Handle([&] { calculator_->ShowTexts(texts); });
+  }
   return true;
 }
 

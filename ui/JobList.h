@@ -48,6 +48,11 @@ class JobList : public QWidget {
   // when the user cancelled or the file cannot be read (a box says why); the
   // job shown before is then kept as it was.
   bool OpenJob(const QString& path);
+  // Opens the job as one named on the command line (ui/JobOpening), from
+  // Recent jobs or dropped on a window: the recovery offer first, then
+  // OpenJob; the job's first joint goes into the calculator, as typed, and is
+  // recalculated.
+  bool OpenJobFromOutside(const QString& path);
 
   // The commands, each as its button or key runs it.
   void AddJoint();          // the calculator's joint, after its check; the name asked for
