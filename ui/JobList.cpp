@@ -98,7 +98,8 @@ constexpr int kRowsMeasured = 100;
 void FitFigureColumns(QTableView* table) {
   const int digits = table->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 "));
   QHeaderView* head = table->horizontalHeader();
-  QAbstractItemView* view = table;  // its measure of a column is public there
+  // The view's measure of a column is public in its base.
+  QAbstractItemView* view = table;
   const int last = table->model()->columnCount() - 1;  // the note, stretched
   for (int c = JobModel::kFirstFigureColumn; c < last; ++c)
     table->setColumnWidth(c, std::max({digits, head->sectionSizeHint(c), view->sizeHintForColumn(c)}));
@@ -178,12 +179,12 @@ JobList::JobList(TVantrelCalc* calculator)
   AskExportPath = [this, chosen] {
     QString kind;
     QString path = chosen(QFileDialog::getSaveFileName(
-        this, tr("Export"), LastJobFolder(), tr("CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)"),
-        &kind));
+        this, tr("Export"), LastJobFolder(),
+        tr("CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)"), &kind));
     // A name without a suffix takes the kind chosen.
     static const QRegularExpression suffix(QStringLiteral("\\*(\\.[a-z]+)\\)$"));
-    if (const auto match = suffix.match(kind); !path.isEmpty() && QFileInfo(path).suffix().isEmpty() &&
-                                               match.hasMatch())
+    if (const auto match = suffix.match(kind);
+        !path.isEmpty() && QFileInfo(path).suffix().isEmpty() && match.hasMatch())
       path += match.captured(1);
     return path;
   };
@@ -404,13 +405,15 @@ JobList::JobList(TVantrelCalc* calculator)
         ImportFrom(path);
     });
   };
-  new FileDropTaker(this, [](DroppedKind) { return true; }, openDropped);
-  new FileDropTaker(table_->viewport(), [](DroppedKind) { return true; }, openDropped);
-  new FileDropTaker(TitleEdit, [](DroppedKind) { return true; }, openDropped);
+  const auto anyKind = [](DroppedKind) { return true; };
+  new FileDropTaker(this, anyKind, openDropped);
+  new FileDropTaker(table_->viewport(), anyKind, openDropped);
+  new FileDropTaker(TitleEdit, anyKind, openDropped);
   // The fields take dropped texts; a job file dropped there opens all the same.
   const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
   new FileDropTaker(calculator_, jobsOnly, openDropped);
-  for (QLineEdit* field : calculator_->findChildren<QLineEdit*>()) new FileDropTaker(field, jobsOnly, openDropped);
+  for (QLineEdit* field : calculator_->findChildren<QLineEdit*>())
+    new FileDropTaker(field, jobsOnly, openDropped);
 
   // The columns fit their texts once the job's rows or lengths change.
   auto* fit = new QTimer(this);
@@ -553,9 +556,10 @@ void JobList::HoldJoint(int row) {
 void JobList::ShowHeldJoint() {
   if (calculatorTitle_.isEmpty()) calculatorTitle_ = calculator_->windowTitle();
   const QString title =
-      held_.isValid() ? tr("%1 - %2", "the joint the calculator holds, the window's title")
-                            .arg(Quoted(QString::fromStdString(model_->joint(held_.row()).name)), calculatorTitle_)
-                      : calculatorTitle_;
+      held_.isValid()
+          ? tr("%1 - %2", "the joint the calculator holds, the window's title")
+                .arg(Quoted(QString::fromStdString(model_->joint(held_.row()).name)), calculatorTitle_)
+          : calculatorTitle_;
   if (calculator_->windowTitle() != title) calculator_->setWindowTitle(title);
 }
 

@@ -162,7 +162,7 @@ class JobList : public QWidget {
   JobDocument* document_;
   JobModel* model_;
   QTableView* table_;
-  bool offered_ = false;  // the recovery offer has been made
+  bool offered_ = false;        // the recovery offer has been made
   QPersistentModelIndex held_;  // the joint in the calculator
   QString calculatorTitle_;     // the main window's title when it holds none
 };

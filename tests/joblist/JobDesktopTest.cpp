@@ -93,7 +93,8 @@ class JobDesktopTest : public ShownWindowFixture {
     baseTitle = w->windowTitle();
   }
 
-  QString SaveJob(const QString& name, const std::vector<JobJoint>& joints, const std::string& title = "Roof") {
+  QString SaveJob(const QString& name, const std::vector<JobJoint>& joints,
+                  const std::string& title = "Roof") {
     Job job;
     job.title = title;
     job.joints = joints;
@@ -193,7 +194,8 @@ TEST_F(JobDesktopTest, ACutListDroppedOnTheListIsImportedNotOnTheMainWindow) {
   other.close();
   EXPECT_FALSE(DropFile(jobs, other.fileName()).enter);
   QMimeData two;
-  two.setUrls({QUrl::fromLocalFile(dir_.filePath("cuts.csv")), QUrl::fromLocalFile(dir_.filePath("cuts.tsv"))});
+  two.setUrls(
+      {QUrl::fromLocalFile(dir_.filePath("cuts.csv")), QUrl::fromLocalFile(dir_.filePath("cuts.tsv"))});
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
   enter.ignore();
   QApplication::sendEvent(jobs, &enter);
@@ -443,7 +445,8 @@ TEST_F(JobDesktopTest, FigureColumnsFitFeetInchLengths) {
       EXPECT_LT(metrics.horizontalAdvance(head), width) << head.toStdString();
       for (int r = 0; r < model->count(); ++r) {
         const QString text = model->data(model->index(r, c)).toString();
-        EXPECT_LT(metrics.horizontalAdvance(text), width) << text.toStdString() << " in " << head.toStdString();
+        EXPECT_LT(metrics.horizontalAdvance(text), width)
+            << text.toStdString() << " in " << head.toStdString();
       }
     }
   }
@@ -511,7 +514,8 @@ TEST_F(JobListScreen, OpensWholeOnTheScreenAndWhereItWasLast) {
   EXPECT_EQ(jobs->geometry(), inside);
 
   // A place kept from a larger screen comes back on this one.
-  for (const QRect& far : {QRect(5000, 4000, 900, 420), QRect(-3000, 200, 900, 420), QRect(0, 0, 4000, 3000)}) {
+  for (const QRect& far :
+       {QRect(5000, 4000, 900, 420), QRect(-3000, 200, 900, 420), QRect(0, 0, 4000, 3000)}) {
     jobs->hide();
     RememberedSettings().setValue(QStringLiteral("joblist/geometry"), far);
     jobs->ShowList();
