@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "WindowFixture.h"
 #include "job/CutList.h"
 #include "job/JobFile.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/LocalePaper.h"
 #include "ui/JobList.h"
 #include "ui/JobMenu.h"
@@ -365,6 +367,27 @@ TEST_F(JobDesktopTest, ExportWritesASpreadsheetAndTheDialogsStartInTheLastFolder
   const int b1 = int(head.indexOf("s:B1"));
   ASSERT_GT(b1, 0);
   EXPECT_TRUE(joint[b1].startsWith("n:11.3")) << joint[b1].toStdString();
+
+  // The heads are in the window's language: a catalog that marks every word of
+  // the sheet shows in it.
+  struct Marking : QTranslator {
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override {
+      return qstrcmp(context, "CutListXlsx") == 0 ? "<" + QString::fromUtf8(text) + ">" : QString();
+    }
+  } marking;
+  ASSERT_FALSE(vantrel::InstallLanguage(QLocale(QStringLiteral("de_DE"))).isEmpty());
+  QCoreApplication::installTranslator(&marking);
+  w->findChild<QAction*>(QStringLiteral("ExportJob1"))->trigger();
+  QCoreApplication::removeTranslator(&marking);
+  vantrel::InstallLanguage(QLocale::c());
+  const QStringList marked = SheetCells(sheet);
+  ASSERT_GE(marked.size(), heads + 2);
+  EXPECT_TRUE(marked[0].startsWith("s:<Title>\ts:Garage")) << marked[0].toStdString();
+  EXPECT_TRUE(marked[heads].startsWith("s:<Name>\ts:A\t")) << marked[heads].toStdString();
+  EXPECT_TRUE(marked[heads].endsWith("s:<Note>")) << marked[heads].toStdString();
+  // The numbers stay numbers, whatever the language writes them with.
+  EXPECT_TRUE(marked[heads + 1].split('\t')[b1].startsWith("n:11.3"));
 }
 
 // --- Keys, boxes, titles -------------------------------------------------------
