@@ -9,6 +9,7 @@
 
 #include "job/AtomicFile.h"
 #include "job/CutList.h"
+#include "job/CutListXlsx.h"
 #include "job/JobFile.h"
 #include "job/Recovery.h"
 #include "platform/qt/Application.h"
@@ -168,8 +169,12 @@ bool JobDocument::SaveTo(const QString& path) {
 
 bool JobDocument::Export(const QString& path) {
   const std::string file = QFile::encodeName(path).toStdString();
-  const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file));
-  const FileWriteResult written = WriteFileAtomically(file, table);
+  // A spreadsheet when the name ends in .xlsx: numbers as numbers, the heads
+  // in the window's language.
+  const bool sheet = QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+  const FileWriteResult written =
+      sheet ? WriteCutListXlsx(model_->job(), file)
+            : WriteFileAtomically(file, CutListTable(model_->job(), CutListSeparatorFor(file)));
   if (!written.ok) {
     Tell(Tr(QT_TRANSLATE_NOOP("JobList", "Cannot export to \"%1\": %2."))
              .arg(path, QString::fromStdString(written.error)));

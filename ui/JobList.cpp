@@ -9,11 +9,14 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QFileInfo>
@@ -27,9 +30,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -37,12 +42,14 @@
 #include "ui/Choices.h"
 #include "ui/CutSheet.h"
 #include "ui/JobMenu.h"
+#include "ui/JobWindowPlace.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
 #include "ui/VantrelMain.h"
 #include "job/JobFile.h"
 #include "job/JobText.h"
 #include "job/Recovery.h"
+#include "platform/desktop/RecentFiles.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Language.h"
 
@@ -75,6 +82,35 @@ bool AskWithBox(QWidget* parent, const QString& title, const QString& label, QSt
 
 QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
+// The job list is a window of its own to screen readers (a frame), named by
+// its title.
+QAccessibleInterface* JobListAccess(const QString& key, QObject* object) {
+  if (key == QLatin1String("JobList") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
+
+// The figure columns as wide as their heads and their texts (feet-inch
+// lengths are long); the rows measured are the shown ones and a bounded
+// number more (the headers' precision), so a long job costs no more than a
+// short one.
+constexpr int kRowsMeasured = 100;
+void FitFigureColumns(QTableView* table) {
+  const int digits = table->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 "));
+  QHeaderView* head = table->horizontalHeader();
+  // The view's measure of a column is public in its base.
+  QAbstractItemView* view = table;
+  const int last = table->model()->columnCount() - 1;  // the note, stretched
+  for (int c = JobModel::kFirstFigureColumn; c < last; ++c)
+    table->setColumnWidth(c, std::max({digits, head->sectionSizeHint(c), view->sizeHintForColumn(c)}));
+}
+
+// The desktop's recent files have the job as well; a failure there is no
+// failure of the open or save that was asked for.
+void AddToDesktopRecent(const QString& path) {
+  (void)vantrel::desktop::AddRecentJob(QFile::encodeName(path).toStdString());
+}
+
 }  // namespace
 
 JobList* AddJobList(TVantrelCalc* calculator) {
@@ -87,7 +123,8 @@ JobList* AddJobList(TVantrelCalc* calculator) {
                             [list] { list->ExportJob(); },
                             [list] { list->ImportCutList(); },
                             [list] { list->ShowList(); },
-                            [list](const QString& path) { list->OpenJob(path); }};
+                            // As a job named on the command line opens.
+                            [list](const QString& path) { list->OpenJobFromOutside(path); }};
   const JobMenuItems items =
       AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list);
   list->NewJobAction = items.newJob;
@@ -115,29 +152,45 @@ JobList::JobList(TVantrelCalc* calculator)
       model_(document_->Model()),
       table_(new QTableView(this)) {
   setObjectName(QStringLiteral("JobList"));
-  setAccessibleName(tr("Job list"));
+  // No name of its own: a window is named by its title.
+  static const bool accessFactory = (QAccessible::installFactory(JobListAccess), true);
+  (void)accessFactory;
   resize(900, 420);
 
   AskText = [this](const QString& title, const QString& label, QString& text, bool multiline) {
     return AskWithBox(this, title, label, text, multiline);
   };
   const QString filter = tr("Vantrel jobs (*%1);;All files (*)").arg(QLatin1String(kJobFileExtension));
-  AskOpenPath = [this, filter] {
-    return QFileDialog::getOpenFileName(this, tr("Open job"), QString(), filter);
+  // The file dialogs start in the folder a file was chosen in last.
+  const auto chosen = [](QString path) {
+    RememberJobFolder(path);
+    return path;
   };
-  AskSavePath = [this, filter] {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save job as"), Path(), filter);
+  AskOpenPath = [this, filter, chosen] {
+    return chosen(QFileDialog::getOpenFileName(this, tr("Open job"), LastJobFolder(), filter));
+  };
+  AskSavePath = [this, filter, chosen] {
+    QString path = chosen(QFileDialog::getSaveFileName(this, tr("Save job as"),
+                                                       Path().isEmpty() ? LastJobFolder() : Path(), filter));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QLatin1String(kJobFileExtension);
     return path;
   };
 
-  AskExportPath = [this] {
-    return QFileDialog::getSaveFileName(this, tr("Export"), QString(),
-                                        tr("CSV (*.csv);;TSV (*.tsv);;All files (*)"));
+  AskExportPath = [this, chosen] {
+    QString kind;
+    QString path = chosen(QFileDialog::getSaveFileName(
+        this, tr("Export"), LastJobFolder(),
+        tr("CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)"), &kind));
+    // A name without a suffix takes the kind chosen.
+    static const QRegularExpression suffix(QStringLiteral("\\*(\\.[a-z]+)\\)$"));
+    if (const auto match = suffix.match(kind);
+        !path.isEmpty() && QFileInfo(path).suffix().isEmpty() && match.hasMatch())
+      path += match.captured(1);
+    return path;
   };
-  AskImportPath = [this] {
-    return QFileDialog::getOpenFileName(this, tr("Import cut list"), QString(),
-                                        tr("Cut lists (*.csv *.tsv *.txt);;All files (*)"));
+  AskImportPath = [this, chosen] {
+    return chosen(QFileDialog::getOpenFileName(this, tr("Import cut list"), LastJobFolder(),
+                                               tr("Cut lists (*.csv *.tsv *.txt);;All files (*)")));
   };
 
   const QStringList captions = AssignAccelerators(
@@ -292,6 +345,7 @@ JobList::JobList(TVantrelCalc* calculator)
   connect(document_, &JobDocument::changed, this, &JobList::Shown);
   connect(document_, &JobDocument::rowTouched, this, &JobList::SelectRow);
   connect(document_, &JobDocument::fileUsed, this, &RememberRecentJob);
+  connect(document_, &JobDocument::fileUsed, this, &AddToDesktopRecent);
   document_->AskSavePath = [this] { return AskSavePath(); };
   document_->AskLeave = [this](const QString& name) {
     QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
@@ -301,6 +355,13 @@ JobList::JobList(TVantrelCalc* calculator)
     box.setObjectName(QStringLiteral("UnsavedJob"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    // A letter to press on every button.
+    const QList<QAbstractButton*> buttons = {box.button(QMessageBox::Save), box.button(QMessageBox::Discard),
+                                             box.button(QMessageBox::Cancel)};
+    QStringList captions;
+    for (QAbstractButton* b : buttons) captions << b->text().remove(QLatin1Char('&'));
+    captions = AssignAccelerators(captions);
+    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setText(captions[i]);
     switch (box.exec()) {
       case QMessageBox::Save:
         return JobDocument::Leave::Save;
@@ -329,6 +390,47 @@ JobList::JobList(TVantrelCalc* calculator)
   });
 
   calculator_->installEventFilter(this);
+  installEventFilter(this);
+
+  // Ctrl+Q ends the program from here as from the main window.
+  if (auto* exit = calculator_->findChild<QAction*>(QStringLiteral("Exit1"))) addAction(exit);
+
+  // A job file dropped here or on the main window opens as one named on the
+  // command line does; a cut list dropped here is imported.
+  const auto openDropped = [this](const QString& path, DroppedKind kind) {
+    Application->Handle([&] {
+      if (kind == DroppedKind::Job)
+        OpenJobFromOutside(path);
+      else
+        ImportFrom(path);
+    });
+  };
+  const auto anyKind = [](DroppedKind) { return true; };
+  new FileDropTaker(this, anyKind, openDropped);
+  new FileDropTaker(table_->viewport(), anyKind, openDropped);
+  new FileDropTaker(TitleEdit, anyKind, openDropped);
+  // The fields take dropped texts; a job file dropped there opens all the same.
+  const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
+  new FileDropTaker(calculator_, jobsOnly, openDropped);
+  for (QLineEdit* field : calculator_->findChildren<QLineEdit*>())
+    new FileDropTaker(field, jobsOnly, openDropped);
+
+  // The columns fit their texts once the job's rows or lengths change.
+  auto* fit = new QTimer(this);
+  fit->setSingleShot(true);
+  fit->setInterval(0);
+  table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+  table_->verticalHeader()->setResizeContentsPrecision(kRowsMeasured);
+  connect(fit, &QTimer::timeout, this, [this] { FitFigureColumns(table_); });
+  connect(model_, &QAbstractItemModel::modelReset, fit, qOverload<>(&QTimer::start));
+  connect(model_, &QAbstractItemModel::rowsInserted, fit, qOverload<>(&QTimer::start));
+  connect(model_, &QAbstractItemModel::dataChanged, fit, qOverload<>(&QTimer::start));
+  connect(model_, &JobModel::lengthsChanged, fit, qOverload<>(&QTimer::start));
+
+  // The main window names the joint it holds, so Add and Replace are not confused.
+  connect(model_, &QAbstractItemModel::dataChanged, this, &JobList::ShowHeldJoint);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &JobList::ShowHeldJoint);
+  connect(model_, &QAbstractItemModel::modelReset, this, &JobList::ShowHeldJoint);
 
   // An empty job to begin with; a recovery copy stays until it is offered.
   Job job;
@@ -340,6 +442,7 @@ JobList::JobList(TVantrelCalc* calculator)
 JobList::~JobList() { calculator_->removeEventFilter(this); }
 
 bool JobList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && event->type() == QEvent::Hide) RememberJobListGeometry(*this);
   if (watched == calculator_) {
     if (event->type() == QEvent::WindowActivate && !offered_) {
       // After the window's own first activation has run.
@@ -349,6 +452,7 @@ bool JobList::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
       }
+      if (isVisible()) RememberJobListGeometry(*this);
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -440,6 +544,23 @@ void JobList::OpenInCalculator() {
   calculator_->raise();
   calculator_->activateWindow();
   calculator_->ShowTexts(joint.Texts());
+  HoldJoint(row);
+}
+
+void JobList::HoldJoint(int row) {
+  held_ = row >= 0 && row < model_->count() ? QPersistentModelIndex(model_->index(row, JobModel::kNameColumn))
+                                            : QPersistentModelIndex();
+  ShowHeldJoint();
+}
+
+void JobList::ShowHeldJoint() {
+  if (calculatorTitle_.isEmpty()) calculatorTitle_ = calculator_->windowTitle();
+  const QString title =
+      held_.isValid()
+          ? tr("%1 - %2", "the joint the calculator holds, the window's title")
+                .arg(Quoted(QString::fromStdString(model_->joint(held_.row()).name)), calculatorTitle_)
+          : calculatorTitle_;
+  if (calculator_->windowTitle() != title) calculator_->setWindowTitle(title);
 }
 
 void JobList::RemoveJoint() {
@@ -579,6 +700,20 @@ bool JobList::OpenJob(const QString& path) {
   return true;
 }
 
+bool JobList::OpenJobFromOutside(const QString& path) {
+  // A recovery copy is offered before anything is opened over it; then the
+  // list asks about its own unsaved changes, reads the file and says why
+  // when it cannot; nothing changes then.
+  OfferRecoveryOnce();
+  if (!OpenJob(path)) return false;
+  // The job's first joint goes into the fields, as typed, and is recalculated.
+  if (model_->count() > 0) {
+    const auto texts = model_->joint(0).Texts();
+    Application->Handle([&] { calculator_->ShowTexts(texts); });
+  }
+  return true;
+}
+
 bool JobList::SaveJob() { return document_->Save(); }
 
 bool JobList::SaveJobAs() { return document_->SaveAs(); }
@@ -587,10 +722,10 @@ bool JobList::SaveJobTo(const QString& path) { return document_->SaveTo(path); }
 
 void JobList::ShowList() {
   if (!isVisible()) {
+    // Where it was last, else beside the main window; whole on the screen.
+    PlaceJobList(*this, *calculator_);
     show();
-    // Beside the main window, where the screen leaves room.
-    const QRect main = calculator_->frameGeometry();
-    move(main.right() + 8, main.top());
+    PlaceJobList(*this, *calculator_);  // again, now the frame is known
   }
   raise();
   activateWindow();
@@ -623,6 +758,10 @@ void JobList::ExportJob() {
 void JobList::ImportCutList() {
   const QString path = AskImportPath ? AskImportPath() : QString();
   if (path.isEmpty()) return;
+  ImportFrom(path);
+}
+
+void JobList::ImportFrom(const QString& path) {
   const int before = UndoStack()->index();
   document_->Import(path);
   if (UndoStack()->index() != before) ShowList();

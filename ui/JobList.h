@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -47,6 +48,11 @@ class JobList : public QWidget {
   // when the user cancelled or the file cannot be read (a box says why); the
   // job shown before is then kept as it was.
   bool OpenJob(const QString& path);
+  // Opens the job as one named on the command line (ui/JobOpening), from
+  // Recent jobs or dropped on a window: the recovery offer first, then
+  // OpenJob; the job's first joint goes into the calculator, as typed, and is
+  // recalculated.
+  bool OpenJobFromOutside(const QString& path);
 
   // The commands, each as its button or key runs it.
   void AddJoint();          // the calculator's joint, after its check; the name asked for
@@ -57,6 +63,9 @@ class JobList : public QWidget {
   void MoveJoint(int by);   // the current joint one up (-1) or down (+1)
   void RenameJoint();       // edit the name in place
   void EditNote();          // the current joint's note, in a box
+  // The joint at `row` is the one in the calculator: the main window's title
+  // names it while it is in the job (-1: none).
+  void HoldJoint(int row);
   // The same changes as the commands make, given their values (for scripts
   // of the window and the tests); each one can be undone.
   void InsertJoint(int row, const JobJoint& joint);
@@ -104,6 +113,8 @@ class JobList : public QWidget {
   void ExportJob();
   // File > Import cut list..: joints from a batch, CSV or TSV file, added at the end.
   void ImportCutList();
+  // Joints from the cut list at `path` (a file dropped here), added at the end.
+  void ImportFrom(const QString& path);
   // The files opened or saved last, newest first (at most eight).
   static QStringList RecentJobs();
 
@@ -145,12 +156,15 @@ class JobList : public QWidget {
   void UpdateTitle();
   void UpdateButtons();
   QString OfferedName() const;
+  void ShowHeldJoint();
 
   TVantrelCalc* calculator_;
   JobDocument* document_;
   JobModel* model_;
   QTableView* table_;
-  bool offered_ = false;  // the recovery offer has been made
+  bool offered_ = false;        // the recovery offer has been made
+  QPersistentModelIndex held_;  // the joint in the calculator
+  QString calculatorTitle_;     // the main window's title when it holds none
 };
 
 // Adds the job items to the main window's File menu and makes its job list;

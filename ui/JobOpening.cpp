@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <utility>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -16,7 +14,6 @@
 #include "job/JobFile.h"
 #include "platform/qt/Application.h"
 #include "ui/JobList.h"
-#include "ui/JobModel.h"
 #include "ui/VantrelMain.h"
 
 namespace {
@@ -33,27 +30,20 @@ void TraceJobShown(const QString& path) {
 
 void OpenJobFile(const QString& absolutePath) {
   if (!VantrelCalc) return;
-  JobList* list = JobListOf(VantrelCalc);
-  Job job;
-  if (list) {
-    // A recovery copy is offered before anything is opened over it; then the
-    // list asks about its own unsaved changes, reads the file and says why
-    // when it cannot; nothing changes then.
-    list->OfferRecoveryOnce();
-    if (!list->OpenJob(absolutePath)) return;
-    job = list->Model()->job();
+  if (JobList* list = JobListOf(VantrelCalc)) {
+    // The list's road, which Recent jobs and a dropped file take as well.
+    if (!list->OpenJobFromOutside(absolutePath)) return;
   } else {
     JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
     if (!read.ok) {
       ShowWarning(QString::fromStdString(read.message));
       return;
     }
-    job = std::move(read.job);
-  }
-  // The job's first joint goes into the fields, as typed, and is recalculated.
-  if (!job.joints.empty()) {
-    const auto texts = job.joints.front().Texts();
-    Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
+    // The job's first joint goes into the fields, as typed, and is recalculated.
+    if (!read.job.joints.empty()) {
+      const auto texts = read.job.joints.front().Texts();
+      Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
+    }
   }
   TraceJobShown(absolutePath);
 }

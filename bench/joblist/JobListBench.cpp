@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   QTemporaryDir scratch;
   qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit());
   qputenv("XDG_STATE_HOME", scratch.filePath("state").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", scratch.filePath("data").toLocal8Bit());  // the desktop's recent files
   QApplication qt(argc, argv);
   TApplication app;
   app.CreateForm(VantrelCalc);

@@ -5,7 +5,7 @@
 # value, the value it says follows a new calculation (the reader hears the
 # results that changed, and no others; grey ones say they are out of date),
 # the drawing has a name and a description, and the help text is a document in
-# a dialog that Esc closes.
+# a dialog that Esc closes; the job list is a frame named by its title.
 # Needs dbus-run-session, at-spi2-core and the AT-SPI introspection data for
 # Python (gir1.2-atspi-2.0, python3-gi).
 # Usage: atspi.sh BUILD_DIR
@@ -171,9 +171,26 @@ try:
         fail("the help window is a %s to the reader, not a dialog" % window.get_role_name())
     subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
     poll("Esc left the help window open", 10, lambda: help_window() is None)
+    # File > Job list..: a frame of its own, named by its title.
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid[0]], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "alt+f"], check=True, timeout=10)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "key", "j"], check=True, timeout=10)
+    def job_list():
+        for i in range(program.get_child_count()):
+            other = program.get_child_at_index(i)
+            if other is not None and (other.get_name() or "").endswith(" - Job list") and \
+                    other.get_state_set().contains(Atspi.StateType.SHOWING):
+                return other
+    jobs = poll("no job list shown (windows: %r)"
+                % [program.get_child_at_index(i).get_name() for i in range(program.get_child_count())],
+                10, job_list)
+    if jobs.get_role() != Atspi.Role.FRAME or jobs.get_name() != "Untitled job - Job list":
+        fail("the job list is a %s named %r to the reader, not a frame named by its title"
+             % (jobs.get_role_name(), jobs.get_name()))
     print("atspi: fields named and labelled by their captions, results with their values, "
           "the changed ones heard, grey ones out of date, the drawing named and described, "
-          "the help a document in a dialog that Esc closes")
+          "the help a document in a dialog that Esc closes, the job list a frame named by its title")
 finally:
     app.send_signal(signal.SIGTERM)
     try:

@@ -10,8 +10,8 @@
 #   exe      the program in it
 #   support  this folder: display.sh, the private display, is sourced from here
 #   work     a private scratch folder, removed at the end
-# and points XDG_CONFIG_HOME and XDG_STATE_HOME into it, so a program started here
-# never meets the user's remembered choices or recovery copy,
+# and points XDG_CONFIG_HOME, XDG_STATE_HOME and XDG_DATA_HOME into it, so a program
+# started here never meets the user's remembered choices, recovery copy or recent files,
 # and gives at_exit CMD: CMD runs at the end, whatever ends the script, the last one
 # given first, before the scratch folder goes. An end signal (TERM, INT, HUP) ends the
 # script through that clean-up.
@@ -29,7 +29,7 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-test.XXXXXX")"
-export XDG_CONFIG_HOME="$work/xdg-config" XDG_STATE_HOME="$work/xdg-state"
+export XDG_CONFIG_HOME="$work/xdg-config" XDG_STATE_HOME="$work/xdg-state" XDG_DATA_HOME="$work/xdg-data"
 at_exit_commands=()
 at_exit() { at_exit_commands=("$1" "${at_exit_commands[@]}"); }
 run_at_exit() {

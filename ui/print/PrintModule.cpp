@@ -4,13 +4,19 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include "platform/qt/LocalePaper.h"
 #include "ui/print/PrintSupport.h"
 
 namespace {
 
 class TQtPrintSupport final : public vantrel::print::TPrintSupport {
  public:
-  QPrinter* NewPrinter() override { return new QPrinter(QPrinter::HighResolution); }
+  QPrinter* NewPrinter() override {
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    // The locale's paper, as --print-job takes it.
+    p->setPageSize(vantrel::LocalePageSize());
+    return p;
+  }
   void DeletePrinter(QPrinter* printer) override { delete printer; }
   bool IsValid(const QPrinter& printer) override { return printer.isValid(); }
 
