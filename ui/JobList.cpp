@@ -95,6 +95,11 @@ class KindDelegate : public QStyledItemDelegate {
     box->setAccessibleName(QCoreApplication::translate("JobList", "Joint kind"));
     for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2})
       box->addItem(JointKindText(kind), QString::fromLatin1(JointKindName(kind)));
+    // A kind chosen from the list is taken at once.
+    connect(box, &QComboBox::activated, this, [this, box] {
+      emit const_cast<KindDelegate*>(this)->commitData(box);
+      emit const_cast<KindDelegate*>(this)->closeEditor(box);
+    });
     return box;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -385,6 +390,17 @@ JobList::JobList(TVantrelCalc* calculator)
       default:
         return JobDocument::Leave::Cancel;
     }
+  };
+  // An edit in place is checked once its editor has closed, so a refusal's box
+  // comes after it; a refused text is opened again as typed, to be mended.
+  model_->OnEdit = [this](int row, Figure figure, const QString& text) {
+    QTimer::singleShot(0, this, [this, row, figure, text] {
+      if (row >= model_->count() || document_->EditJoint(row, figure, text) || figure == Figure::Joint) return;
+      const QModelIndex at = model_->index(row, JobModel::ColumnOf(figure));
+      table_->setCurrentIndex(at);
+      table_->edit(at);
+      if (auto* line = qobject_cast<QLineEdit*>(table_->indexWidget(at))) line->setText(text);
+    });
   };
   // Another program has changed the job's file: Overwrite / Save as / Cancel.
   document_->AskChangedFile = [this](const QString& path) {
