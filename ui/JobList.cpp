@@ -274,6 +274,13 @@ JobList::JobList(TVantrelCalc* calculator)
   for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2})
     kindWidth = std::max(kindWidth, table_->fontMetrics().horizontalAdvance(JointKindText(kind) + QStringLiteral("    ")));
   table_->setColumnWidth(JobModel::ColumnOf(Figure::Joint), kindWidth);
+  // The kind and the thicknesses are typed like the four texts: shown beside them.
+  for (const Figure figure : {Figure::Joint, Figure::t1, Figure::t2}) {
+    QHeaderView* heads = table_->horizontalHeader();
+    const int after = heads->visualIndex(JobModel::ColumnOf(Figure::a2)) + 1 +
+                      int(PlaceOf(figure) - PlaceOf(Figure::Joint));
+    heads->moveSection(heads->visualIndex(JobModel::ColumnOf(figure)), after);
+  }
 
   struct ButtonRow {
     QPushButton* JobList::*button;
