@@ -27,6 +27,7 @@
 #include "ui/JobList.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
+#include "platform/qt/Language.h"
 
 namespace {
 
@@ -673,4 +674,32 @@ TEST_F(JobListTest, SaveAsksAboutAChangedFileAndRefusesAReadOnlyOne) {
   EXPECT_TRUE(text.contains("read-only") && text.contains(path)) << text.toStdString();
   EXPECT_TRUE(jobs->Unsaved());
   EXPECT_EQ(ReadJobFile(path.toStdString()).job.joints.size(), 4u);
+}
+
+// In the Danish window the marks are Danish: an import through the window and
+// an edit in place refuse 1.500 with both readings, and 1,5 is read.
+TEST_F(JobListTest, TheDanishWindowReadsImportsAndEditsWithItsMarks) {
+  vantrel::InstallLanguage(QLocale(QLocale::Danish, QLocale::Denmark));
+  EXPECT_EQ(WindowMarks().decimal, ',');
+  EXPECT_EQ(WindowMarks().thousands, '.');
+  const QString lines = dir_.filePath("lines.txt");
+  QFile input(lines);
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("90 1.500 2400 2400\n90 1,5 2400 2400\n");
+  input.close();
+  jobs->AskImportPath = [&] { return lines; };
+  SeenMessage seen;
+  CloseNextMessageBox(seen);
+  jobs->ImportAction->trigger();
+  ASSERT_EQ(model->count(), 1);
+  EXPECT_EQ(model->joint(0).b, "1,5");
+  EXPECT_TRUE(seen.text.contains("1500") && seen.text.contains("1,5")) << seen.text.toStdString();
+
+  SeenMessage refused;
+  CloseNextMessageBox(refused);
+  model->setData(model->index(0, JobModel::ColumnOf(Figure::a1)), QStringLiteral("1.500"));
+  EXPECT_TRUE(WaitFor([&] { return refused.seen; }));
+  EXPECT_TRUE(refused.text.contains("1500") && refused.text.contains("1,5")) << refused.text.toStdString();
+  EXPECT_EQ(model->joint(0).a1, "2400");
+  vantrel::InstallLanguage(QLocale::c());
 }
