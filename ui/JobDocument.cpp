@@ -132,13 +132,13 @@ bool JobDocument::EditJoint(int row, Figure figure, const QString& text) {
       {Figure::a1, InputField::Depth1, &JobJoint::a1},     {Figure::a2, InputField::Depth2, &JobJoint::a2},
       {Figure::t1, InputField::Thickness1, &JobJoint::t1}, {Figure::t2, InputField::Thickness2, &JobJoint::t2},
   };
-  const auto* row_of = std::find_if(std::begin(kTexts), std::end(kTexts),
+  const auto* entry = std::find_if(std::begin(kTexts), std::end(kTexts),
                                     [&](const auto& r) { return r.figure == figure; });
-  if (row_of == std::end(kTexts)) return false;
+  if (entry == std::end(kTexts)) return false;
   // A paste is trimmed before it is checked.
   const std::string typed = text.trimmed().toStdString();
-  std::string message = FieldCheckMessage(row_of->field, typed, Reading());
-  joint.*(row_of->text) = typed;
+  std::string message = FieldCheckMessage(entry->field, typed, Reading());
+  joint.*(entry->text) = typed;
   if (message.empty()) message = JointProblem(joint);
   if (!message.empty()) {
     Tell(QString::fromStdString(message));
@@ -241,7 +241,11 @@ bool JobDocument::SaveTo(const QString& path) {
 
 bool JobDocument::Export(const QString& path) {
   const std::string file = QFile::encodeName(path).toStdString();
-  const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file));
+  // A job that uses kinds or thicknesses carries each joint's own cut; any
+  // other keeps the table as it always was.
+  const auto& joints = model_->job().joints;
+  const bool cuts = std::any_of(joints.begin(), joints.end(), [](const JobJoint& j) { return j.UsesJointKeys(); });
+  const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file), cuts);
   const FileWriteResult written = WriteFileAtomically(file, table);
   if (!written.ok) {
     Tell(Tr(QT_TRANSLATE_NOOP("JobList", "Cannot export to \"%1\": %2."))

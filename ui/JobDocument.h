@@ -77,7 +77,8 @@ class JobDocument : public QObject {
   bool SaveTo(const QString& path);
   // A job from the recovery copy: shown with its changes unsaved.
   void Restore(Job job, const QString& path);
-  // The cut list as CSV, or TSV when the name ends in .tsv.
+  // The cut list as CSV, or TSV when the name ends in .tsv; with each joint's
+  // kind, thicknesses and cuts when any joint has a kind or a thickness.
   bool Export(const QString& path);
   // Joints from a batch, CSV or TSV file, added at the end as one step, read
   // with Reading(). Lines left out go to ShowWarning; an import refused whole

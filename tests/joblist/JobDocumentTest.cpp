@@ -324,6 +324,12 @@ TEST_F(JobDocumentTest, KindThicknessAndUnitAreNamedStepsAndSaveAsVersion2) {
   document->SetUnit(LengthUnit::Millimetre);
   EXPECT_EQ(undo->undoText(), "Unit");
 
+  // The export carries the joint's own cut.
+  const QString csv = dir.filePath("fascia.csv");
+  ASSERT_TRUE(document->Export(csv));
+  EXPECT_EQ(Bytes(csv).toStdString(), CutListTable(document->job(), ',', true));
+  EXPECT_TRUE(Bytes(csv).contains(",butt1,22,32,"));
+
   ASSERT_TRUE(document->Save());
   const QByteArray version2 = Bytes(path);
   EXPECT_TRUE(version2.contains("\"version\": 2")) << version2.toStdString();
