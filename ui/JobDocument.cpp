@@ -128,12 +128,15 @@ bool JobDocument::EditJoint(int row, Figure figure, const QString& text) {
     InputField field;
     std::string JobJoint::*text;
   } kTexts[] = {
-      {Figure::A, InputField::Angle, &JobJoint::A},        {Figure::b, InputField::Height, &JobJoint::b},
-      {Figure::a1, InputField::Depth1, &JobJoint::a1},     {Figure::a2, InputField::Depth2, &JobJoint::a2},
-      {Figure::t1, InputField::Thickness1, &JobJoint::t1}, {Figure::t2, InputField::Thickness2, &JobJoint::t2},
+      {Figure::A, InputField::Angle, &JobJoint::A},
+      {Figure::b, InputField::Height, &JobJoint::b},
+      {Figure::a1, InputField::Depth1, &JobJoint::a1},
+      {Figure::a2, InputField::Depth2, &JobJoint::a2},
+      {Figure::t1, InputField::Thickness1, &JobJoint::t1},
+      {Figure::t2, InputField::Thickness2, &JobJoint::t2},
   };
-  const auto* entry = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                    [&](const auto& r) { return r.figure == figure; });
+  const auto* entry =
+      std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& r) { return r.figure == figure; });
   if (entry == std::end(kTexts)) return false;
   // A paste is trimmed before it is checked.
   const std::string typed = text.trimmed().toStdString();
@@ -146,8 +149,9 @@ bool JobDocument::EditJoint(int row, Figure figure, const QString& text) {
   }
   const bool thickness = figure == Figure::t1 || figure == Figure::t2;
   SetJoint(row, joint,
-           thickness ? Tr(QT_TRANSLATE_NOOP("JobList", "Thicknesses"))
-                     : Tr(QT_TRANSLATE_NOOP("JobList", "Edit %1")).arg(QString::fromLatin1(RowOf(figure).name)));
+           thickness
+               ? Tr(QT_TRANSLATE_NOOP("JobList", "Thicknesses"))
+               : Tr(QT_TRANSLATE_NOOP("JobList", "Edit %1")).arg(QString::fromLatin1(RowOf(figure).name)));
   return true;
 }
 
@@ -244,7 +248,8 @@ bool JobDocument::Export(const QString& path) {
   // A job that uses kinds or thicknesses carries each joint's own cut; any
   // other keeps the table as it always was.
   const auto& joints = model_->job().joints;
-  const bool cuts = std::any_of(joints.begin(), joints.end(), [](const JobJoint& j) { return j.UsesJointKeys(); });
+  const bool cuts =
+      std::any_of(joints.begin(), joints.end(), [](const JobJoint& j) { return j.UsesJointKeys(); });
   const std::string table = CutListTable(model_->job(), CutListSeparatorFor(file), cuts);
   const FileWriteResult written = WriteFileAtomically(file, table);
   if (!written.ok) {

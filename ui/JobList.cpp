@@ -197,10 +197,10 @@ JobList::JobList(TVantrelCalc* calculator)
                                         tr("Cut lists (*.csv *.tsv *.txt);;All files (*)"));
   };
 
-  const QStringList captions = AssignAccelerators(
-      {tr("Title:"), tr("Lengths:"), tr("Add.."), tr("Replace"), tr("Open in calculator"), tr("Remove"),
-       tr("Duplicate"), tr("Move up"), tr("Move down"), tr("Rename"), tr("Note.."), tr("Undo"), tr("Redo"),
-       tr("Unit:"), tr("Print template..")});
+  const QStringList captions =
+      AssignAccelerators({tr("Title:"), tr("Lengths:"), tr("Add.."), tr("Replace"), tr("Open in calculator"),
+                          tr("Remove"), tr("Duplicate"), tr("Move up"), tr("Move down"), tr("Rename"),
+                          tr("Note.."), tr("Undo"), tr("Redo"), tr("Unit:"), tr("Print template..")});
 
   auto* top = new QGridLayout;
   auto* titleLabel = new QLabel(captions[0], this);
@@ -225,7 +225,9 @@ JobList::JobList(TVantrelCalc* calculator)
   Unit->setObjectName(QStringLiteral("Unit"));
   Unit->setAccessibleName(tr("Unit of the lengths"));
   for (const LengthUnit unit : kUnits)
-    Unit->addItem(unit == LengthUnit::None ? tr("Not given") : QString::fromLatin1(LengthUnitName(unit).data()));
+    Unit->addItem(unit == LengthUnit::None ? tr("Not given")
+                                           : QString::fromLatin1(LengthUnitName(unit).data(),
+                                                                 qsizetype(LengthUnitName(unit).size())));
   unitLabel->setBuddy(Unit);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);
@@ -239,10 +241,10 @@ JobList::JobList(TVantrelCalc* calculator)
   table_->setAccessibleName(tr("Joints"));
   table_->setModel(model_);
   table_->setItemDelegateForColumn(JobModel::kNameColumn, new NameDelegate(table_));
-  for (const auto& [figure, field] : {std::pair{Figure::A, InputField::Angle}, std::pair{Figure::b, InputField::Height},
-                                      std::pair{Figure::a1, InputField::Depth1}, std::pair{Figure::a2, InputField::Depth2},
-                                      std::pair{Figure::t1, InputField::Thickness1},
-                                      std::pair{Figure::t2, InputField::Thickness2}})
+  for (const auto& [figure, field] :
+       {std::pair{Figure::A, InputField::Angle}, std::pair{Figure::b, InputField::Height},
+        std::pair{Figure::a1, InputField::Depth1}, std::pair{Figure::a2, InputField::Depth2},
+        std::pair{Figure::t1, InputField::Thickness1}, std::pair{Figure::t2, InputField::Thickness2}})
     table_->setItemDelegateForColumn(JobModel::ColumnOf(figure), new TextDelegate(field, table_));
   table_->setItemDelegateForColumn(JobModel::ColumnOf(Figure::Joint), new KindDelegate(table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -272,7 +274,8 @@ JobList::JobList(TVantrelCalc* calculator)
   // The kind in words, the longest of them whole.
   int kindWidth = table_->columnWidth(JobModel::ColumnOf(Figure::Joint));
   for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2})
-    kindWidth = std::max(kindWidth, table_->fontMetrics().horizontalAdvance(JointKindText(kind) + QStringLiteral("    ")));
+    kindWidth = std::max(
+        kindWidth, table_->fontMetrics().horizontalAdvance(JointKindText(kind) + QStringLiteral("    ")));
   table_->setColumnWidth(JobModel::ColumnOf(Figure::Joint), kindWidth);
   // The kind and the thicknesses are typed like the four texts: shown beside them.
   for (const Figure figure : {Figure::Joint, Figure::t1, Figure::t2}) {
@@ -402,7 +405,8 @@ JobList::JobList(TVantrelCalc* calculator)
   // comes after it; a refused text is opened again as typed, to be mended.
   model_->OnEdit = [this](int row, Figure figure, const QString& text) {
     QTimer::singleShot(0, this, [this, row, figure, text] {
-      if (row >= model_->count() || document_->EditJoint(row, figure, text) || figure == Figure::Joint) return;
+      if (row >= model_->count() || document_->EditJoint(row, figure, text) || figure == Figure::Joint)
+        return;
       const QModelIndex at = model_->index(row, JobModel::ColumnOf(figure));
       table_->setCurrentIndex(at);
       table_->edit(at);
@@ -432,8 +436,8 @@ JobList::JobList(TVantrelCalc* calculator)
   // A file that may not be replaced: why, and Save as / Cancel.
   document_->AskSaveElsewhere = [this](const QString& message) {
     QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
-                    message + QStringLiteral("\n\n") + tr("Save the job under another name?"), QMessageBox::NoButton,
-                    isVisible() ? this : nullptr);
+                    message + QStringLiteral("\n\n") + tr("Save the job under another name?"),
+                    QMessageBox::NoButton, isVisible() ? this : nullptr);
     box.setObjectName(QStringLiteral("CannotReplace"));
     QPushButton* saveAs = box.addButton(tr("Save as.."), QMessageBox::AcceptRole);
     saveAs->setObjectName(QStringLiteral("SaveAs"));
@@ -444,9 +448,10 @@ JobList::JobList(TVantrelCalc* calculator)
     return box.clickedButton() == saveAs;
   };
   AskTemplateJoints = [this](const QString& current) -> std::optional<bool> {
-    QMessageBox box(QMessageBox::Question, tr("Print template"),
-                    tr("Print the template of the joint %1 only, or of every joint of the job?").arg(Quoted(current)),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, tr("Print template"),
+        tr("Print the template of the joint %1 only, or of every joint of the job?").arg(Quoted(current)),
+        QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("TemplateJoints"));
     QPushButton* one = box.addButton(tr("This joint"), QMessageBox::AcceptRole);
     QPushButton* all = box.addButton(tr("Every joint"), QMessageBox::AcceptRole);
@@ -557,8 +562,8 @@ bool JobList::CalculatorTexts(JobJoint& joint) {
   joint.joint = choice.kind == JointKind::Miter ? std::string() : JointKindName(choice.kind);
   joint.t1 = choice.t1.trimmed().toStdString();
   joint.t2 = choice.t2.trimmed().toStdString();
-  for (const auto& [field, text] : {std::pair{InputField::Thickness1, &joint.t1},
-                                    std::pair{InputField::Thickness2, &joint.t2}}) {
+  for (const auto& [field, text] :
+       {std::pair{InputField::Thickness1, &joint.t1}, std::pair{InputField::Thickness2, &joint.t2}}) {
     const std::string message = FieldCheckMessage(field, *text, document_->Reading());
     if (!message.empty()) {
       ShowMessage(QString::fromStdString(message));
@@ -818,8 +823,9 @@ void JobList::ImportCutList() {
 void JobList::PrintTemplateAsk() {
   const Job& job = model_->job();
   if (job.unit == LengthUnit::None) {
-    ShowMessage(tr("A template is drawn at full size, so the job must say the unit of its lengths. "
-                   "Choose it under Unit (mm, cm, m or in) and print again."));
+    ShowMessage(
+        tr("A template is drawn at full size, so the job must say the unit of its lengths. "
+           "Choose it under Unit (mm, cm, m or in) and print again."));
     ShowList();
     Unit->setFocus();
     return;
@@ -849,5 +855,6 @@ void JobList::PrintTemplateAsk() {
         options.joint = *one ? model_->joint(row).name : std::string();
         return true;
       });
-  if (!skipped.isEmpty()) ShowWarning(tr("Left out of the templates:\n%1").arg(skipped.join(QLatin1Char('\n'))));
+  if (!skipped.isEmpty())
+    ShowWarning(tr("Left out of the templates:\n%1").arg(skipped.join(QLatin1Char('\n'))));
 }

@@ -389,7 +389,8 @@ TEST_F(JobDocumentTest, EditsOfTextsRefuseAmbiguousNumbersWithBothReadings) {
       document->UndoStack()->undo();
     } else {
       ASSERT_EQ(errors.size(), 1);
-      for (const char* said : row.said) EXPECT_TRUE(errors[0].contains(QString::fromUtf8(said))) << errors[0].toStdString();
+      for (const char* said : row.said)
+        EXPECT_TRUE(errors[0].contains(QString::fromUtf8(said))) << errors[0].toStdString();
     }
     EXPECT_EQ(document->job(), before);
     EXPECT_EQ(document->UndoStack()->index(), steps);

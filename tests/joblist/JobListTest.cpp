@@ -647,7 +647,8 @@ TEST_F(JobListTest, SaveAsksAboutAChangedFileAndRefusesAReadOnlyOne) {
   });
   jobs->SaveJobAction->trigger();
   EXPECT_TRUE(text.contains("changed by another program")) << text.toStdString();
-  EXPECT_TRUE(buttons.contains("Overwrite") && buttons.contains("Save as..")) << buttons.join(',').toStdString();
+  EXPECT_TRUE(buttons.contains("Overwrite") && buttons.contains("Save as.."))
+      << buttons.join(',').toStdString();
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), theirs);
   file.close();
