@@ -100,3 +100,11 @@ SetLengthsCommand::SetLengthsCommand(JobModel* model, LengthFormat lengths)
 
 void SetLengthsCommand::redo() { model_->SetLengths(after_); }
 void SetLengthsCommand::undo() { model_->SetLengths(before_); }
+
+SetUnitCommand::SetUnitCommand(JobModel* model, LengthUnit unit)
+    : model_(model), before_(model->job().unit), after_(unit) {
+  setText(Named(QT_TRANSLATE_NOOP("JobList", "Unit")));
+}
+
+void SetUnitCommand::redo() { model_->SetUnit(after_); }
+void SetUnitCommand::undo() { model_->SetUnit(before_); }

@@ -56,7 +56,8 @@ class MoveJointCommand : public QUndoCommand {
   int to_;
 };
 
-// A joint's texts, name or note, given whole; `text` names the change.
+// A joint's texts, kind, thicknesses, name or note, given whole; `text` names
+// the change (Replace, Joint kind, Thicknesses, Note...).
 class SetJointCommand : public QUndoCommand {
  public:
   SetJointCommand(JobModel* model, int row, JobJoint joint, const QString& text);
@@ -96,4 +97,17 @@ class SetLengthsCommand : public QUndoCommand {
   JobModel* model_;
   LengthFormat before_;
   LengthFormat after_;
+};
+
+// The unit of the job's lengths (a template needs it).
+class SetUnitCommand : public QUndoCommand {
+ public:
+  SetUnitCommand(JobModel* model, LengthUnit unit);
+  void redo() override;
+  void undo() override;
+
+ private:
+  JobModel* model_;
+  LengthUnit before_;
+  LengthUnit after_;
 };

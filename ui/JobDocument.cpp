@@ -1,5 +1,7 @@
 #include "ui/JobDocument.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <QCoreApplication>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 
+#include "calc/JointSheet.h"
 #include "job/AtomicFile.h"
 #include "job/CutList.h"
 #include "job/CutListXlsx.h"
@@ -42,6 +45,7 @@ JobDocument::JobDocument(QObject* parent)
     SetJoint(row, joint, Tr(QT_TRANSLATE_NOOP("JobList", "Rename")));
   };
   model_->OnMove = [this](int from, int to) { MoveJoint(from, to); };
+  model_->OnEdit = [this](int row, Figure figure, const QString& text) { EditJoint(row, figure, text); };
   recoveryTimer_.setSingleShot(true);
   recoveryTimer_.setInterval(kRecoveryDelayMs);
   connect(&recoveryTimer_, &QTimer::timeout, this, &JobDocument::WriteRecoveryNow);
@@ -102,8 +106,59 @@ void JobDocument::SetLengths(LengthFormat lengths) {
 
 // --- Files ------------------------------------------------------------------------
 
-void JobDocument::Put(Job job, const QString& path, bool saved) {
+void JobDocument::SetUnit(LengthUnit unit) {
+  if (unit == model_->job().unit) return;
+  undo_->push(new SetUnitCommand(model_, unit));
+}
+
+TextReading JobDocument::Reading() const { return Marks ? *Marks : WindowMarks(); }
+
+bool JobDocument::EditJoint(int row, Figure figure, const QString& text) {
+  if (row < 0 || row >= model_->count()) return false;
+  JobJoint joint = model_->joint(row);
+  if (figure == Figure::Joint) {
+    JointKind kind = JointKind::Miter;
+    if (!JointKindFromName(text.toStdString(), kind)) return false;
+    // A mitre is what a joint is when it says nothing: the job stays as before.
+    joint.joint = kind == JointKind::Miter ? std::string() : JointKindName(kind);
+    SetJoint(row, joint, Tr(QT_TRANSLATE_NOOP("JobList", "Joint kind")));
+    return true;
+  }
+  static constexpr struct {
+    Figure figure;
+    InputField field;
+    std::string JobJoint::*text;
+  } kTexts[] = {
+      {Figure::A, InputField::Angle, &JobJoint::A},
+      {Figure::b, InputField::Height, &JobJoint::b},
+      {Figure::a1, InputField::Depth1, &JobJoint::a1},
+      {Figure::a2, InputField::Depth2, &JobJoint::a2},
+      {Figure::t1, InputField::Thickness1, &JobJoint::t1},
+      {Figure::t2, InputField::Thickness2, &JobJoint::t2},
+  };
+  const auto* entry =
+      std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& r) { return r.figure == figure; });
+  if (entry == std::end(kTexts)) return false;
+  // A paste is trimmed before it is checked.
+  const std::string typed = text.trimmed().toStdString();
+  std::string message = FieldCheckMessage(entry->field, typed, Reading());
+  joint.*(entry->text) = typed;
+  if (message.empty()) message = JointProblem(joint);
+  if (!message.empty()) {
+    Tell(QString::fromStdString(message));
+    return false;
+  }
+  const bool thickness = figure == Figure::t1 || figure == Figure::t2;
+  SetJoint(row, joint,
+           thickness
+               ? Tr(QT_TRANSLATE_NOOP("JobList", "Thicknesses"))
+               : Tr(QT_TRANSLATE_NOOP("JobList", "Edit %1")).arg(QString::fromLatin1(RowOf(figure).name)));
+  return true;
+}
+
+void JobDocument::Put(Job job, const QString& path, bool saved, const FileState& state) {
   putting_ = true;
+  state_ = state;
   recoveryTimer_.stop();
   model_->SetJob(std::move(job));
   const bool moved = path != path_;
@@ -131,7 +186,7 @@ bool JobDocument::Open(const QString& path) {
     Tell(QString::fromStdString(read.message));
     return false;
   }
-  Put(std::move(read.job), absolute, true);
+  Put(std::move(read.job), absolute, true, read.state);
   emit fileUsed(absolute);
   return true;
 }
@@ -140,6 +195,17 @@ void JobDocument::Restore(Job job, const QString& path) { Put(std::move(job), pa
 
 bool JobDocument::Save() {
   if (path_.isEmpty()) return SaveAs();
+  // A restored job keeps no state of its file: one that is there is asked about.
+  if (FileChangedSince(QFile::encodeName(path_).toStdString(), state_)) {
+    switch (AskChangedFile ? AskChangedFile(path_) : ChangedFile::Cancel) {
+      case ChangedFile::Overwrite:
+        break;
+      case ChangedFile::SaveAs:
+        return SaveAs();
+      case ChangedFile::Cancel:
+        return false;
+    }
+  }
   return SaveTo(path_);
 }
 
@@ -151,13 +217,24 @@ bool JobDocument::SaveAs() {
 
 bool JobDocument::SaveTo(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const JobSaveResult saved = SaveJobFile(QFile::encodeName(absolute).toStdString(), model_->job());
+  const std::string file = QFile::encodeName(absolute).toStdString();
+  if (const std::string problem = ReplaceProblem(file); !problem.empty()) {
+    const QString message = Tr(QT_TRANSLATE_NOOP("JobList", "The job cannot be saved to \"%1\": %2."))
+                                .arg(absolute, QString::fromStdString(problem));
+    if (!AskSaveElsewhere) {
+      Tell(message);
+      return false;
+    }
+    return AskSaveElsewhere(message) && SaveAs();
+  }
+  const JobSaveResult saved = SaveJobFile(file, model_->job());
   if (!saved.ok) {
     Tell(QString::fromStdString(saved.message));
     return false;
   }
   const bool moved = absolute != path_;
   path_ = absolute;
+  state_ = saved.state;
   recoveryTimer_.stop();
   undo_->setClean();
   RemoveRecovery();
@@ -170,11 +247,15 @@ bool JobDocument::SaveTo(const QString& path) {
 bool JobDocument::Export(const QString& path) {
   const std::string file = QFile::encodeName(path).toStdString();
   // A spreadsheet when the name ends in .xlsx: numbers as numbers, the heads
-  // in the window's language.
+  // in the window's language. A CSV of a job that uses kinds or thicknesses
+  // carries each joint's own cut; any other keeps the table as it always was.
   const bool sheet = QFileInfo(path).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+  const auto& joints = model_->job().joints;
+  const bool cuts =
+      std::any_of(joints.begin(), joints.end(), [](const JobJoint& j) { return j.UsesJointKeys(); });
   const FileWriteResult written =
       sheet ? WriteCutListXlsx(model_->job(), file)
-            : WriteFileAtomically(file, CutListTable(model_->job(), CutListSeparatorFor(file)));
+            : WriteFileAtomically(file, CutListTable(model_->job(), CutListSeparatorFor(file), cuts));
   if (!written.ok) {
     Tell(Tr(QT_TRANSLATE_NOOP("JobList", "Cannot export to \"%1\": %2."))
              .arg(path, QString::fromStdString(written.error)));
@@ -184,14 +265,26 @@ bool JobDocument::Export(const QString& path) {
 }
 
 bool JobDocument::Import(const QString& path) {
-  const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString());
+  CutListOptions options;
+  options.reading = Reading();
+  options.jobJoints = std::size_t(model_->count());
+  options.jobFileBytes = JobToText(model_->job()).size();
+  options.progress = ImportProgress;
+  const CutListImport read = ImportCutListFile(QFile::encodeName(path).toStdString(), options);
+  if (read.cancelled) return false;
   if (read.ok && !read.joints.empty()) {
     // One step to undo: the joints are added in the file's order after the last.
     undo_->beginMacro(Tr(QT_TRANSLATE_NOOP("JobList", "Import cut list")));
     for (const JobJoint& joint : read.joints) InsertJoint(model_->count(), joint);
     undo_->endMacro();
   }
-  if (!read.message.empty() && ShowWarning) ShowWarning(QString::fromStdString(read.message));
+  if (!read.message.empty()) {
+    const QString message = QString::fromStdString(read.message);
+    if (!read.ok)
+      Tell(message);
+    else if (ShowWarning)
+      ShowWarning(message);
+  }
   return read.ok;
 }
 

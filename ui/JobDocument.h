@@ -9,7 +9,9 @@
 // signal) or a document destroyed with unsaved changes leaves the job in it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -17,6 +19,9 @@
 #include <QTimer>
 
 #include "calc/CutSheet.h"
+#include "calc/FieldReading.h"
+#include "calc/Figures.h"
+#include "job/AtomicFile.h"
 #include "job/Job.h"
 
 class QUndoStack;
@@ -47,20 +52,38 @@ class JobDocument : public QObject {
   // Made one line and cut to the title's length; typed edits of one word merge.
   void SetTitle(const QString& title);
   void SetLengths(LengthFormat lengths);
+  void SetUnit(LengthUnit unit);
+  // A person's edit of one of a joint's texts (A, b, a1, a2, t1, t2), read
+  // with the window's marks and checked as its field checks it, or of its
+  // kind (its name, "miter", "butt1", "butt2"). A text refused goes to
+  // ShowError with the field's name and changes nothing: false.
+  bool EditJoint(int row, Figure figure, const QString& text);
+  // How a person's texts are read (edits and imports): the window's marks
+  // (WindowMarks) unless set.
+  std::optional<TextReading> Marks;
+  TextReading Reading() const;
 
   // The files. None of them asks about unsaved changes: AskToLeave does.
   // A failure goes to ShowError and changes nothing.
   void New(LengthFormat lengths);
   bool Open(const QString& path);
-  bool Save();  // to the job's file, or as AskSavePath says for a job never saved
+  // To the job's file, or as AskSavePath says for a job never saved. When
+  // another program has changed the file since it was opened or saved,
+  // AskChangedFile says whether to overwrite it, save as or leave it.
+  bool Save();
   bool SaveAs();
+  // A file that may not be replaced (read-only, another user's...) is not
+  // touched: AskSaveElsewhere is told why and says whether to save as.
   bool SaveTo(const QString& path);
   // A job from the recovery copy: shown with its changes unsaved.
   void Restore(Job job, const QString& path);
-  // The cut list as CSV, or TSV when the name ends in .tsv.
+  // The cut list as CSV, or TSV when the name ends in .tsv; with each joint's
+  // kind, thicknesses and cuts when any joint has a kind or a thickness.
   bool Export(const QString& path);
-  // Joints from a batch, CSV or TSV file, added at the end as one step. The
-  // message (lines left out, or why nothing could be read) goes to ShowWarning.
+  // Joints from a batch, CSV or TSV file, added at the end as one step, read
+  // with Reading(). Lines left out go to ShowWarning; an import refused whole
+  // (nothing read, past the job's limits) to ShowError; one cancelled through
+  // ImportProgress, or that adds nothing, changes nothing.
   bool Import(const QString& path);
 
   // Ending. Save / Discard / Cancel (through AskLeave) when the job has unsaved
@@ -82,6 +105,12 @@ class JobDocument : public QObject {
   std::function<QString()> AskSavePath;
   std::function<void(const QString& message)> ShowError;
   std::function<void(const QString& message)> ShowWarning;
+  enum class ChangedFile { Overwrite, SaveAs, Cancel };
+  std::function<ChangedFile(const QString& path)> AskChangedFile;
+  // True: save as.
+  std::function<bool(const QString& message)> AskSaveElsewhere;
+  // An import's progress: the bytes read and all of them; false cancels it.
+  std::function<bool(std::size_t done, std::size_t total)> ImportProgress;
 
  signals:
   // Any change of the job, of its saved state or of its file.
@@ -93,7 +122,7 @@ class JobDocument : public QObject {
   void fileUsed(const QString& path);
 
  private:
-  void Put(Job job, const QString& path, bool saved);
+  void Put(Job job, const QString& path, bool saved, const FileState& state = {});
   void Changed();
   void WriteRecoveryNow();
   void Tell(const QString& message);
@@ -101,6 +130,7 @@ class JobDocument : public QObject {
   JobModel* model_;
   QUndoStack* undo_;
   QString path_;
+  FileState state_;  // the file's as it was opened or saved
   QTimer recoveryTimer_;
   bool putting_ = false;   // a job is being put in place: no change to record
   QString recoveryError_;  // the last failure to write the recovery copy, told once

@@ -4,6 +4,8 @@
 #include "job/CutList.h"
 #include "ui/JobPrint.h"
 #include "ui/PrintDialog.h"
+#include "ui/Template.h"
+#include "calc/JointSheet.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -71,6 +74,50 @@ class NameDelegate : public QStyledItemDelegate {
   }
 };
 
+// A text's editor in place: one line of its field's length, named by its field.
+class TextDelegate : public QStyledItemDelegate {
+ public:
+  TextDelegate(InputField field, QObject* parent) : QStyledItemDelegate(parent), field_(field) {}
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(FieldMaxLength(field_));
+      line->setValidator(new OneLineValidator(line));
+      line->setAccessibleName(vantrel::Translated("FieldReading", FieldCaption(field_)));
+    }
+    return editor;
+  }
+
+ private:
+  InputField field_;
+};
+
+// The kind's editor in place: the three kinds, each by its name in the job.
+class KindDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* box = new QComboBox(parent);
+    box->setAccessibleName(QCoreApplication::translate("JobList", "Joint kind"));
+    for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2})
+      box->addItem(JointKindText(kind), QString::fromLatin1(JointKindName(kind)));
+    // A kind chosen from the list is taken at once.
+    connect(box, &QComboBox::activated, this, [this, box] {
+      emit const_cast<KindDelegate*>(this)->commitData(box);
+      emit const_cast<KindDelegate*>(this)->closeEditor(box);
+    });
+    return box;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* box = static_cast<QComboBox*>(editor);
+    box->setCurrentIndex(std::max(0, box->findData(index.data(Qt::EditRole))));
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentData(), Qt::EditRole);
+  }
+};
+
 bool AskWithBox(QWidget* parent, const QString& title, const QString& label, QString& text, bool multiline) {
   bool ok = false;
   const QString answer = multiline
@@ -79,6 +126,9 @@ bool AskWithBox(QWidget* parent, const QString& title, const QString& label, QSt
   if (ok) text = answer;
   return ok;
 }
+
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressDelayMs = 400;
 
 QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
@@ -111,10 +161,26 @@ void AddToDesktopRecent(const QString& path) {
   (void)vantrel::desktop::AddRecentJob(QFile::encodeName(path).toStdString());
 }
 
+// The units in the order the Unit box offers them.
+constexpr LengthUnit kUnits[] = {LengthUnit::None, LengthUnit::Millimetre, LengthUnit::Centimetre,
+                                 LengthUnit::Metre, LengthUnit::Inch};
+int UnitIndex(LengthUnit unit) {
+  return int(std::find(std::begin(kUnits), std::end(kUnits), unit) - std::begin(kUnits));
+}
+
 }  // namespace
 
 JobList* AddJobList(TVantrelCalc* calculator) {
   auto* list = new JobList(calculator);
+  // A joint added from the calculator keeps the cut sheet's kind and
+  // thicknesses: the held job joint's while it holds one, else the sheet's
+  // last choice.
+  list->SheetChoice = [list] {
+    if (const JobJoint* held = list->HeldJoint())
+      return SheetJointChoice{held->Choice().kind, QString::fromStdString(held->t1),
+                              QString::fromStdString(held->t2)};
+    return SheetJointChoice{TCutSheet::JointKindChoice, TCutSheet::Thickness1Choice, TCutSheet::Thickness2Choice};
+  };
   const JobMenuCommands run{[list] { list->NewJob(); },
                             [list] { list->OpenJobAsk(); },
                             [list] { list->SaveJob(); },
@@ -193,9 +259,10 @@ JobList::JobList(TVantrelCalc* calculator)
                                                tr("Cut lists (*.csv *.tsv *.txt);;All files (*)")));
   };
 
-  const QStringList captions = AssignAccelerators(
-      {tr("Title:"), tr("Lengths:"), tr("Add.."), tr("Replace"), tr("Open in calculator"), tr("Remove"),
-       tr("Duplicate"), tr("Move up"), tr("Move down"), tr("Rename"), tr("Note.."), tr("Undo"), tr("Redo")});
+  const QStringList captions =
+      AssignAccelerators({tr("Title:"), tr("Lengths:"), tr("Add.."), tr("Replace"), tr("Open in calculator"),
+                          tr("Remove"), tr("Duplicate"), tr("Move up"), tr("Move down"), tr("Rename"),
+                          tr("Note.."), tr("Undo"), tr("Redo"), tr("Unit:"), tr("Print template..")});
 
   auto* top = new QGridLayout;
   auto* titleLabel = new QLabel(captions[0], this);
@@ -214,16 +281,34 @@ JobList::JobList(TVantrelCalc* calculator)
     Lengths->addItem(row.format == LengthFormat::Decimal ? tr("As entered")
                                                          : LengthChoiceCaption(row.format));
   lengthsLabel->setBuddy(Lengths);
+  // The unit of the job's lengths: a template needs it.
+  auto* unitLabel = new QLabel(captions[13], this);
+  Unit = new QComboBox(this);
+  Unit->setObjectName(QStringLiteral("Unit"));
+  Unit->setAccessibleName(tr("Unit of the lengths"));
+  for (const LengthUnit unit : kUnits)
+    Unit->addItem(unit == LengthUnit::None ? tr("Not given")
+                                           : QString::fromLatin1(LengthUnitName(unit).data(),
+                                                                 qsizetype(LengthUnitName(unit).size())));
+  unitLabel->setBuddy(Unit);
   top->addWidget(titleLabel, 0, 0);
   top->addWidget(TitleEdit, 0, 1);
   top->addWidget(lengthsLabel, 0, 2);
   top->addWidget(Lengths, 0, 3);
+  top->addWidget(unitLabel, 0, 4);
+  top->addWidget(Unit, 0, 5);
   top->setColumnStretch(1, 1);
 
   table_->setObjectName(QStringLiteral("Joints"));
   table_->setAccessibleName(tr("Joints"));
   table_->setModel(model_);
   table_->setItemDelegateForColumn(JobModel::kNameColumn, new NameDelegate(table_));
+  for (const auto& [figure, field] :
+       {std::pair{Figure::A, InputField::Angle}, std::pair{Figure::b, InputField::Height},
+        std::pair{Figure::a1, InputField::Depth1}, std::pair{Figure::a2, InputField::Depth2},
+        std::pair{Figure::t1, InputField::Thickness1}, std::pair{Figure::t2, InputField::Thickness2}})
+    table_->setItemDelegateForColumn(JobModel::ColumnOf(figure), new TextDelegate(field, table_));
+  table_->setItemDelegateForColumn(JobModel::ColumnOf(Figure::Joint), new KindDelegate(table_));
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
@@ -244,9 +329,22 @@ JobList::JobList(TVantrelCalc* calculator)
   for (int c = JobModel::kFirstFigureColumn; c < JobModel::kNoteColumn; ++c) {
     // A head in the language gets the room to be read whole.
     const bool translated = model_->headerData(c, Qt::Horizontal).toString() !=
-                            QLatin1String(kFigures[std::size_t(c - JobModel::kFirstFigureColumn)].name);
+                            QLatin1String(kFigureTable[std::size_t(c - JobModel::kFirstFigureColumn)].name);
     table_->setColumnWidth(
         c, translated ? std::max(digits, table_->horizontalHeader()->sectionSizeHint(c)) : digits);
+  }
+  // The kind in words, the longest of them whole.
+  int kindWidth = table_->columnWidth(JobModel::ColumnOf(Figure::Joint));
+  for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2})
+    kindWidth = std::max(
+        kindWidth, table_->fontMetrics().horizontalAdvance(JointKindText(kind) + QStringLiteral("    ")));
+  table_->setColumnWidth(JobModel::ColumnOf(Figure::Joint), kindWidth);
+  // The kind and the thicknesses are typed like the four texts: shown beside them.
+  for (const Figure figure : {Figure::Joint, Figure::t1, Figure::t2}) {
+    QHeaderView* heads = table_->horizontalHeader();
+    const int after = heads->visualIndex(JobModel::ColumnOf(Figure::a2)) + 1 +
+                      int(PlaceOf(figure) - PlaceOf(Figure::Joint));
+    heads->moveSection(heads->visualIndex(JobModel::ColumnOf(figure)), after);
   }
 
   struct ButtonRow {
@@ -267,6 +365,7 @@ JobList::JobList(TVantrelCalc* calculator)
       {&JobList::NoteButton, "Note", 10, &JobList::EditNote},
       {&JobList::UndoButton, "Undo", 11, nullptr},
       {&JobList::RedoButton, "Redo", 12, nullptr},
+      {&JobList::TemplateButton, "PrintTemplate", 14, &JobList::PrintTemplateAsk},
   };
   auto* side = new QVBoxLayout;
   for (const ButtonRow& row : buttons) {
@@ -312,7 +411,8 @@ JobList::JobList(TVantrelCalc* calculator)
   whole->addLayout(top);
   whole->addLayout(middle, 1);
   setTabOrder(TitleEdit, Lengths);
-  setTabOrder(Lengths, table_);
+  setTabOrder(Lengths, Unit);
+  setTabOrder(Unit, table_);
   setTabOrder(table_, AddButton);
 
   // Keys: in the table, Delete removes, Alt+Up and Alt+Down move, Ctrl+D
@@ -371,6 +471,68 @@ JobList::JobList(TVantrelCalc* calculator)
         return JobDocument::Leave::Cancel;
     }
   };
+  // An edit in place is checked once its editor has closed, so a refusal's box
+  // comes after it; a refused text is opened again as typed, to be mended.
+  model_->OnEdit = [this](int row, Figure figure, const QString& text) {
+    QTimer::singleShot(0, this, [this, row, figure, text] {
+      if (row >= model_->count() || document_->EditJoint(row, figure, text) || figure == Figure::Joint)
+        return;
+      const QModelIndex at = model_->index(row, JobModel::ColumnOf(figure));
+      table_->setCurrentIndex(at);
+      table_->edit(at);
+      if (auto* line = qobject_cast<QLineEdit*>(table_->indexWidget(at))) line->setText(text);
+    });
+  };
+  // Another program has changed the job's file: Overwrite / Save as / Cancel.
+  document_->AskChangedFile = [this](const QString& path) {
+    QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
+                    tr("The file %1 has been changed by another program since the job was opened or saved. "
+                       "Overwrite it with this job?")
+                        .arg(Quoted(path)),
+                    QMessageBox::NoButton, isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("ChangedFile"));
+    QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::DestructiveRole);
+    overwrite->setObjectName(QStringLiteral("Overwrite"));
+    QPushButton* saveAs = box.addButton(tr("Save as.."), QMessageBox::AcceptRole);
+    saveAs->setObjectName(QStringLiteral("SaveAs"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) return JobDocument::ChangedFile::Overwrite;
+    if (box.clickedButton() == saveAs) return JobDocument::ChangedFile::SaveAs;
+    return JobDocument::ChangedFile::Cancel;
+  };
+  // A file that may not be replaced: why, and Save as / Cancel.
+  document_->AskSaveElsewhere = [this](const QString& message) {
+    QMessageBox box(QMessageBox::Warning, Application ? Application->Title : QString(),
+                    message + QStringLiteral("\n\n") + tr("Save the job under another name?"),
+                    QMessageBox::NoButton, isVisible() ? this : nullptr);
+    box.setObjectName(QStringLiteral("CannotReplace"));
+    QPushButton* saveAs = box.addButton(tr("Save as.."), QMessageBox::AcceptRole);
+    saveAs->setObjectName(QStringLiteral("SaveAs"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == saveAs;
+  };
+  AskTemplateJoints = [this](const QString& current) -> std::optional<bool> {
+    QMessageBox box(
+        QMessageBox::Question, tr("Print template"),
+        tr("Print the template of the joint %1 only, or of every joint of the job?").arg(Quoted(current)),
+        QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("TemplateJoints"));
+    QPushButton* one = box.addButton(tr("This joint"), QMessageBox::AcceptRole);
+    QPushButton* all = box.addButton(tr("Every joint"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(one);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == one) return true;
+    if (box.clickedButton() == all) return false;
+    return std::nullopt;
+  };
   connect(model_, &JobModel::titleChanged, this, [this] {
     const QString title = QString::fromStdString(model_->job().title);
     if (TitleEdit->text() != title) TitleEdit->setText(title);
@@ -383,6 +545,13 @@ JobList::JobList(TVantrelCalc* calculator)
   // Every edit of the title is a change of the job as it is typed (the edits of
   // a word merge), so the recovery copy has it before the field is left.
   connect(TitleEdit, &QLineEdit::textEdited, this, [this](const QString& text) { SetTitle(text); });
+  connect(model_, &JobModel::unitChanged, this, [this] {
+    const QSignalBlocker quiet(Unit);
+    Unit->setCurrentIndex(UnitIndex(model_->job().unit));
+  });
+  connect(Unit, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0 && index < int(std::size(kUnits))) SetUnit(kUnits[std::size_t(index)]);
+  });
   connect(Lengths, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;
     RememberLengths(kJobLengthsKey, kLengthChoices[index].format);
@@ -500,6 +669,20 @@ bool JobList::CalculatorTexts(JobJoint& joint) {
   joint.b = texts[1].toStdString();
   joint.a1 = texts[2].toStdString();
   joint.a2 = texts[3].toStdString();
+  if (!SheetChoice) return true;
+  // The cut sheet's kind and thicknesses go with the joint; a mitre says nothing.
+  const SheetJointChoice choice = SheetChoice();
+  joint.joint = choice.kind == JointKind::Miter ? std::string() : JointKindName(choice.kind);
+  joint.t1 = choice.t1.trimmed().toStdString();
+  joint.t2 = choice.t2.trimmed().toStdString();
+  for (const auto& [field, text] :
+       {std::pair{InputField::Thickness1, &joint.t1}, std::pair{InputField::Thickness2, &joint.t2}}) {
+    const std::string message = FieldCheckMessage(field, *text, document_->Reading());
+    if (!message.empty()) {
+      ShowMessage(QString::fromStdString(message));
+      return false;
+    }
+  }
   return true;
 }
 
@@ -544,6 +727,7 @@ void JobList::OpenInCalculator() {
   calculator_->raise();
   calculator_->activateWindow();
   calculator_->ShowTexts(joint.Texts());
+  if (ShowSheetChoice) ShowSheetChoice(joint);
   HoldJoint(row);
 }
 
@@ -553,7 +737,12 @@ void JobList::HoldJoint(int row) {
   ShowHeldJoint();
 }
 
+const JobJoint* JobList::HeldJoint() const {
+  return held_.isValid() && held_.row() < model_->count() ? &model_->joint(held_.row()) : nullptr;
+}
+
 void JobList::ShowHeldJoint() {
+  calculator_->HoldJointChoice(HeldJoint());
   if (calculatorTitle_.isEmpty()) calculatorTitle_ = calculator_->windowTitle();
   const QString title =
       held_.isValid()
@@ -610,6 +799,8 @@ void JobList::EditNote() {
 void JobList::SetTitle(const QString& title) { document_->SetTitle(title); }
 
 void JobList::SetLengths(LengthFormat lengths) { document_->SetLengths(lengths); }
+
+void JobList::SetUnit(LengthUnit unit) { document_->SetUnit(unit); }
 
 // --- The job's file and its recovery copy ----------------------------------------
 
@@ -763,6 +954,60 @@ void JobList::ImportCutList() {
 
 void JobList::ImportFrom(const QString& path) {
   const int before = UndoStack()->index();
-  document_->Import(path);
+  {
+    // A long import shows how far it is, and can be cancelled.
+    QProgressDialog progress(tr("Importing the cut list.."), tr("Cancel"), 0, kProgressSteps,
+                             isVisible() ? static_cast<QWidget*>(this) : calculator_);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(tr("Import cut list"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressDelayMs);
+    progress.setValue(0);
+    document_->ImportProgress = [&progress](std::size_t done, std::size_t total) {
+      progress.setValue(total == 0 ? kProgressSteps : int(double(done) / double(total) * kProgressSteps));
+      return !progress.wasCanceled();
+    };
+    document_->Import(path);
+    document_->ImportProgress = nullptr;
+  }
   if (UndoStack()->index() != before) ShowList();
+}
+
+void JobList::PrintTemplateAsk() {
+  const Job& job = model_->job();
+  if (job.unit == LengthUnit::None) {
+    ShowMessage(
+        tr("A template is drawn at full size, so the job must say the unit of its lengths. "
+           "Choose it under Unit (mm, cm, m or in) and print again."));
+    ShowList();
+    Unit->setFocus();
+    return;
+  }
+  if (job.joints.empty()) {
+    ShowMessage(tr("The job has no joints to print a template of."));
+    return;
+  }
+  TemplateOptions options;
+  options.unit = job.unit;
+  options.calibration = RememberedCalibration();
+  options.paper = LocalPaperSize();
+  const int row = CurrentRow();
+  QStringList skipped;
+  PrintThroughDialog(
+      calculator_->Printer(), tr("Template"),
+      [&](QPagedPaintDevice& printer, QString& error) {
+        return PrintTemplates(model_->job(), printer, options, &error, &skipped);
+      },
+      [&] {
+        if (row < 0 || model_->count() == 1) {
+          options.joint = row < 0 ? std::string() : model_->joint(row).name;
+          return true;
+        }
+        const std::optional<bool> one = AskTemplateJoints(QString::fromStdString(model_->joint(row).name));
+        if (!one) return false;
+        options.joint = *one ? model_->joint(row).name : std::string();
+        return true;
+      });
+  if (!skipped.isEmpty())
+    ShowWarning(tr("Left out of the templates:\n%1").arg(skipped.join(QLatin1Char('\n'))));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QPersistentModelIndex>
@@ -23,6 +24,14 @@ class QTableView;
 class QUndoStack;
 class JobModel;
 class TVantrelCalc;
+
+// The cut sheet's joint kind and thickness texts as they stand, for a joint
+// that goes into the job.
+struct SheetJointChoice {
+  JointKind kind = JointKind::Miter;
+  QString t1;  // as typed; empty: none given
+  QString t2;
+};
 
 class JobList : public QWidget {
   Q_OBJECT
@@ -66,12 +75,30 @@ class JobList : public QWidget {
   // The joint at `row` is the one in the calculator: the main window's title
   // names it while it is in the job (-1: none).
   void HoldJoint(int row);
+  // The job joint the calculator holds (after Open in calculator), or null.
+  const JobJoint* HeldJoint() const;
   // The same changes as the commands make, given their values (for scripts
   // of the window and the tests); each one can be undone.
   void InsertJoint(int row, const JobJoint& joint);
   void SetJoint(int row, const JobJoint& joint, const QString& what);
   void SetTitle(const QString& title);
   void SetLengths(LengthFormat lengths);
+  void SetUnit(LengthUnit unit);
+
+  // The cut sheet's kind and thicknesses, which Add and Replace keep with the
+  // joint; the program block (or the main window) sets it. Unset: Add gives
+  // today's mitre and Replace keeps the joint's own kind and thicknesses.
+  std::function<SheetJointChoice()> SheetChoice;
+  // Open in calculator hands the joint's kind and thicknesses here, when set.
+  std::function<void(const JobJoint& joint)> ShowSheetChoice;
+
+  // Print template..: the full-size templates of the current joint or of all,
+  // through the print dialog; refused with a message that asks for the unit
+  // when the job has none.
+  void PrintTemplateAsk();
+  // Which joints: true for the current one only; false for all. Cancel: nullopt.
+  // Tests put a stand-in here.
+  std::function<std::optional<bool>(const QString& current)> AskTemplateJoints;
 
   // File commands. New, Open and ending ask first about unsaved changes.
   void NewJob();
@@ -130,6 +157,7 @@ class JobList : public QWidget {
   // Controls.
   QLineEdit* TitleEdit = nullptr;
   QComboBox* Lengths = nullptr;
+  QComboBox* Unit = nullptr;  // not given, mm, cm, m, in
   QPushButton* AddButton = nullptr;
   QPushButton* ReplaceButton = nullptr;
   QPushButton* OpenButton = nullptr;
@@ -141,6 +169,7 @@ class JobList : public QWidget {
   QPushButton* NoteButton = nullptr;
   QPushButton* UndoButton = nullptr;
   QPushButton* RedoButton = nullptr;
+  QPushButton* TemplateButton = nullptr;
 
  protected:
   // The main window's first activation (the recovery offer) and its closing.

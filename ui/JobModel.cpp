@@ -34,13 +34,44 @@ QString NoteCell(const std::string& note) {
     QT_TRANSLATE_NOOP("JobModel", "Miter1"),
     QT_TRANSLATE_NOOP("JobModel", "Miter2"),
     QT_TRANSLATE_NOOP("JobModel", "Bevel"),
+    QT_TRANSLATE_NOOP("JobModel", "Joint"),
+    QT_TRANSLATE_NOOP("JobModel", "Bevel1"),
+    QT_TRANSLATE_NOOP("JobModel", "Bevel2"),
+    QT_TRANSLATE_NOOP("JobModel", "Rip1"),
+    QT_TRANSLATE_NOOP("JobModel", "Rip2"),
 };
+
+constexpr const char* kNotFlatText = QT_TRANSLATE_NOOP("JobModel", "not flat");
+
+bool IsText(Figure figure) {
+  const FigureGroup group = RowOf(figure).group;
+  return group == FigureGroup::Input || figure == Figure::t1 || figure == Figure::t2;
+}
 
 }  // namespace
 
 QString FigureHead(const FigureRow& figure) {
   if (figure.wordHead) return QCoreApplication::translate("JobModel", figure.name);
   return QString::fromLatin1(figure.name);
+}
+
+QString JointKindText(JointKind kind) { return vantrel::Translated("Figures", JointKindCaption(kind)); }
+
+TextReading WindowMarks() {
+  // The mark the window writes its figures with.
+  const QString point = vantrel::LocalFigure(".");
+  return WindowReading(point == QLatin1String(",") ? ',' : '.');
+}
+
+std::optional<Figure> JobModel::FigureOf(int column) {
+  if (column < kFirstFigureColumn || column >= kNoteColumn) return std::nullopt;
+  return kFigureTable[std::size_t(column - kFirstFigureColumn)].figure;
+}
+
+bool JobModel::Editable(int column) {
+  if (column == kNameColumn) return true;
+  const std::optional<Figure> figure = FigureOf(column);
+  return figure && (IsText(*figure) || *figure == Figure::Joint);
 }
 
 QString OneLineName(const QString& text) {
@@ -68,6 +99,7 @@ void JobModel::SetJob(Job job) {
   endResetModel();
   emit titleChanged();
   emit lengthsChanged();
+  emit unitChanged();
 }
 
 void JobModel::InsertJoints(int row, const std::vector<JobJoint>& joints) {
@@ -122,14 +154,28 @@ void JobModel::SetLengths(LengthFormat lengths) {
   emit lengthsChanged();
 }
 
+void JobModel::SetUnit(LengthUnit unit) {
+  job_.unit = unit;
+  emit unitChanged();
+}
+
 const JobModel::Cells& JobModel::CellsOf(int row) const {
   auto& slot = cells_[std::size_t(row)];
   if (!slot) {
     slot = std::make_unique<Cells>();
     const JointRow cells = JointRowOf(joint(row), job_.lengths);
-    for (std::size_t i = 0; i < kInputCount; ++i) slot->figures[i] = Text(cells.cells[i]);
-    for (std::size_t i = kInputCount; i < kFigureCount; ++i)
-      slot->figures[i] = vantrel::LocalFigure(cells.cells[i]);
+    for (std::size_t i = 0; i < kAllFigureCount; ++i) {
+      const Figure figure = kFigureTable[i].figure;
+      const std::string& cell = cells.cells[i];
+      if (figure == Figure::Joint)
+        slot->figures[i] = JointKindText(joint(row).Choice().kind);
+      else if (IsText(figure))
+        slot->figures[i] = Text(cell);
+      else if (cell == kNotFlatCell)
+        slot->figures[i] = QCoreApplication::translate("JobModel", kNotFlatText);
+      else
+        slot->figures[i] = vantrel::LocalFigure(cell);
+    }
     slot->message = Text(cells.message);
   }
   return *slot;
@@ -150,6 +196,8 @@ QVariant JobModel::data(const QModelIndex& index, int role) const {
     if (column == kNameColumn) return Text(joint(row).name);
     if (column == kNoteColumn)
       return role == Qt::EditRole ? Text(joint(row).note) : NoteCell(joint(row).note);
+    if (role == Qt::EditRole && column == ColumnOf(Figure::Joint))
+      return QString::fromLatin1(JointKindName(joint(row).Choice().kind));
     const Cells& cells = CellsOf(row);
     if (!cells.message.isEmpty() && column == kMessageColumn) return cells.message;
     return cells.figures[std::size_t(column - kFirstFigureColumn)];
@@ -159,9 +207,15 @@ QVariant JobModel::data(const QModelIndex& index, int role) const {
     if (column >= kMessageColumn) {
       const Cells& cells = CellsOf(row);
       if (!cells.message.isEmpty()) return cells.message;
+      if (const auto figure = FigureOf(column); figure && LegOfCutFigure(*figure) != 0 &&
+                                                cells.figures[PlaceOf(*figure)] ==
+                                                    QCoreApplication::translate("JobModel", kNotFlatText))
+        return QString::fromStdString(NotFlatMessage());
     }
     return {};
   }
+  if (role == Qt::TextAlignmentRole && column == ColumnOf(Figure::Joint))
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
   if (role == Qt::TextAlignmentRole && column > kNameColumn && column < kNoteColumn)
     return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::TextAlignmentRole && column == kMessageColumn && !CellsOf(row).message.isEmpty())
@@ -178,22 +232,28 @@ QVariant JobModel::headerData(int section, Qt::Orientation orientation, int role
     if (section == kNameColumn) return tr("Name");
     if (section == kNoteColumn) return tr("Note");
     if (section > kNameColumn && section < kNoteColumn)
-      return FigureHead(kFigures[std::size_t(section - kFirstFigureColumn)]);
+      return FigureHead(kFigureTable[std::size_t(section - kFirstFigureColumn)]);
   }
   if (role == Qt::ToolTipRole && section > kNameColumn && section < kNoteColumn)
-    return vantrel::Translated("Figures", kFigures[std::size_t(section - kFirstFigureColumn)].caption);
+    return vantrel::Translated("Figures", kFigureTable[std::size_t(section - kFirstFigureColumn)].caption);
   return {};
 }
 
 Qt::ItemFlags JobModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
   Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
-  if (index.column() == kNameColumn) f |= Qt::ItemIsEditable;
+  if (Editable(index.column())) f |= Qt::ItemIsEditable;
   return f;
 }
 
 bool JobModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || index.column() != kNameColumn) return false;
+  if (role != Qt::EditRole || !index.isValid() || !Editable(index.column())) return false;
+  if (index.column() != kNameColumn) {
+    const QString text = value.toString();
+    if (text == data(index, Qt::EditRole).toString()) return false;
+    if (OnEdit) OnEdit(index.row(), *FigureOf(index.column()), text);
+    return true;
+  }
   const std::string name = OneLineName(value.toString()).toStdString();
   if (name == joint(index.row()).name) return false;
   if (OnRename) OnRename(index.row(), name);

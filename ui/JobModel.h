@@ -1,6 +1,7 @@
 // The rows of the job list: one row per joint of a job, with its name, its four
-// texts, its figures in the job's lengths choice and its note. A joint that is
-// refused or faults shows its message in its first figure column.
+// texts, its figures in the job's lengths choice, its kind and thicknesses and
+// each leg's cut (JointRow's cells), and its note. A joint that is refused or
+// faults shows its message in its first figure column.
 //
 // The model holds the job and changes it only through the primitives below,
 // which the job list's undo commands call; nothing here keeps a history.
@@ -9,12 +10,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QValidator>
 
+#include "calc/FieldReading.h"
 #include "calc/Figures.h"
 #include "job/Job.h"
 
@@ -22,13 +25,18 @@ class JobModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // The columns: the name, the figures in table order, the note.
+  // The columns: the name, every figure of the figure table in its order, the note.
   static constexpr int kNameColumn = 0;
   static constexpr int kFirstFigureColumn = 1;
-  static constexpr int kNoteColumn = kFirstFigureColumn + int(kFigureCount);
+  static constexpr int kNoteColumn = kFirstFigureColumn + int(kAllFigureCount);
   static constexpr int kColumnCount = kNoteColumn + 1;
   // The column of the first result, where a refused joint's message stands.
   static constexpr int kMessageColumn = kFirstFigureColumn + int(kInputCount);
+  static constexpr int ColumnOf(Figure figure) { return kFirstFigureColumn + int(PlaceOf(figure)); }
+  // The figure a column shows, or nothing for the name and the note.
+  static std::optional<Figure> FigureOf(int column);
+  // The columns a person edits in place: the name, the four texts, the kind, the thicknesses.
+  static bool Editable(int column);
 
   explicit JobModel(QObject* parent = nullptr);
   ~JobModel() override;
@@ -46,6 +54,7 @@ class JobModel : public QAbstractTableModel {
   void SetJoint(int row, const JobJoint& joint);
   void SetTitle(const std::string& title);
   void SetLengths(LengthFormat lengths);
+  void SetUnit(LengthUnit unit);
 
   // The joint's message when it is refused or faults, else "".
   QString Message(int row) const;
@@ -54,6 +63,9 @@ class JobModel : public QAbstractTableModel {
 
   // Renaming in place asks the job list, which keeps the history.
   std::function<void(int row, const std::string& name)> OnRename;
+  // So does an edit in place of a text (A, b, a1, a2, t1, t2) or of the kind
+  // (its name: "miter", "butt1", "butt2"), which is checked first.
+  std::function<void(int row, Figure figure, const QString& text)> OnEdit;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -73,6 +85,7 @@ class JobModel : public QAbstractTableModel {
  signals:
   void titleChanged();
   void lengthsChanged();
+  void unitChanged();
   // The joint an undo command has just changed, moved or put back (for the
   // views to make current).
   void jointTouched(int row);
@@ -82,7 +95,7 @@ class JobModel : public QAbstractTableModel {
   // or the lengths choice changes.
   struct Cells {
     QString message;
-    std::array<QString, kFigureCount> figures;
+    std::array<QString, kAllFigureCount> figures;
   };
   const Cells& CellsOf(int row) const;
 
@@ -93,6 +106,13 @@ class JobModel : public QAbstractTableModel {
 // A figure's head in the table and on its printed page: the letters as they
 // are, the figures named in words (TrueAngle, Miter1, ...) in the language.
 QString FigureHead(const FigureRow& figure);
+
+// A joint kind as the job list shows it: "Mitred", "Leg 1 butts", "Leg 2 butts" in the language.
+QString JointKindText(JointKind kind);
+
+// How a person's text from the window is read: with the window language's
+// decimal mark, its other mark a thousands separator (an ambiguous number refused).
+TextReading WindowMarks();
 
 // A name as one line: control characters (TAB, line breaks, DEL, ...) go.
 QString OneLineName(const QString& text);

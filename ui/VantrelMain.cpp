@@ -606,8 +606,20 @@ void TVantrelCalc::CutSheet1Click(QObject*) {
     // runs, and the sheet is the one the results now come from.
     if (!CheckAndRecalculate(activeField_)) return;
     TCutSheet dialog(sheet_, this);
+    if (heldChoice_) dialog.HoldJointChoice(heldChoice_->Choice());
     dialog.exec();
   });
+}
+
+void TVantrelCalc::HoldJointChoice(const JobJoint* joint) {
+  if (!joint) {
+    heldChoice_.reset();
+    return;
+  }
+  heldChoice_.emplace();
+  heldChoice_->joint = joint->joint;
+  heldChoice_->t1 = joint->t1;
+  heldChoice_->t2 = joint->t2;
 }
 
 void TVantrelCalc::Exit1Click(QObject*) {

@@ -29,6 +29,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <memory>
 
@@ -42,6 +43,7 @@
 #include "calc/FieldRules.h"
 #include "calc/Figures.h"
 #include "calc/JointSheet.h"
+#include "job/Job.h"
 
 class QAction;
 class QFrame;
@@ -69,6 +71,9 @@ class TVantrelCalc : public QMainWindow {
   QMenu* FileMenu() const { return File1; }
   QAction* JobItemsBefore() const { return N1; }
   TPrintDialog& Printer() { return *PrintDialog; }
+  // The kind and thicknesses of the job joint the calculator holds, for its
+  // cut sheet; none (nullptr) when it holds no job joint.
+  void HoldJointChoice(const JobJoint* joint);
 
  protected:
   bool event(QEvent* event) override;
@@ -209,6 +214,7 @@ class TVantrelCalc : public QMainWindow {
   // The sheet the results were computed from, with their field texts; not
   // computed before the first recalculation.
   JointSheet sheet_;
+  std::optional<JobJoint> heldChoice_;  // only its kind and thicknesses are used
 };
 
 // The main window of the run, or nullptr.

@@ -291,7 +291,7 @@ TEST_F(JobDesktopTest, RecentJobsOpenAsTheCommandLineOpens) {
 
   // The command line's road gives the same window.
   jobs->NewJob();
-  for (TEdit* field : w->Fields()) field->setText(QStringLiteral("1"));
+  for (TEdit* field : WindowFields(w)) field->setText(QStringLiteral("1"));
   OpenJobFile(roof);
   EXPECT_EQ(FieldTexts(), fromMenu);
   EXPECT_EQ(w->windowTitle(), titleFromMenu);

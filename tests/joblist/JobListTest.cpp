@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "ui/JobList.h"
 #include "ui/JobModel.h"
 #include "ui/Remembered.h"
+#include "platform/qt/Language.h"
 
 namespace {
 
@@ -501,4 +504,203 @@ TEST_F(JobListTest, UndoAndRedoNameTheChangeOnThePlatformsKeys) {
   EXPECT_EQ(jobs->TitleEdit->text(), "Porch ");
   jobs->UndoAction->trigger();
   EXPECT_EQ(jobs->TitleEdit->text(), "Roof");
+}
+
+// Add and Replace keep the cut sheet's kind and thicknesses with the joint (a
+// mitre says nothing); the kind and the thicknesses are edited in place, a
+// thickness read as the window reads it.
+TEST_F(JobListTest, KindAndThicknessesComeFromTheSheetAndAreEditedInPlace) {
+  SheetJointChoice sheet{JointKind::Butt2, QStringLiteral(" 22 "), QStringLiteral("32")};
+  jobs->SheetChoice = [&] { return sheet; };
+  answers = {"Fascia"};
+  jobs->AddButton->click();
+  ASSERT_EQ(model->count(), 1);
+  EXPECT_EQ(model->joint(0).joint, "butt2");
+  EXPECT_EQ(model->joint(0).t1, "22");
+  EXPECT_EQ(model->joint(0).t2, "32");
+  EXPECT_EQ(model->data(model->index(0, JobModel::ColumnOf(Figure::Joint))).toString(), "Leg 2 butts");
+  sheet = {JointKind::Miter, {}, {}};
+  Select(0);
+  jobs->ReplaceButton->click();
+  EXPECT_FALSE(model->joint(0).UsesJointKeys());
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Replace");
+  // A thickness the sheet holds that does not read adds nothing, and says why.
+  sheet = {JointKind::Miter, QStringLiteral("1,200"), {}};
+  answers = {"Other"};
+  SeenMessage seen;
+  CloseNextMessageBox(seen);
+  jobs->AddButton->click();
+  EXPECT_TRUE(seen.text.contains("1200") && seen.text.contains("1.2")) << seen.text.toStdString();
+  EXPECT_EQ(model->count(), 1);
+
+  // The kind's editor in the table: Leg 1 butts chosen and taken with Enter.
+  QTableView* table = jobs->Table();
+  const QModelIndex kind = model->index(0, JobModel::ColumnOf(Figure::Joint));
+  table->setFocus();
+  table->setCurrentIndex(kind);
+  table->edit(kind);
+  auto* box = qobject_cast<QComboBox*>(table->indexWidget(kind));
+  ASSERT_NE(box, nullptr);
+  box->setCurrentIndex(box->findData(QStringLiteral("butt1")));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_TRUE(WaitFor([&] { return model->joint(0).joint == "butt1"; }));
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Joint kind");
+
+  // A thickness typed: 1,200 in the English window is refused with both readings.
+  const QModelIndex t1 = model->index(0, JobModel::ColumnOf(Figure::t1));
+  table->setCurrentIndex(t1);
+  table->edit(t1);
+  auto* line = qobject_cast<QLineEdit*>(table->indexWidget(t1));
+  ASSERT_NE(line, nullptr);
+  line->setText(QStringLiteral("1,200"));
+  SeenMessage refused;
+  CloseNextMessageBox(refused);
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_TRUE(WaitFor([&] { return refused.seen; }));
+  EXPECT_TRUE(refused.text.contains("1200") && refused.text.contains("1.2")) << refused.text.toStdString();
+  EXPECT_EQ(model->joint(0).t1, "");
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Joint kind");
+  // The editor opens again with the text as typed.
+  line = qobject_cast<QLineEdit*>(table->indexWidget(t1));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "1,200");
+  line->setText(QStringLiteral("1200"));
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_TRUE(WaitFor([&] { return model->joint(0).t1 == "1200"; }));
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Thicknesses");
+  jobs->UndoAction->trigger();
+  jobs->UndoAction->trigger();
+  EXPECT_FALSE(model->joint(0).UsesJointKeys());
+}
+
+// The unit is chosen in the list and undone like any change; a template of a
+// job without one is refused with a message that asks for it, and with one it
+// prints through the print dialog.
+TEST_F(JobListTest, UnitIsChosenAndPrintTemplateAsksForIt) {
+  jobs->InsertJoint(0, Joint("Hip", "90"));
+  SeenMessage seen;
+  CloseNextMessageBox(seen);
+  jobs->TemplateButton->click();
+  EXPECT_TRUE(seen.text.contains("unit")) << seen.text.toStdString();
+
+  jobs->Unit->setCurrentIndex(jobs->Unit->findText("mm"));
+  EXPECT_EQ(model->job().unit, LengthUnit::Millimetre);
+  EXPECT_EQ(jobs->UndoAction->text(), "Undo Unit");
+  jobs->UndoAction->trigger();
+  EXPECT_EQ(model->job().unit, LengthUnit::None);
+  EXPECT_EQ(jobs->Unit->currentText(), "Not given");
+  jobs->RedoAction->trigger();
+  EXPECT_EQ(jobs->Unit->currentText(), "mm");
+
+  const QString pdf = dir_.filePath("template.pdf");
+  int dialogs = 0;
+  w->Printer().OnExecute = [&](QPrinter& printer) {
+    ++dialogs;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  };
+  jobs->InsertJoint(1, Joint("Valley", "120"));
+  Select(1);
+  QString current;
+  jobs->AskTemplateJoints = [&](const QString& name) -> std::optional<bool> {
+    current = name;
+    return true;
+  };
+  {
+    MessageBoxWatch watch;
+    jobs->TemplateButton->click();
+    EXPECT_TRUE(watch.Texts().isEmpty()) << watch.Texts().join('\n').toStdString();
+  }
+  EXPECT_EQ(current, "Valley");
+  EXPECT_EQ(dialogs, 1);
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5) == "%PDF-");
+  // Cancelled at the question: nothing printed.
+  jobs->AskTemplateJoints = [](const QString&) -> std::optional<bool> { return std::nullopt; };
+  jobs->TemplateButton->click();
+  EXPECT_EQ(dialogs, 1);
+}
+
+// The real boxes: a file another program changed asks Overwrite / Save as /
+// Cancel; a read-only file says so and offers Save as. Cancel keeps both files.
+TEST_F(JobListTest, SaveAsksAboutAChangedFileAndRefusesAReadOnlyOne) {
+  ShowThree();
+  const QString path = jobs->Path();
+  jobs->InsertJoint(3, Joint("Ridge", "45"));
+  ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", "printf ' ' >> \"$0\"", path}), 0);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray theirs = file.readAll();
+  file.close();
+
+  QStringList buttons;
+  QString text;
+  OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "ChangedFile");
+    text = box->text();
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  jobs->SaveJobAction->trigger();
+  EXPECT_TRUE(text.contains("changed by another program")) << text.toStdString();
+  EXPECT_TRUE(buttons.contains("Overwrite") && buttons.contains("Save as.."))
+      << buttons.join(',').toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), theirs);
+  file.close();
+  EXPECT_TRUE(jobs->Unsaved());
+
+  // Overwritten, then made read-only: the next Save says why.
+  OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    box->findChild<QPushButton*>("Overwrite")->click();
+  });
+  ASSERT_TRUE(jobs->SaveJob());
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+  jobs->InsertJoint(0, Joint("Eave", "90"));
+  text.clear();
+  OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), "CannotReplace");
+    text = box->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_FALSE(jobs->SaveJob());
+  EXPECT_TRUE(text.contains("read-only") && text.contains(path)) << text.toStdString();
+  EXPECT_TRUE(jobs->Unsaved());
+  EXPECT_EQ(ReadJobFile(path.toStdString()).job.joints.size(), 4u);
+}
+
+// In the Danish window the marks are Danish: an import through the window and
+// an edit in place refuse 1.500 with both readings, and 1,5 is read.
+TEST_F(JobListTest, TheDanishWindowReadsImportsAndEditsWithItsMarks) {
+  vantrel::InstallLanguage(QLocale(QLocale::Danish, QLocale::Denmark));
+  EXPECT_EQ(WindowMarks().decimal, ',');
+  EXPECT_EQ(WindowMarks().thousands, '.');
+  const QString lines = dir_.filePath("lines.txt");
+  QFile input(lines);
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("90 1.500 2400 2400\n90 1,5 2400 2400\n");
+  input.close();
+  jobs->AskImportPath = [&] { return lines; };
+  SeenMessage seen;
+  CloseNextMessageBox(seen);
+  jobs->ImportAction->trigger();
+  ASSERT_EQ(model->count(), 1);
+  EXPECT_EQ(model->joint(0).b, "1,5");
+  EXPECT_TRUE(seen.text.contains("1500") && seen.text.contains("1,5")) << seen.text.toStdString();
+
+  SeenMessage refused;
+  CloseNextMessageBox(refused);
+  model->setData(model->index(0, JobModel::ColumnOf(Figure::a1)), QStringLiteral("1.500"));
+  EXPECT_TRUE(WaitFor([&] { return refused.seen; }));
+  EXPECT_TRUE(refused.text.contains("1500") && refused.text.contains("1,5")) << refused.text.toStdString();
+  EXPECT_EQ(model->joint(0).a1, "2400");
+  vantrel::InstallLanguage(QLocale::c());
 }
