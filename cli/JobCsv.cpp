@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "calc/JointSheet.h"
 #include "job/CutList.h"
 #include "job/JobFile.h"
 
@@ -18,7 +17,8 @@ int WriteJobCsv(const std::string& path, int outFd, bool cuts) {
     std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
     return 1;
   }
-  const std::string table = CutListTable(read.job, ',', cuts);
+  bool allComputed = true;
+  const std::string table = CutListTable(read.job, ',', cuts, &allComputed);
   std::string_view rest = table;
   while (!rest.empty()) {
     const ssize_t n = write(outFd, rest.data(), rest.size());
@@ -36,13 +36,5 @@ int WriteJobCsv(const std::string& path, int outFd, bool cuts) {
                  n < 0 ? std::strerror(errno) : "nothing written");
     return 1;
   }
-  JointSheet sheet;
-  for (const JobJoint& joint : read.job.joints) {
-    if (joint.UsesJointKeys())
-      FillSheet(sheet, joint.Texts(), joint.Choice());
-    else
-      FillSheet(sheet, joint.Texts());
-    if (!sheet.computed) return 1;
-  }
-  return 0;
+  return allComputed ? 0 : 1;
 }

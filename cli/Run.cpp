@@ -1,15 +1,19 @@
 #include "cli/Run.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VantrelIdentity.h"
 #include "calc/JointSheet.h"
@@ -87,49 +91,112 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   return reader.AnyFailed() ? 1 : 0;
 }
 
-int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
-  const JobReadResult read = ReadJobFile(path);
-  if (!read.ok) {
-    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
-    return 1;
+namespace {
+
+// The figures of a job wait until its whole file has been read and found
+// good: a refused file writes none, as it always did. Past kHeldInMemory
+// they wait in an unnamed temporary file, so that the memory of the run does
+// not grow with the job; where none can be made they wait in memory.
+class HeldOutput {
+ public:
+  static constexpr std::size_t kHeldInMemory = 1 << 20;
+  ~HeldOutput() {
+    if (fd_ >= 0) close(fd_);
   }
-  if (!lengthsGiven) options.lengths = read.job.lengths;
+  std::string& text() { return text_; }
+  // Moves the text to the file once there is enough of it.
+  void Spill() {
+    if (text_.size() < kHeldInMemory || noFile_) return;
+    if (fd_ < 0) {
+      const char* tmp = getenv("TMPDIR");
+      fd_ = open(tmp && *tmp == '/' ? tmp : "/tmp", O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+      if (fd_ < 0 && tmp) fd_ = open("/tmp", O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
+      if (fd_ < 0) {
+        noFile_ = true;
+        return;
+      }
+    }
+    std::size_t done = 0;
+    while (done < text_.size()) {
+      const ssize_t n = write(fd_, text_.data() + done, text_.size() - done);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else {
+        noFile_ = true;  // what the file holds stays; the rest waits in memory
+        break;
+      }
+    }
+    spilled_ += done;
+    text_.erase(0, done);
+  }
+  // Everything held, in order.
+  bool WriteTo(int outFd) {
+    if (spilled_ > 0) {
+      constexpr std::size_t kChunk = 65536;
+      std::string chunk(kChunk, '\0');
+      for (std::size_t at = 0; at < spilled_;) {
+        const ssize_t n = pread(fd_, chunk.data(), std::min(kChunk, spilled_ - at), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          std::fprintf(stderr, "vantrel: cannot write the results: %s\n",
+                       n < 0 ? std::strerror(errno) : "the held results are cut short");
+          return false;
+        }
+        if (!WriteAll(outFd, std::string_view(chunk.data(), static_cast<std::size_t>(n)), "the results"))
+          return false;
+        at += static_cast<std::size_t>(n);
+      }
+    }
+    return WriteAll(outFd, text_, "the results");
+  }
+
+ private:
+  std::string text_;
+  int fd_ = -1;
+  bool noFile_ = false;
+  std::size_t spilled_ = 0;
+};
+
+}  // namespace
+
+int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
+  // Each joint's figures are made as the joint is read; the joints are not kept.
+  HeldOutput held;
+  std::string& out = held.text();
   JointSheetView sheet;
-  auto fill = [&sheet](const JobJoint& joint) {
+  bool started = false, anyFailed = false;
+  std::size_t number = 0, sawJoint = 0;
+  std::string sawName;
+  // A file whose "lengths" comes after its joints: those wait for it.
+  std::vector<JobJoint> waiting;
+  auto start = [&](LengthFormat lengths) {
+    started = true;
+    if (!lengthsGiven) options.lengths = lengths;
+    if (options.header) {
+      out += "Name\t";
+      AppendHeader(options, out);
+    }
+  };
+  auto figures = [&](const JobJoint& joint) {
+    ++number;
+    if (sawJoint != 0) return;
     // Each joint's own kind and thicknesses; one without them is today's mitre.
     if (joint.UsesJointKeys())
       FillSheet(sheet, joint.Texts(), joint.Choice());
     else
       FillSheet(sheet, joint.Texts());
-  };
-  if (options.saw) {
     // The saw settings are a mitre's of equal boards: a job that holds another
-    // joint is a usage error before anything is written.
-    for (std::size_t i = 0; i < read.job.joints.size(); ++i) {
-      const JobJoint& joint = read.job.joints[i];
-      if (!joint.UsesJointKeys()) continue;
-      fill(joint);
-      if (NeedsLegCuts(sheet)) {
-        std::fprintf(stderr,
-                     "vantrel: --saw gives the settings of a mitre between boards of one thickness: joint %zu "
-                     "(\"%s\") is not one; use --cuts\nTry 'vantrel --help' for more information.\n",
-                     i + 1, joint.name.c_str());
-        return 2;
-      }
+    // joint is a usage error, and nothing is written.
+    if (options.saw && joint.UsesJointKeys() && NeedsLegCuts(sheet)) {
+      sawJoint = number;
+      sawName = joint.name;
+      return;
     }
-  }
-  constexpr std::size_t kFlushAt = 32768;
-  std::string out;
-  if (options.header) {
-    out += "Name\t";
-    AppendHeader(options, out);
-  }
-  bool anyFailed = false;
-  for (const JobJoint& joint : read.job.joints) {
     out += joint.name;
     out += '\t';
     // The joint's line after its name is the batch line of its texts.
-    fill(joint);
     if (sheet.computed) {
       AppendFigureRow(sheet, options, out);
     } else {
@@ -138,12 +205,31 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
       out += '\n';
       anyFailed = true;
     }
-    if (out.size() >= kFlushAt) {
-      if (!WriteAll(outFd, out, "the results")) return 1;
-      out.clear();
-    }
+    held.Spill();
+  };
+  const JobReadResult read =
+      ReadJobFileJoints(path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+        if (!started && !lengthsRead && !lengthsGiven) {
+          waiting.push_back(std::move(joint));
+          return;
+        }
+        if (!started) start(job.lengths);
+        figures(joint);
+      });
+  if (!read.ok) {
+    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
+    return 1;
   }
-  if (!WriteAll(outFd, out, "the results")) return 1;
+  if (!started) start(read.job.lengths);
+  for (const JobJoint& joint : waiting) figures(joint);
+  if (sawJoint != 0) {
+    std::fprintf(stderr,
+                 "vantrel: --saw gives the settings of a mitre between boards of one thickness: joint %zu "
+                 "(\"%s\") is not one; use --cuts\nTry 'vantrel --help' for more information.\n",
+                 sawJoint, sawName.c_str());
+    return 2;
+  }
+  if (!held.WriteTo(outFd)) return 1;
   return anyFailed ? 1 : 0;
 }
 

@@ -386,7 +386,7 @@ char CutListSeparatorFor(std::string_view path) {
   return extension == "tsv" ? '\t' : ',';
 }
 
-std::string CutListTable(const Job& job, char separator, bool cuts) {
+std::string CutListTable(const Job& job, char separator, bool cuts, bool* allComputed) {
   constexpr const char* kLineEnd = "\r\n";
   std::string out;
   AppendCell(out, kColumnNames[0], separator);
@@ -422,8 +422,10 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
     take(FigureGroup::Saw);
   }
   const std::size_t first = FirstOf(FigureGroup::Result);
+  if (allComputed) *allComputed = true;
   for (const JobJoint& joint : job.joints) {
     const JointRow row = JointRowOf(joint, job.lengths);
+    if (allComputed && !row.computed) *allComputed = false;
     AppendTextCell(out, joint.name, separator);
     for (std::size_t i = 0; i < kInputCount; ++i) {
       out += separator;

@@ -157,7 +157,7 @@ const char* LengthsName(LengthFormat format) {
 // version is told as that.
 class JobBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit JobBuilder(std::string_view bytes) : bytes_(bytes) {}
+  explicit JobBuilder(std::string_view bytes, const JobJointSink* sink = nullptr) : bytes_(bytes), sink_(sink) {}
 
   bool null() override { return Scalar(Kind::Other, "null"); }
   bool boolean(bool value) override { return Scalar(Kind::Other, value ? "true" : "false"); }
@@ -231,7 +231,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
           {std::to_string(version_), std::to_string(kJobFileVersion)});
     if (!problem_.empty()) {
       if (problemJoint_ == 0) return problem_;
-      return JointMessage(problemJoint_, job_.joints[problemJoint_ - 1].name, problem_);
+      return JointMessage(problemJoint_, ProblemJointName(), problem_);
     }
     return {};
   }
@@ -298,7 +298,17 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     problemJoint_ = joint;
   }
 
-  void Problem(std::string text) { ProblemAt(InJoint() ? job_.joints.size() : 0, std::move(text)); }
+  void Problem(std::string text) { ProblemAt(InJoint() ? count_ : 0, std::move(text)); }
+
+  // The joint being read: the last one kept, or when the joints are handed on,
+  // the one that is not yet.
+  JobJoint& Current() { return sink_ ? current_ : job_.joints.back(); }
+
+  // The name of the joint with the problem, as the whole file gave it.
+  const std::string& ProblemJointName() const {
+    if (!sink_) return job_.joints[problemJoint_ - 1].name;
+    return problemJoint_ == count_ ? current_.name : problemName_;
+  }
 
   bool InJoint() const {
     for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
@@ -326,7 +336,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   void EndCapture() {
     KeptKey kept{std::move(captureKey_), std::move(capture_), std::move(captureAfter_)};
     if (keepIn_ == KeepIn::Job) job_.kept.push_back(std::move(kept));
-    if (keepIn_ == KeepIn::Joint && !job_.joints.empty()) job_.joints.back().kept.push_back(std::move(kept));
+    if (keepIn_ == KeepIn::Joint && count_ > 0) Current().kept.push_back(std::move(kept));
     capture_.clear();
     keepIn_ = KeepIn::Nowhere;
   }
@@ -344,7 +354,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         capture_ += ScalarText(kind, std::move(text));
         return true;
       case Role::Joints:
-        if (AddJoint()) Problem(NotAnObject(job_.joints.size()));
+        if (AddJoint()) Problem(NotAnObject(count_));
         return true;
       case Role::Root:
         RootValue(top, kind, std::move(text));
@@ -400,7 +410,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   }
 
   void JointValue(Frame& top, Kind kind, std::string text) {
-    JobJoint& joint = job_.joints.back();
+    JobJoint& joint = Current();
     if (std::string* field = JointText(joint, top.key)) {
       top.lastKnown = top.key;
       if (kind != Kind::String)
@@ -413,11 +423,17 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
   // Counts a joint; false (and a problem noted) when there are too many.
   bool AddJoint() {
-    if (job_.joints.size() >= kMaxJobJoints) {
+    if (count_ >= kMaxJobJoints) {
       if (problem_.empty()) Problem(TooManyJoints());
       return false;
     }
-    job_.joints.emplace_back();
+    ++count_;
+    if (!sink_) {
+      job_.joints.emplace_back();
+      return true;
+    }
+    if (problemJoint_ == count_ - 1 && count_ > 1) problemName_ = current_.name;
+    current_ = JobJoint{};
     return true;
   }
 
@@ -444,7 +460,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       case Role::Joints:
         if (!AddJoint()) return Skip(object);
         if (!object) {
-          Problem(NotAnObject(job_.joints.size()));
+          Problem(NotAnObject(count_));
           return Skip(object);
         }
         return Push(Role::Joint, true);
@@ -465,7 +481,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         return Push(Role::Capture, object);
       }
       case Role::Joint: {
-        if (JointText(job_.joints.back(), top.key)) {
+        if (JointText(Current(), top.key)) {
           Scalar(Kind::Other, {});
           return Skip(object);
         }
@@ -519,17 +535,29 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   void EndJoint(const Frame& frame) {
     for (std::size_t i = 0; i < kJointKeys.size(); ++i) {
       if (kJointKeys[i].needed && !(frame.knownSeen & (1u << i)))
-        return ProblemAt(job_.joints.size(),
+        return ProblemAt(count_,
                          say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i].key}));
     }
     if (!problem_.empty()) return;
-    if (std::string problem = JointProblem(job_.joints.back()); !problem.empty())
-      ProblemAt(job_.joints.size(), std::move(problem));
+    if (std::string problem = JointProblem(Current()); !problem.empty())
+      return ProblemAt(count_, std::move(problem));
+    // Handed on only while the file is whole so far: a refused file's joints
+    // are of no use to anyone.
+    if (sink_ && damage_.empty()) {
+      SortKept(current_.kept, kJointKeys);
+      (*sink_)(job_, (rootKnownSeen() & (1u << 3)) != 0, std::move(current_));
+    }
   }
 
+  unsigned rootKnownSeen() const { return frames_.empty() ? 0 : frames_.front().knownSeen; }
+
   std::string_view bytes_;
+  const JobJointSink* sink_ = nullptr;  // when set, the joints are handed on, not kept
   std::vector<Frame> frames_;
   Job job_;
+  std::size_t count_ = 0;  // the joints begun so far
+  JobJoint current_;       // with sink_: the joint being read
+  std::string problemName_;  // with sink_: the name of the problem's joint, once past it
 
   // The value of the event being handled.
   std::string* string_ = nullptr;
@@ -551,7 +579,9 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
+namespace {
+
+JobReadResult ReadJobBytes(std::string_view bytes, const std::string& path, const JobJointSink* sink) {
   JobReadResult result;
   auto refuse = [&](const std::string& reason) {
     result.message = OpenMessage(path, reason);
@@ -567,7 +597,7 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
   if (const std::size_t bad = jobtext::FirstInvalidUtf8(bytes); bad != std::string_view::npos)
     return refuse(AtPlace(VANTREL_TR("JobFile", "it is not UTF-8 text (line %1, column %2)."), bytes, bad));
 
-  JobBuilder builder(bytes);
+  JobBuilder builder(bytes, sink);
   Json::sax_parse(bytes.begin(), bytes.end(), &builder);
   if (std::string verdict = builder.Verdict(); !verdict.empty()) return refuse(verdict);
   result.ok = true;
@@ -575,7 +605,7 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
   return result;
 }
 
-JobReadResult ReadJobFile(const std::string& path) {
+JobReadResult ReadJobPath(const std::string& path, const JobJointSink* sink) {
   JobReadResult result;
   auto refuse = [&](const std::string& reason) {
     result.message = OpenMessage(path, reason);
@@ -587,9 +617,21 @@ JobReadResult ReadJobFile(const std::string& path) {
     return refuse(jobtext::ReasonFor(read, VANTREL_TR("JobFile", "it is a folder, not a job file."),
                                      VANTREL_TR("JobFile", "it is not a regular file."), TooLarge()));
   const std::string& bytes = read.bytes;
-  result = ReadJobText(bytes, path);
+  result = ReadJobBytes(bytes, path, sink);
   if (result.ok) result.state = read.state;
   return result;
+}
+
+}  // namespace
+
+JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
+  return ReadJobBytes(bytes, path, nullptr);
+}
+
+JobReadResult ReadJobFile(const std::string& path) { return ReadJobPath(path, nullptr); }
+
+JobReadResult ReadJobFileJoints(const std::string& path, const JobJointSink& sink) {
+  return ReadJobPath(path, &sink);
 }
 
 // ---- Writing --------------------------------------------------------------
