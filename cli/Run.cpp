@@ -1,12 +1,9 @@
 #include "cli/Run.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,33 +16,11 @@
 #include "calc/JointSheet.h"
 #include "cli/BatchReader.h"
 #include "cli/FigureOutput.h"
+#include "cli/HeldOutput.h"
 #include "cli/JobCsv.h"
 #include "cli/JobXlsx.h"
 #include "job/JobFile.h"
 
-namespace {
-
-bool WriteAll(int fd, std::string_view text, const char* what) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n > 0) {
-      text.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{fd, POLLOUT, 0};
-      poll(&p, 1, -1);
-      continue;
-    }
-    std::fprintf(stderr, "vantrel: cannot write %s: %s\n", what,
-                 n < 0 ? std::strerror(errno) : "nothing written");
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   constexpr std::size_t kFlushAt = 32768;
@@ -91,75 +66,6 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   return reader.AnyFailed() ? 1 : 0;
 }
 
-namespace {
-
-// The figures of a job wait until its whole file has been read and found
-// good: a refused file writes none, as it always did. Past kHeldInMemory
-// they wait in an unnamed temporary file, so that the memory of the run does
-// not grow with the job; where none can be made they wait in memory.
-class HeldOutput {
- public:
-  static constexpr std::size_t kHeldInMemory = 1 << 20;
-  ~HeldOutput() {
-    if (fd_ >= 0) close(fd_);
-  }
-  std::string& text() { return text_; }
-  // Moves the text to the file once there is enough of it.
-  void Spill() {
-    if (text_.size() < kHeldInMemory || noFile_) return;
-    if (fd_ < 0) {
-      const char* tmp = getenv("TMPDIR");
-      fd_ = open(tmp && *tmp == '/' ? tmp : "/tmp", O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
-      if (fd_ < 0 && tmp) fd_ = open("/tmp", O_TMPFILE | O_RDWR | O_EXCL | O_CLOEXEC, 0600);
-      if (fd_ < 0) {
-        noFile_ = true;
-        return;
-      }
-    }
-    std::size_t done = 0;
-    while (done < text_.size()) {
-      const ssize_t n = write(fd_, text_.data() + done, text_.size() - done);
-      if (n > 0) {
-        done += static_cast<std::size_t>(n);
-      } else if (n < 0 && errno == EINTR) {
-        continue;
-      } else {
-        noFile_ = true;  // what the file holds stays; the rest waits in memory
-        break;
-      }
-    }
-    spilled_ += done;
-    text_.erase(0, done);
-  }
-  // Everything held, in order.
-  bool WriteTo(int outFd) {
-    if (spilled_ > 0) {
-      constexpr std::size_t kChunk = 65536;
-      std::string chunk(kChunk, '\0');
-      for (std::size_t at = 0; at < spilled_;) {
-        const ssize_t n = pread(fd_, chunk.data(), std::min(kChunk, spilled_ - at), static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          std::fprintf(stderr, "vantrel: cannot write the results: %s\n",
-                       n < 0 ? std::strerror(errno) : "the held results are cut short");
-          return false;
-        }
-        if (!WriteAll(outFd, std::string_view(chunk.data(), static_cast<std::size_t>(n)), "the results"))
-          return false;
-        at += static_cast<std::size_t>(n);
-      }
-    }
-    return WriteAll(outFd, text_, "the results");
-  }
-
- private:
-  std::string text_;
-  int fd_ = -1;
-  bool noFile_ = false;
-  std::size_t spilled_ = 0;
-};
-
-}  // namespace
 
 int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
   // Each joint's figures are made as the joint is read; the joints are not kept.
@@ -229,7 +135,7 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
                  sawJoint, sawName.c_str());
     return 2;
   }
-  if (!held.WriteTo(outFd)) return 1;
+  if (!held.WriteTo(outFd, "the results")) return 1;
   return anyFailed ? 1 : 0;
 }
 

@@ -386,9 +386,7 @@ char CutListSeparatorFor(std::string_view path) {
   return extension == "tsv" ? '\t' : ',';
 }
 
-std::string CutListTable(const Job& job, char separator, bool cuts, bool* allComputed) {
-  constexpr const char* kLineEnd = "\r\n";
-  std::string out;
+void AppendCutListHeader(std::string& out, char separator, bool cuts) {
   AppendCell(out, kColumnNames[0], separator);
   auto head = [&](std::span<const FigureRow> rows) {
     for (const FigureRow& row : rows) {
@@ -407,8 +405,13 @@ std::string CutListTable(const Job& job, char separator, bool cuts, bool* allCom
   }
   out += separator;
   AppendCell(out, kNoteColumn, separator);
-  out += kLineEnd;
-  // The figures after the texts: the results, then the saw settings or the cuts.
+  out += kCutListLineEnd;
+}
+
+namespace {
+
+// The figures after the texts: the results, then the saw settings or the cuts.
+std::vector<std::size_t> FigurePlaces(bool cuts) {
   std::vector<std::size_t> places;
   const auto take = [&](FigureGroup group) {
     for (std::size_t i = FirstOf(group); i < FirstOf(group) + CountOf(group); ++i) places.push_back(i);
@@ -421,29 +424,42 @@ std::string CutListTable(const Job& job, char separator, bool cuts, bool* allCom
   } else {
     take(FigureGroup::Saw);
   }
+  return places;
+}
+
+}  // namespace
+
+bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts) {
+  static const std::vector<std::size_t> kPlaces[2] = {FigurePlaces(false), FigurePlaces(true)};
   const std::size_t first = FirstOf(FigureGroup::Result);
-  if (allComputed) *allComputed = true;
-  for (const JobJoint& joint : job.joints) {
-    const JointRow row = JointRowOf(joint, job.lengths);
-    if (allComputed && !row.computed) *allComputed = false;
-    AppendTextCell(out, joint.name, separator);
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      out += separator;
-      AppendTextCell(out, row.cells[i], separator);
-    }
-    for (const std::size_t i : places) {
-      out += separator;
-      if (kFigureTable[i].group == FigureGroup::JointInput)
-        AppendTextCell(out, row.cells[i], separator);
-      else if (row.computed)
-        AppendCell(out, row.cells[i], separator);
-      else if (i == first)  // a refused joint's message stands in its first result's cell
-        AppendTextCell(out, row.message, separator);
-    }
+  const JointRow row = JointRowOf(joint, lengths);
+  AppendTextCell(out, joint.name, separator);
+  for (std::size_t i = 0; i < kInputCount; ++i) {
     out += separator;
-    AppendTextCell(out, joint.note, separator);
-    out += kLineEnd;
+    AppendTextCell(out, row.cells[i], separator);
   }
+  for (const std::size_t i : kPlaces[cuts ? 1 : 0]) {
+    out += separator;
+    if (kFigureTable[i].group == FigureGroup::JointInput)
+      AppendTextCell(out, row.cells[i], separator);
+    else if (row.computed)
+      AppendCell(out, row.cells[i], separator);
+    else if (i == first)  // a refused joint's message stands in its first result's cell
+      AppendTextCell(out, row.message, separator);
+  }
+  out += separator;
+  AppendTextCell(out, joint.note, separator);
+  out += kCutListLineEnd;
+  return row.computed;
+}
+
+std::string CutListTable(const Job& job, char separator, bool cuts, bool* allComputed) {
+  std::string out;
+  AppendCutListHeader(out, separator, cuts);
+  bool all = true;
+  for (const JobJoint& joint : job.joints)
+    if (!AppendCutListRow(out, joint, job.lengths, separator, cuts)) all = false;
+  if (allComputed) *allComputed = all;
   return out;
 }
 

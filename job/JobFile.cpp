@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -202,6 +204,11 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& error) override {
+    if (bytes_.data() == nullptr) {
+      // Read in pieces: the caller reads the file again whole for the words.
+      damage_ = "damaged";
+      return false;
+    }
     // The parser counts from 1; past the last byte means the file ends early.
     const std::size_t at = position > 0 ? position - 1 : 0;
     if (error.id == 406)
@@ -630,8 +637,99 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
 
 JobReadResult ReadJobFile(const std::string& path) { return ReadJobPath(path, nullptr); }
 
+namespace {
+
+// A regular file read in pieces as the parser asks for its bytes, at most
+// kMaxJobFileBytes of it: the memory it takes does not grow with the file.
+class PieceReader {
+ public:
+  explicit PieceReader(int fd) : fd_(fd), piece_(std::make_unique<char[]>(kPiece)) {}
+  // Whether there is a byte at the cursor, reading the next piece when needed.
+  bool More() { return at_ < size_ || Fill(); }
+  char Byte() const { return piece_[at_]; }
+  void Step() { ++at_; }
+  // The file was read to its end within the limit.
+  bool Whole() const { return !failed_; }
+
+ private:
+  static constexpr std::size_t kPiece = 65536;
+  bool Fill() {
+    if (ended_) return false;
+    for (;;) {
+      const ssize_t n = read(fd_, piece_.get(), kPiece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0 && total_ + static_cast<std::size_t>(n) <= kMaxJobFileBytes) {
+        total_ += static_cast<std::size_t>(n);
+        at_ = 0;
+        size_ = static_cast<std::size_t>(n);
+        return true;
+      }
+      failed_ = n != 0;  // an error, or past the limit
+      ended_ = true;
+      at_ = size_ = 0;
+      return false;
+    }
+  }
+  int fd_;
+  std::unique_ptr<char[]> piece_;
+  std::size_t at_ = 0, size_ = 0, total_ = 0;
+  bool ended_ = false, failed_ = false;
+};
+
+// The parser's view of a PieceReader; the iterator without a reader is the end.
+struct PieceIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+  PieceReader* reader = nullptr;
+  char operator*() const { return reader->Byte(); }
+  PieceIterator& operator++() {
+    reader->Step();
+    return *this;
+  }
+  bool AtEnd() const { return reader == nullptr || !reader->More(); }
+  bool operator==(const PieceIterator& other) const { return AtEnd() == other.AtEnd(); }
+  bool operator!=(const PieceIterator& other) const { return !(*this == other); }
+};
+
+}  // namespace
+
 JobReadResult ReadJobFileJoints(const std::string& path, const JobJointSink& sink) {
-  return ReadJobPath(path, &sink);
+  // The whole reading is the one that words a refusal: a file the reading in
+  // pieces does not take is read again that way, its joints not handed on.
+  auto whole = [&] {
+    JobReadResult refused = ReadJobPath(path, nullptr);
+    if (refused.ok) refused.job.joints.clear();  // changed under us: taken as it is now
+    return refused;
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return whole();
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes)
+    return whole();
+  JobReadResult result;
+  result.state = FileStateOf(fd);
+  PieceReader reader(fd);
+  JobBuilder builder(std::string_view(), &sink);
+  Json::sax_parse(PieceIterator{&reader}, PieceIterator{}, &builder);
+  if (!reader.Whole() || !builder.Verdict().empty()) {
+    JobReadResult refused = whole();
+    if (!refused.ok) return refused;
+    // Read whole the file is good (it changed, or was past the limit only
+    // while it grew): its joints were not all handed on, so it is refused as
+    // unreadable rather than half given.
+    result.message = OpenMessage(path, std::string(std::strerror(EIO)) + ".");
+    return result;
+  }
+  result.ok = true;
+  result.job = builder.TakeJob();
+  return result;
 }
 
 // ---- Writing --------------------------------------------------------------
