@@ -68,8 +68,19 @@ struct TextRule {
   bool words;      // `what` is words, said in the messages' language; a key stays as it is
 };
 
+// Only the characters from U+0020 to U+007E: valid UTF-8 without a control
+// character, one character a byte. One pass without branches.
+bool PlainAscii(std::string_view text) {
+  bool plain = true;
+  for (const char ch : text) plain &= static_cast<unsigned char>(static_cast<unsigned char>(ch) - 0x20) < 0x5f;
+  return plain;
+}
+
 // The first problem of one text, "" when none.
 std::string TextProblem(std::string_view text, const TextRule& rule) {
+  // Most texts are short printable ASCII: valid UTF-8, no control character,
+  // no more characters than bytes. Told in one pass; the rest are judged below.
+  if (text.size() <= rule.maxLength && PlainAscii(text)) return {};
   auto said = [&](std::string_view pattern, std::string_view value = {}) {
     return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : "\"" + std::string(rule.what) + "\"",
                                value});
@@ -114,6 +125,9 @@ std::string JointProblem(const JobJoint& joint) {
       if (!text.empty() && !JointKindFromName(text, kind)) problem = JointKindProblem();
       continue;
     }
+    // Short printable ASCII breaks no rule (TextProblem's first test, without
+    // making its rule and an empty message for every text).
+    if (text.size() <= kJointKeys[i].maxLength && PlainAscii(text)) continue;
     problem = TextProblem(text, KeyRule(i));
   }
   return problem;
@@ -823,8 +837,16 @@ std::string JobToText(const Job& job) {
   static constexpr std::array<const char*, 6> kKeys = {"format",  "version", "title",
                                                        "lengths", "joints",  "unit"};
   std::string out;
-  // About what a joint takes, so the text grows once or twice at most.
-  out.reserve(256 + job.joints.size() * 160);
+  // Laid out in one buffer, sized from the texts first: it grows once at most
+  // (only escapes take more than their bytes).
+  std::size_t size = 256 + job.title.size();
+  for (const KeptKey& k : job.kept) size += 16 + k.key.size() + k.value.size() * 2;
+  for (const JobJoint& joint : job.joints) {
+    size += 128;  // the keys, quotes and indentation of a joint
+    for (const JointKey& key : kJointKeys) size += (joint.*key.text).size();
+    for (const KeptKey& k : joint.kept) size += 24 + k.key.size() + k.value.size() * 2;
+  }
+  out.reserve(size);
   out += '{';
   bool first = true;
   KeptMembers(out, first, 1, job.kept, "");
