@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Whole runs of a job's figures against the batch of the same joints, in one run.
 
-  jobrun.py BUILD_DIR [RUNS]     (JOBRUN_VANTREL=PROGRAM times another build)
+  jobrun.py BUILD_DIR [RUNS] [--print]     (JOBRUN_VANTREL=PROGRAM times another build)
 
 For jobs of 10,000 and 100,000 joints (the texts of bench/job's job: feet and
 inches, fractions, notes) it runs, turn by turn in a shuffled order,
@@ -12,6 +12,9 @@ and prints, for job and csv over the batch of the same turn, the median of the
 paired ratios of processor time (user + system) and of peak resident memory,
 with the quartiles and the extremes of the pairs. The outputs go to a file
 that is kept: each turn's job output is checked against the first one's.
+With --print (a build with the window) it also gives the peak memory of
+`vantrel --print-job JOB --pdf OUT` at 2,000 and 10,000 joints and what each
+joint adds to it.
 """
 import json
 import os
@@ -62,8 +65,9 @@ def spread(values):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    build = args[0]
+    runs = int(args[1]) if len(args) > 1 else 9
     # JOBRUN_VANTREL: another program to time (an older build, say) with this build's tools.
     vantrel = os.environ.get("JOBRUN_VANTREL") or os.path.join(build, "vantrel")
     global RUN_USAGE
@@ -107,6 +111,30 @@ def main():
             print(f"ratio --calc --job / batch, peak memory:     {spread(rss_ratio['job'])}")
             print(f"ratio --csv / batch, processor time:         {spread(time_ratio['csv'])} (goal <= 1.3x)")
             print(f"ratio --csv / batch, peak memory:            {spread(rss_ratio['csv'])}")
+
+    if "--print" in sys.argv[1:]:
+        print_memory(vantrel, runs)
+
+
+def print_memory(vantrel, runs):
+    """Peak memory of printing a job to PDF (without --sheets), per joint."""
+    with tempfile.TemporaryDirectory(prefix="vantrel-jobprint.") as folder:
+        sizes = (2_000, 10_000)
+        for n in sizes:
+            write_inputs(folder, n)
+        pdf = os.path.join(folder, "out.pdf")
+        peaks = {n: [] for n in sizes}
+        calc = {n: [] for n in sizes}
+        for _ in range(runs):
+            for n in sizes:
+                job = os.path.join(folder, f"job{n}.vantrel")
+                peaks[n].append(run([vantrel, "--print-job", job, "--pdf", pdf], None, os.devnull)[1])
+                calc[n].append(run([vantrel, "--calc", "--job", job], None, os.devnull)[1])
+        a, b = sizes
+        per_joint = [(peaks[b][i] - peaks[a][i]) * 1024 / (b - a) for i in range(runs)]
+        print(f"printing to PDF without --sheets, {runs} turns: peak memory "
+              + ", ".join(f"{n:,} joints {statistics.median(peaks[n]) / 1024:.1f} MiB" for n in sizes)
+              + f"; {statistics.median(per_joint):.0f} bytes a joint (range {min(per_joint):.0f}-{max(per_joint):.0f})")
 
 
 if __name__ == "__main__":
