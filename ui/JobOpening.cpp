@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <QCoreApplication>
@@ -34,25 +37,33 @@ void TraceJobShown(const QString& path) {
 void OpenJobFile(const QString& absolutePath) {
   if (!VantrelCalc) return;
   JobList* list = JobListOf(VantrelCalc);
-  Job job;
+  // Only the first joint's texts are needed here: the job itself goes to the
+  // list (moved into its document), never copied.
+  std::optional<std::array<std::string, 4>> first;
+  auto takeFirst = [&first](const Job& job) {
+    if (job.joints.empty()) return;
+    const auto texts = job.joints.front().Texts();
+    first.emplace();
+    for (std::size_t i = 0; i < texts.size(); ++i) (*first)[i] = std::string(texts[i]);
+  };
   if (list) {
     // A recovery copy is offered before anything is opened over it; then the
     // list asks about its own unsaved changes, reads the file and says why
     // when it cannot; nothing changes then.
     list->OfferRecoveryOnce();
     if (!list->OpenJob(absolutePath)) return;
-    job = list->Model()->job();
+    takeFirst(list->Model()->job());
   } else {
-    JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+    const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
     if (!read.ok) {
       ShowWarning(QString::fromStdString(read.message));
       return;
     }
-    job = std::move(read.job);
+    takeFirst(read.job);
   }
   // The job's first joint goes into the fields, as typed, and is recalculated.
-  if (!job.joints.empty()) {
-    const auto texts = job.joints.front().Texts();
+  if (first) {
+    const std::array<std::string_view, 4> texts = {(*first)[0], (*first)[1], (*first)[2], (*first)[3]};
     Application->Handle([&] { VantrelCalc->ShowTexts(texts); });
   }
   TraceJobShown(absolutePath);
