@@ -25,8 +25,10 @@ namespace {
 // ---- Writing ---------------------------------------------------------------
 
 void AppendCell(std::string& out, std::string_view cell, char separator) {
-  const bool quoted = cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
-                      (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+  // One pass over the cell, without a search per character.
+  bool special = false;
+  for (const char c : cell) special |= c == separator || c == '"' || c == '\r' || c == '\n';
+  const bool quoted = special || (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
   if (!quoted) {
     out += cell;
     return;
