@@ -434,7 +434,8 @@ std::vector<std::size_t> FigurePlaces(bool cuts) {
 bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts) {
   static const std::vector<std::size_t> kPlaces[2] = {FigurePlaces(false), FigurePlaces(true)};
   const std::size_t first = FirstOf(FigureGroup::Result);
-  const JointRow row = JointRowOf(joint, lengths);
+  const JointRow row =
+      JointRowOf(joint, lengths, SlopeFormat::Degrees, nullptr, cuts ? RowFigures::Cuts : RowFigures::Saw);
   AppendTextCell(out, joint.name, separator);
   for (std::size_t i = 0; i < kInputCount; ++i) {
     out += separator;
