@@ -212,7 +212,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     if (known >= 0) top.knownSeen |= 1u << known;
     if (again)
       Problem(say::Fill(VANTREL_TR("JobFile", "the key \"%1\" is given twice."), {jobtext::Shown(name)}));
-    top.key = std::move(name);
+    top.key.assign(name);  // a copy: the parser keeps its buffer for the next token
     return true;
   }
 
@@ -436,7 +436,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       top.lastKnown = top.key;
       if (kind != Kind::String)
         return Problem(say::Fill(VANTREL_TR("JobFile", "\"%1\" must be text."), {top.key}));
-      *field = std::move(*string_);
+      field->assign(*string_);  // a copy: the parser keeps its buffer for the next token
       return;
     }
     joint.kept.push_back({top.key, ScalarText(kind, std::move(text)), top.lastKnown});
