@@ -12,6 +12,8 @@ for b in "$here"/build/bench/*/*_bench; do
   echo "== $(basename "$b")"
   "$b" --benchmark_color=false "$@"
 done
+echo "== a job's figures and cut list against the batch (whole runs)"
+python3 "$here/bench/job/jobrun.py" "$here/build" 9 --print
 echo "== start-up (whole runs on a private display)"
 python3 "$here/bench/startup/startup.py" "$here/build"
 if command -v perf >/dev/null; then

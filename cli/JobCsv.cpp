@@ -1,48 +1,44 @@
 #include "cli/JobCsv.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "calc/JointSheet.h"
+#include "cli/HeldOutput.h"
 #include "job/CutList.h"
 #include "job/JobFile.h"
 
 int WriteJobCsv(const std::string& path, int outFd, bool cuts) {
-  const JobReadResult read = ReadJobFile(path);
+  // Each joint's record is made as the joint is read, and written once the
+  // whole file has been found good (HeldOutput): a refused file writes nothing.
+  HeldOutput held;
+  std::string& out = held.text();
+  bool started = false, allComputed = true;
+  LengthFormat lengths = LengthFormat::Decimal;
+  std::vector<JobJoint> waiting;  // joints read before the job's "lengths"
+  auto start = [&](LengthFormat jobLengths) {
+    started = true;
+    lengths = jobLengths;
+    AppendCutListHeader(out, ',', cuts);
+  };
+  auto row = [&](const JobJoint& joint) {
+    if (!AppendCutListRow(out, joint, lengths, ',', cuts)) allComputed = false;
+    held.Spill();
+  };
+  const JobReadResult read = ReadJobFileJoints(path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+    if (!started && !lengthsRead) {
+      waiting.push_back(std::move(joint));
+      return;
+    }
+    if (!started) start(job.lengths);
+    row(joint);
+  });
   if (!read.ok) {
     std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
     return 1;
   }
-  const std::string table = CutListTable(read.job, ',', cuts);
-  std::string_view rest = table;
-  while (!rest.empty()) {
-    const ssize_t n = write(outFd, rest.data(), rest.size());
-    if (n > 0) {
-      rest.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{outFd, POLLOUT, 0};
-      poll(&p, 1, -1);
-      continue;
-    }
-    std::fprintf(stderr, "vantrel: cannot write the cut list: %s\n",
-                 n < 0 ? std::strerror(errno) : "nothing written");
-    return 1;
-  }
-  JointSheet sheet;
-  for (const JobJoint& joint : read.job.joints) {
-    if (joint.UsesJointKeys())
-      FillSheet(sheet, joint.Texts(), joint.Choice());
-    else
-      FillSheet(sheet, joint.Texts());
-    if (!sheet.computed) return 1;
-  }
-  return 0;
+  if (!started) start(read.job.lengths);
+  for (const JobJoint& joint : waiting) row(joint);
+  if (!held.WriteTo(outFd, "the cut list")) return 1;
+  return allComputed ? 0 : 1;
 }

@@ -10,38 +10,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "VantrelIdentity.h"
 #include "calc/JointSheet.h"
 #include "cli/BatchReader.h"
 #include "cli/FigureOutput.h"
+#include "cli/HeldOutput.h"
 #include "cli/JobCsv.h"
 #include "cli/JobXlsx.h"
 #include "job/JobFile.h"
 
-namespace {
-
-bool WriteAll(int fd, std::string_view text, const char* what) {
-  while (!text.empty()) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n > 0) {
-      text.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      pollfd p{fd, POLLOUT, 0};
-      poll(&p, 1, -1);
-      continue;
-    }
-    std::fprintf(stderr, "vantrel: cannot write %s: %s\n", what,
-                 n < 0 ? std::strerror(errno) : "nothing written");
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   constexpr std::size_t kFlushAt = 32768;
@@ -87,50 +66,44 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   return reader.AnyFailed() ? 1 : 0;
 }
 
+
 int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
-  const JobReadResult read = ReadJobFile(path);
-  if (!read.ok) {
-    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
-    return 1;
-  }
-  if (!lengthsGiven) options.lengths = read.job.lengths;
+  // Each joint's figures are made as the joint is read; the joints are not kept.
+  HeldOutput held;
+  std::string& out = held.text();
   JointSheetView sheet;
-  auto fill = [&sheet, &options](const JobJoint& joint) {
+  bool started = false, anyFailed = false;
+  std::size_t number = 0, sawJoint = 0;
+  std::string sawName;
+  // A file whose "lengths" comes after its joints: those wait for it.
+  std::vector<JobJoint> waiting;
+  auto start = [&](LengthFormat lengths) {
+    started = true;
+    if (!lengthsGiven) options.lengths = lengths;
+    if (options.header) {
+      out += "Name\t";
+      AppendHeader(options, out);
+    }
+  };
+  auto figures = [&](const JobJoint& joint) {
+    ++number;
+    if (sawJoint != 0) return;
     // Each joint's own kind and thicknesses; one without them is today's mitre.
     if (joint.UsesJointKeys())
       FillSheet(sheet, joint.Texts(), joint.Choice());
     else
       FillSheet(sheet, joint.Texts());
     if (options.cuts) FillMarks(sheet);
-  };
-  if (options.saw) {
     // The saw settings are a mitre's of equal boards: a job that holds another
-    // joint is a usage error before anything is written.
-    for (std::size_t i = 0; i < read.job.joints.size(); ++i) {
-      const JobJoint& joint = read.job.joints[i];
-      if (!joint.UsesJointKeys()) continue;
-      fill(joint);
-      if (NeedsLegCuts(sheet)) {
-        std::fprintf(stderr,
-                     "vantrel: --saw gives the settings of a mitre between boards of one thickness: joint %zu "
-                     "(\"%s\") is not one; use --cuts\nTry 'vantrel --help' for more information.\n",
-                     i + 1, joint.name.c_str());
-        return 2;
-      }
+    // joint is a usage error, and nothing is written.
+    if (options.saw && joint.UsesJointKeys() && NeedsLegCuts(sheet)) {
+      sawJoint = number;
+      sawName = joint.name;
+      return;
     }
-  }
-  constexpr std::size_t kFlushAt = 32768;
-  std::string out;
-  if (options.header) {
-    out += "Name\t";
-    AppendHeader(options, out);
-  }
-  bool anyFailed = false;
-  for (const JobJoint& joint : read.job.joints) {
     out += joint.name;
     out += '\t';
     // The joint's line after its name is the batch line of its texts.
-    fill(joint);
     if (sheet.computed) {
       AppendFigureRow(sheet, options, out);
     } else {
@@ -139,12 +112,31 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
       out += '\n';
       anyFailed = true;
     }
-    if (out.size() >= kFlushAt) {
-      if (!WriteAll(outFd, out, "the results")) return 1;
-      out.clear();
-    }
+    held.Spill();
+  };
+  const JobReadResult read =
+      ReadJobFileJoints(path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+        if (!started && !lengthsRead && !lengthsGiven) {
+          waiting.push_back(std::move(joint));
+          return;
+        }
+        if (!started) start(job.lengths);
+        figures(joint);
+      });
+  if (!read.ok) {
+    std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
+    return 1;
   }
-  if (!WriteAll(outFd, out, "the results")) return 1;
+  if (!started) start(read.job.lengths);
+  for (const JobJoint& joint : waiting) figures(joint);
+  if (sawJoint != 0) {
+    std::fprintf(stderr,
+                 "vantrel: --saw gives the settings of a mitre between boards of one thickness: joint %zu "
+                 "(\"%s\") is not one; use --cuts\nTry 'vantrel --help' for more information.\n",
+                 sawJoint, sawName.c_str());
+    return 2;
+  }
+  if (!held.WriteTo(outFd, "the results")) return 1;
   return anyFailed ? 1 : 0;
 }
 

@@ -25,8 +25,10 @@ namespace {
 // ---- Writing ---------------------------------------------------------------
 
 void AppendCell(std::string& out, std::string_view cell, char separator) {
-  const bool quoted = cell.find_first_of(std::string{separator, '"', '\r', '\n'}) != std::string_view::npos ||
-                      (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+  // One pass over the cell, without a search per character.
+  bool special = false;
+  for (const char c : cell) special |= c == separator || c == '"' || c == '\r' || c == '\n';
+  const bool quoted = special || (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
   if (!quoted) {
     out += cell;
     return;
@@ -400,9 +402,7 @@ char CutListSeparatorFor(std::string_view path) {
   return extension == "tsv" ? '\t' : ',';
 }
 
-std::string CutListTable(const Job& job, char separator, bool cuts) {
-  constexpr const char* kLineEnd = "\r\n";
-  std::string out;
+void AppendCutListHeader(std::string& out, char separator, bool cuts) {
   AppendCell(out, kColumnNames[0], separator);
   auto head = [&](std::span<const FigureRow> rows) {
     for (const FigureRow& row : rows) {
@@ -422,8 +422,13 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
   }
   out += separator;
   AppendCell(out, kNoteColumn, separator);
-  out += kLineEnd;
-  // The figures after the texts: the results, then the saw settings or the cuts.
+  out += kCutListLineEnd;
+}
+
+namespace {
+
+// The figures after the texts: the results, then the saw settings or the cuts.
+std::vector<std::size_t> FigurePlaces(bool cuts) {
   std::vector<std::size_t> places;
   const auto take = [&](FigureGroup group) {
     for (std::size_t i = FirstOf(group); i < FirstOf(group) + CountOf(group); ++i) places.push_back(i);
@@ -437,27 +442,43 @@ std::string CutListTable(const Job& job, char separator, bool cuts) {
   } else {
     take(FigureGroup::Saw);
   }
+  return places;
+}
+
+}  // namespace
+
+bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts) {
+  static const std::vector<std::size_t> kPlaces[2] = {FigurePlaces(false), FigurePlaces(true)};
   const std::size_t first = FirstOf(FigureGroup::Result);
-  for (const JobJoint& joint : job.joints) {
-    const JointRow row = JointRowOf(joint, job.lengths);
-    AppendTextCell(out, joint.name, separator);
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-      out += separator;
-      AppendTextCell(out, row.cells[i], separator);
-    }
-    for (const std::size_t i : places) {
-      out += separator;
-      if (kFigureTable[i].group == FigureGroup::JointInput)
-        AppendTextCell(out, row.cells[i], separator);
-      else if (row.computed)
-        AppendCell(out, row.cells[i], separator);
-      else if (i == first)  // a refused joint's message stands in its first result's cell
-        AppendTextCell(out, row.message, separator);
-    }
+  const JointRow row =
+      JointRowOf(joint, lengths, SlopeFormat::Degrees, nullptr, cuts ? RowFigures::Cuts : RowFigures::Saw);
+  AppendTextCell(out, joint.name, separator);
+  for (std::size_t i = 0; i < kInputCount; ++i) {
     out += separator;
-    AppendTextCell(out, joint.note, separator);
-    out += kLineEnd;
+    AppendTextCell(out, row.cells[i], separator);
   }
+  for (const std::size_t i : kPlaces[cuts ? 1 : 0]) {
+    out += separator;
+    if (kFigureTable[i].group == FigureGroup::JointInput)
+      AppendTextCell(out, row.cells[i], separator);
+    else if (row.computed)
+      AppendCell(out, row.cells[i], separator);
+    else if (i == first)  // a refused joint's message stands in its first result's cell
+      AppendTextCell(out, row.message, separator);
+  }
+  out += separator;
+  AppendTextCell(out, joint.note, separator);
+  out += kCutListLineEnd;
+  return row.computed;
+}
+
+std::string CutListTable(const Job& job, char separator, bool cuts, bool* allComputed) {
+  std::string out;
+  AppendCutListHeader(out, separator, cuts);
+  bool all = true;
+  for (const JobJoint& joint : job.joints)
+    if (!AppendCutListRow(out, joint, job.lengths, separator, cuts)) all = false;
+  if (allComputed) *allComputed = all;
   return out;
 }
 

@@ -38,7 +38,15 @@ char CutListSeparatorFor(std::string_view path);
 // settings: after a2 the columns Joint (miter, butt1, butt2), t1 and t2 (as
 // typed), after the results Miter1 Bevel1 Miter2 Bevel2 Rip1 Rip2; a leg's
 // Miter and Bevel that no saw can cut flat read "not flat".
-std::string CutListTable(const Job& job, char separator, bool cuts = false);
+// The same a record at a time: the header record, and one joint's record
+// (true when the joint was computed).
+inline constexpr std::string_view kCutListLineEnd = "\r\n";
+void AppendCutListHeader(std::string& out, char separator, bool cuts);
+bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts);
+
+// `allComputed`, when given, tells whether every joint was computed (the
+// exit status of `--csv`), from the same computation that made its row.
+std::string CutListTable(const Job& job, char separator, bool cuts = false, bool* allComputed = nullptr);
 
 // Reading joints in. A file is one of two kinds, told by its first line:
 //  - a table, when the first line (split at TABs if it holds one, else at

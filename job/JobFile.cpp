@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -66,8 +68,19 @@ struct TextRule {
   bool words;      // `what` is words, said in the messages' language; a key stays as it is
 };
 
+// Only the characters from U+0020 to U+007E: valid UTF-8 without a control
+// character, one character a byte. One pass without branches.
+bool PlainAscii(std::string_view text) {
+  bool plain = true;
+  for (const char ch : text) plain &= static_cast<unsigned char>(static_cast<unsigned char>(ch) - 0x20) < 0x5f;
+  return plain;
+}
+
 // The first problem of one text, "" when none.
 std::string TextProblem(std::string_view text, const TextRule& rule) {
+  // Most texts are short printable ASCII: valid UTF-8, no control character,
+  // no more characters than bytes. Told in one pass; the rest are judged below.
+  if (text.size() <= rule.maxLength && PlainAscii(text)) return {};
   auto said = [&](std::string_view pattern, std::string_view value = {}) {
     return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : "\"" + std::string(rule.what) + "\"",
                                value});
@@ -112,6 +125,9 @@ std::string JointProblem(const JobJoint& joint) {
       if (!text.empty() && !JointKindFromName(text, kind)) problem = JointKindProblem();
       continue;
     }
+    // Short printable ASCII breaks no rule (TextProblem's first test, without
+    // making its rule and an empty message for every text).
+    if (text.size() <= kJointKeys[i].maxLength && PlainAscii(text)) continue;
     problem = TextProblem(text, KeyRule(i));
   }
   return problem;
@@ -157,7 +173,7 @@ const char* LengthsName(LengthFormat format) {
 // version is told as that.
 class JobBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit JobBuilder(std::string_view bytes) : bytes_(bytes) {}
+  explicit JobBuilder(std::string_view bytes, const JobJointSink* sink = nullptr) : bytes_(bytes), sink_(sink) {}
 
   bool null() override { return Scalar(Kind::Other, "null"); }
   bool boolean(bool value) override { return Scalar(Kind::Other, value ? "true" : "false"); }
@@ -196,12 +212,17 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     if (known >= 0) top.knownSeen |= 1u << known;
     if (again)
       Problem(say::Fill(VANTREL_TR("JobFile", "the key \"%1\" is given twice."), {jobtext::Shown(name)}));
-    top.key = std::move(name);
+    top.key.assign(name);  // a copy: the parser keeps its buffer for the next token
     return true;
   }
 
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception& error) override {
+    if (bytes_.data() == nullptr) {
+      // Read in pieces: the caller reads the file again whole for the words.
+      damage_ = "damaged";
+      return false;
+    }
     // The parser counts from 1; past the last byte means the file ends early.
     const std::size_t at = position > 0 ? position - 1 : 0;
     if (error.id == 406)
@@ -231,7 +252,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
           {std::to_string(version_), std::to_string(kJobFileVersion)});
     if (!problem_.empty()) {
       if (problemJoint_ == 0) return problem_;
-      return JointMessage(problemJoint_, job_.joints[problemJoint_ - 1].name, problem_);
+      return JointMessage(problemJoint_, ProblemJointName(), problem_);
     }
     return {};
   }
@@ -298,7 +319,17 @@ class JobBuilder : public nlohmann::json_sax<Json> {
     problemJoint_ = joint;
   }
 
-  void Problem(std::string text) { ProblemAt(InJoint() ? job_.joints.size() : 0, std::move(text)); }
+  void Problem(std::string text) { ProblemAt(InJoint() ? count_ : 0, std::move(text)); }
+
+  // The joint being read: the last one kept, or when the joints are handed on,
+  // the one that is not yet.
+  JobJoint& Current() { return sink_ ? current_ : job_.joints.back(); }
+
+  // The name of the joint with the problem, as the whole file gave it.
+  const std::string& ProblemJointName() const {
+    if (!sink_) return job_.joints[problemJoint_ - 1].name;
+    return problemJoint_ == count_ ? current_.name : problemName_;
+  }
 
   bool InJoint() const {
     for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
@@ -326,7 +357,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   void EndCapture() {
     KeptKey kept{std::move(captureKey_), std::move(capture_), std::move(captureAfter_)};
     if (keepIn_ == KeepIn::Job) job_.kept.push_back(std::move(kept));
-    if (keepIn_ == KeepIn::Joint && !job_.joints.empty()) job_.joints.back().kept.push_back(std::move(kept));
+    if (keepIn_ == KeepIn::Joint && count_ > 0) Current().kept.push_back(std::move(kept));
     capture_.clear();
     keepIn_ = KeepIn::Nowhere;
   }
@@ -344,7 +375,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         capture_ += ScalarText(kind, std::move(text));
         return true;
       case Role::Joints:
-        if (AddJoint()) Problem(NotAnObject(job_.joints.size()));
+        if (AddJoint()) Problem(NotAnObject(count_));
         return true;
       case Role::Root:
         RootValue(top, kind, std::move(text));
@@ -400,12 +431,12 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   }
 
   void JointValue(Frame& top, Kind kind, std::string text) {
-    JobJoint& joint = job_.joints.back();
+    JobJoint& joint = Current();
     if (std::string* field = JointText(joint, top.key)) {
       top.lastKnown = top.key;
       if (kind != Kind::String)
         return Problem(say::Fill(VANTREL_TR("JobFile", "\"%1\" must be text."), {top.key}));
-      *field = std::move(*string_);
+      field->assign(*string_);  // a copy: the parser keeps its buffer for the next token
       return;
     }
     joint.kept.push_back({top.key, ScalarText(kind, std::move(text)), top.lastKnown});
@@ -413,11 +444,17 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
   // Counts a joint; false (and a problem noted) when there are too many.
   bool AddJoint() {
-    if (job_.joints.size() >= kMaxJobJoints) {
+    if (count_ >= kMaxJobJoints) {
       if (problem_.empty()) Problem(TooManyJoints());
       return false;
     }
-    job_.joints.emplace_back();
+    ++count_;
+    if (!sink_) {
+      job_.joints.emplace_back();
+      return true;
+    }
+    if (problemJoint_ == count_ - 1 && count_ > 1) problemName_ = current_.name;
+    current_ = JobJoint{};
     return true;
   }
 
@@ -444,7 +481,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
       case Role::Joints:
         if (!AddJoint()) return Skip(object);
         if (!object) {
-          Problem(NotAnObject(job_.joints.size()));
+          Problem(NotAnObject(count_));
           return Skip(object);
         }
         return Push(Role::Joint, true);
@@ -465,7 +502,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
         return Push(Role::Capture, object);
       }
       case Role::Joint: {
-        if (JointText(job_.joints.back(), top.key)) {
+        if (JointText(Current(), top.key)) {
           Scalar(Kind::Other, {});
           return Skip(object);
         }
@@ -519,17 +556,29 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   void EndJoint(const Frame& frame) {
     for (std::size_t i = 0; i < kJointKeys.size(); ++i) {
       if (kJointKeys[i].needed && !(frame.knownSeen & (1u << i)))
-        return ProblemAt(job_.joints.size(),
+        return ProblemAt(count_,
                          say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i].key}));
     }
     if (!problem_.empty()) return;
-    if (std::string problem = JointProblem(job_.joints.back()); !problem.empty())
-      ProblemAt(job_.joints.size(), std::move(problem));
+    if (std::string problem = JointProblem(Current()); !problem.empty())
+      return ProblemAt(count_, std::move(problem));
+    // Handed on only while the file is whole so far: a refused file's joints
+    // are of no use to anyone.
+    if (sink_ && damage_.empty()) {
+      SortKept(current_.kept, kJointKeys);
+      (*sink_)(job_, (rootKnownSeen() & (1u << 3)) != 0, std::move(current_));
+    }
   }
 
+  unsigned rootKnownSeen() const { return frames_.empty() ? 0 : frames_.front().knownSeen; }
+
   std::string_view bytes_;
+  const JobJointSink* sink_ = nullptr;  // when set, the joints are handed on, not kept
   std::vector<Frame> frames_;
   Job job_;
+  std::size_t count_ = 0;  // the joints begun so far
+  JobJoint current_;       // with sink_: the joint being read
+  std::string problemName_;  // with sink_: the name of the problem's joint, once past it
 
   // The value of the event being handled.
   std::string* string_ = nullptr;
@@ -551,7 +600,9 @@ class JobBuilder : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
-JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
+namespace {
+
+JobReadResult ReadJobBytes(std::string_view bytes, const std::string& path, const JobJointSink* sink) {
   JobReadResult result;
   auto refuse = [&](const std::string& reason) {
     result.message = OpenMessage(path, reason);
@@ -567,7 +618,7 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
   if (const std::size_t bad = jobtext::FirstInvalidUtf8(bytes); bad != std::string_view::npos)
     return refuse(AtPlace(VANTREL_TR("JobFile", "it is not UTF-8 text (line %1, column %2)."), bytes, bad));
 
-  JobBuilder builder(bytes);
+  JobBuilder builder(bytes, sink);
   Json::sax_parse(bytes.begin(), bytes.end(), &builder);
   if (std::string verdict = builder.Verdict(); !verdict.empty()) return refuse(verdict);
   result.ok = true;
@@ -575,7 +626,7 @@ JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
   return result;
 }
 
-JobReadResult ReadJobFile(const std::string& path) {
+JobReadResult ReadJobPath(const std::string& path, const JobJointSink* sink) {
   JobReadResult result;
   auto refuse = [&](const std::string& reason) {
     result.message = OpenMessage(path, reason);
@@ -587,8 +638,111 @@ JobReadResult ReadJobFile(const std::string& path) {
     return refuse(jobtext::ReasonFor(read, VANTREL_TR("JobFile", "it is a folder, not a job file."),
                                      VANTREL_TR("JobFile", "it is not a regular file."), TooLarge()));
   const std::string& bytes = read.bytes;
-  result = ReadJobText(bytes, path);
+  result = ReadJobBytes(bytes, path, sink);
   if (result.ok) result.state = read.state;
+  return result;
+}
+
+}  // namespace
+
+JobReadResult ReadJobText(std::string_view bytes, const std::string& path) {
+  return ReadJobBytes(bytes, path, nullptr);
+}
+
+JobReadResult ReadJobFile(const std::string& path) { return ReadJobPath(path, nullptr); }
+
+namespace {
+
+// A regular file read in pieces as the parser asks for its bytes, at most
+// kMaxJobFileBytes of it: the memory it takes does not grow with the file.
+class PieceReader {
+ public:
+  explicit PieceReader(int fd) : fd_(fd), piece_(std::make_unique<char[]>(kPiece)) {}
+  // Whether there is a byte at the cursor, reading the next piece when needed.
+  bool More() { return at_ < size_ || Fill(); }
+  char Byte() const { return piece_[at_]; }
+  void Step() { ++at_; }
+  // The file was read to its end within the limit.
+  bool Whole() const { return !failed_; }
+
+ private:
+  static constexpr std::size_t kPiece = 65536;
+  bool Fill() {
+    if (ended_) return false;
+    for (;;) {
+      const ssize_t n = read(fd_, piece_.get(), kPiece);
+      if (n < 0 && errno == EINTR) continue;
+      if (n > 0 && total_ + static_cast<std::size_t>(n) <= kMaxJobFileBytes) {
+        total_ += static_cast<std::size_t>(n);
+        at_ = 0;
+        size_ = static_cast<std::size_t>(n);
+        return true;
+      }
+      failed_ = n != 0;  // an error, or past the limit
+      ended_ = true;
+      at_ = size_ = 0;
+      return false;
+    }
+  }
+  int fd_;
+  std::unique_ptr<char[]> piece_;
+  std::size_t at_ = 0, size_ = 0, total_ = 0;
+  bool ended_ = false, failed_ = false;
+};
+
+// The parser's view of a PieceReader; the iterator without a reader is the end.
+struct PieceIterator {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+  PieceReader* reader = nullptr;
+  char operator*() const { return reader->Byte(); }
+  PieceIterator& operator++() {
+    reader->Step();
+    return *this;
+  }
+  bool AtEnd() const { return reader == nullptr || !reader->More(); }
+  bool operator==(const PieceIterator& other) const { return AtEnd() == other.AtEnd(); }
+  bool operator!=(const PieceIterator& other) const { return !(*this == other); }
+};
+
+}  // namespace
+
+JobReadResult ReadJobFileJoints(const std::string& path, const JobJointSink& sink) {
+  // The whole reading is the one that words a refusal: a file the reading in
+  // pieces does not take is read again that way, its joints not handed on.
+  auto whole = [&] {
+    JobReadResult refused = ReadJobPath(path, nullptr);
+    if (refused.ok) refused.job.joints.clear();  // changed under us: taken as it is now
+    return refused;
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return whole();
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes)
+    return whole();
+  JobReadResult result;
+  result.state = FileStateOf(fd);
+  PieceReader reader(fd);
+  JobBuilder builder(std::string_view(), &sink);
+  Json::sax_parse(PieceIterator{&reader}, PieceIterator{}, &builder);
+  if (!reader.Whole() || !builder.Verdict().empty()) {
+    JobReadResult refused = whole();
+    if (!refused.ok) return refused;
+    // Read whole the file is good (it changed, or was past the limit only
+    // while it grew): its joints were not all handed on, so it is refused as
+    // unreadable rather than half given.
+    result.message = OpenMessage(path, std::string(std::strerror(EIO)) + ".");
+    return result;
+  }
+  result.ok = true;
+  result.job = builder.TakeJob();
   return result;
 }
 
@@ -683,8 +837,16 @@ std::string JobToText(const Job& job) {
   static constexpr std::array<const char*, 6> kKeys = {"format",  "version", "title",
                                                        "lengths", "joints",  "unit"};
   std::string out;
-  // About what a joint takes, so the text grows once or twice at most.
-  out.reserve(256 + job.joints.size() * 160);
+  // Laid out in one buffer, sized from the texts first: it grows once at most
+  // (only escapes take more than their bytes).
+  std::size_t size = 256 + job.title.size();
+  for (const KeptKey& k : job.kept) size += 16 + k.key.size() + k.value.size() * 2;
+  for (const JobJoint& joint : job.joints) {
+    size += 128;  // the keys, quotes and indentation of a joint
+    for (const JointKey& key : kJointKeys) size += (joint.*key.text).size();
+    for (const KeptKey& k : joint.kept) size += 24 + k.key.size() + k.value.size() * 2;
+  }
+  out.reserve(size);
   out += '{';
   bool first = true;
   KeptMembers(out, first, 1, job.kept, "");

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,16 @@ struct JobSaveResult {
 // Reads the job file at `path`: the file must be a regular file of at most
 // kMaxJobFileBytes.
 JobReadResult ReadJobFile(const std::string& path);
+
+// The same reading, each joint handed to a sink as it is read instead of
+// kept: what a run that only writes the joints' figures needs. The sink gets,
+// in the file's order, each joint that passed its checks while the file was
+// whole so far, with the job as read up to it (no joints; `lengthsRead`: its
+// "lengths" key came before). The result is ReadJobFile's, its job without
+// joints; when it is not ok, the joints handed on were of a refused file and
+// are to be dropped.
+using JobJointSink = std::function<void(const Job& job, bool lengthsRead, JobJoint&& joint)>;
+JobReadResult ReadJobFileJoints(const std::string& path, const JobJointSink& sink);
 
 // Reads the bytes of a job file; `path` only names it in the message.
 JobReadResult ReadJobText(std::string_view bytes, const std::string& path);

@@ -109,6 +109,22 @@ TextPlace PlaceOf(std::string_view bytes, std::size_t index) {
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
+  // Most texts need no escape: told in one pass without branches, then
+  // appended whole with their quotes.
+  bool plain = true;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    plain &= c >= 0x20 && c != '"' && c != '\\';
+  }
+  if (plain) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + 2);
+    char* to = out.data() + at;
+    to[0] = '"';
+    if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
+    to[text.size() + 1] = '"';
+    return;
+  }
   out += '"';
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slopes, JointSheet* sheet) {
+JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slopes, JointSheet* sheet,
+                    RowFigures figures) {
   JointRow row;
   const auto texts = joint.Texts();
   for (std::size_t i = 0; i < kInputCount; ++i) row.cells[i] = std::string(texts[i]);
@@ -18,7 +19,9 @@ JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slo
     for (std::size_t i = kInputCount; i < kAllFigureCount; ++i) {
       const FigureRow& figure = kFigureTable[i];
       if (figure.group == FigureGroup::JointInput) continue;
-      if (figure.group == FigureGroup::Saw && !sawIsItsCut) continue;
+      if (figure.group == FigureGroup::Saw && (!sawIsItsCut || figures == RowFigures::Cuts)) continue;
+      if ((figure.group == FigureGroup::Cut || figure.group == FigureGroup::Rip) && figures == RowFigures::Saw)
+        continue;
       const int leg = figure.group == FigureGroup::Cut ? LegOfCutFigure(figure.figure) : 0;
       if (leg != 0 && !(leg == 1 ? made.cuts.leg1 : made.cuts.leg2).Flat)
         row.cells[i] = kNotFlatCell;

@@ -25,6 +25,10 @@ struct JointRow {
   bool computed = false;
 };
 
+// Which figures a row is made with: all of them, or for a table that shows
+// only the saw settings or only the cuts (the other group's cells stay "").
+enum class RowFigures { All, Saw, Cuts };
+
 // `sheet`, when given, gets the joint's sheet (for its cut sheet).
 JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slopes = SlopeFormat::Degrees,
-                    JointSheet* sheet = nullptr);
+                    JointSheet* sheet = nullptr, RowFigures figures = RowFigures::All);

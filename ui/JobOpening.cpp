@@ -34,7 +34,7 @@ void OpenJobFile(const QString& absolutePath) {
     // The list's road, which Recent jobs and a dropped file take as well.
     if (!list->OpenJobFromOutside(absolutePath)) return;
   } else {
-    JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
+    const JobReadResult read = ReadJobFile(QFile::encodeName(absolutePath).toStdString());
     if (!read.ok) {
       ShowWarning(QString::fromStdString(read.message));
       return;

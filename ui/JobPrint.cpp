@@ -78,26 +78,24 @@ class JobPrinter {
   QRectF page_;
   double dpi_ = 72;
   std::vector<TableRow> rows_;
-  std::vector<JointSheet> sheets_;
   Layout layout_;
   QString date_;
 };
 
 void JobPrinter::MakeRows() {
+  // Only the rows' texts are kept: a cut sheet page makes its joint's sheet
+  // again when it is drawn, so no sheet is held for every joint.
   rows_.reserve(job_.joints.size());
-  sheets_.reserve(job_.joints.size());
   for (const JobJoint& joint : job_.joints) {
     TableRow row;
     row.name = QString::fromStdString(joint.name);
-    JointSheet sheet;
-    const JointRow cells = JointRowOf(joint, job_.lengths, SlopeFormat::Degrees, &sheet);
+    const JointRow cells = JointRowOf(joint, job_.lengths, SlopeFormat::Degrees);
     for (std::size_t i = 0; i < kInputCount; ++i) row.cells[i] = QString::fromStdString(cells.cells[i]);
     for (std::size_t i = kInputCount; i < kFigureCount; ++i)
       row.cells[i] = vantrel::LocalFigure(cells.cells[i]);
     row.computed = cells.computed;
     row.message = QString::fromStdString(cells.message);
     rows_.push_back(std::move(row));
-    sheets_.push_back(std::move(sheet));
   }
 }
 
@@ -289,11 +287,15 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
       printer_.newPage();
       const double top = Heading(++page, pages) + Mm(2);
       const QRectF rest(page_.left(), top, page_.width(), page_.bottom() - top);
+      const JobJoint& joint = job_.joints[i];
+      // Each joint's sheet is made when its page is drawn: none is kept for the job.
+      const JointSheet sheet =
+          joint.UsesJointKeys() ? SheetFromTexts(joint.Texts(), joint.Choice()) : SheetFromTexts(joint.Texts());
       CutSheetPageOptions options;
       options.saw = &saw;
       options.unit = job_.unit;
-      options.note = QString::fromStdString(job_.joints[i].note);
-      DrawCutSheetPage(painter_, rest, sheets_[i], job_.lengths, SlopeFormat::Degrees, screenX, screenY,
+      options.note = QString::fromStdString(joint.note);
+      DrawCutSheetPage(painter_, rest, sheet, job_.lengths, SlopeFormat::Degrees, screenX, screenY,
                        rows_[i].name, options);
     }
   }

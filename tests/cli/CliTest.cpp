@@ -602,6 +602,74 @@ TEST_F(JobCommandLine, EachJointIsItsNameAndTheBatchLineOfItsTexts) {
             "Hip NE\t11.31\t45.56\t152.97\t11.31\t45.56\t152.97\t214.24\t164.06\n");
 }
 
+// A job far larger than the figures held in memory: its lines are still the
+// batch's, whole and in order; a damage after its last joint, or after all its
+// joints in a CSV, still writes nothing; a "lengths" after the joints still
+// gives the figures in those lengths.
+TEST_F(JobCommandLine, LargeJobsAreWrittenWholeOrNotAtAll) {
+  std::vector<JobJointTexts> joints;
+  // The batch in pieces: the helper writes all its input before it reads.
+  std::vector<std::string> batchInputs(1);
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 400 == 0 && i > 0) batchInputs.emplace_back();
+    std::string& batchInput = batchInputs.back();
+    const std::string a = std::to_string(60 + i % 90), b = std::to_string(20 + i % 17) + " 1/2",
+                      a1 = "12' " + std::to_string(i % 12) + "\"", a2 = std::to_string(100 + i % 300) + ".25";
+    joints.push_back({"", {a, b, a1, a2}});
+    batchInput += a + "\t" + b + "\t" + a1 + "\t" + a2 + "\n";
+  }
+  std::vector<std::string> names(joints.size());
+  for (std::size_t i = 0; i < joints.size(); ++i) {
+    names[i] = "Joint " + std::to_string(i + 1);
+    joints[i].name = names[i].c_str();
+  }
+  const std::string good = JobJson("inch16", joints);
+  std::vector<std::string> batchLines;
+  for (const std::string& input : batchInputs) {
+    const RunResult batch = RunWith({"--calc", "--lengths=inch16"}, input);
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    for (std::string& line : Lines(batch.out)) batchLines.push_back(std::move(line));
+  }
+  std::string expected;
+  ASSERT_EQ(batchLines.size(), joints.size());
+  for (std::size_t i = 0; i < joints.size(); ++i) expected += names[i] + "\t" + batchLines[i] + "\n";
+  ASSERT_GT(expected.size(), std::size_t{1} << 20) << "the figures must pass what is held in memory";
+
+  const RunResult whole = RunWith({"--calc", "--job", Write("big.vantrel", good)});
+  EXPECT_EQ(whole.status, 0) << whole.err;
+  EXPECT_TRUE(whole.out == expected) << "the figures of a large job differ from the batch's";
+
+  // The same joints with "lengths" after them.
+  std::string last = JobJson(nullptr, joints);
+  last.insert(last.size() - 2, ", \"lengths\": \"inch16\"");
+  const RunResult late = RunWith({"--calc", "--job", Write("late.vantrel", last)});
+  EXPECT_EQ(late.status, 0) << late.err;
+  EXPECT_TRUE(late.out == expected) << "a late \"lengths\" was not applied";
+
+  const std::string csvAll = RunWith({"--calc", "--job", Write("big.vantrel", good), "--csv"}).out;
+  EXPECT_GT(csvAll.size(), std::size_t{1} << 20);
+  std::string cut = good.substr(0, good.size() - 2);  // no closing brace
+  std::string twice = good;
+  twice.insert(twice.size() - 2, ", \"title\": \"again\"");
+  struct Bad {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  for (const Bad& bad : {Bad{"cut.vantrel", cut, "the file ends before the job does (it may be cut short)."},
+                         Bad{"twice.vantrel", twice, "the key \"title\" is given twice."}}) {
+    const std::string path = Write(bad.name, bad.bytes);
+    for (bool csv : {false, true}) {
+      std::vector<std::string> args = {"--calc", "--job", path};
+      if (csv) args.push_back("--csv");
+      const RunResult r = RunWith(args);
+      EXPECT_EQ(r.status, 1) << bad.name;
+      EXPECT_EQ(r.out, "") << bad.name << (csv ? " --csv" : "") << ": figures of a refused file";
+      EXPECT_EQ(r.err, "vantrel: Cannot open job \"" + path + "\": " + bad.reason + "\n") << bad.name;
+    }
+  }
+}
+
 TEST_F(JobCommandLine, HeaderStartsWithName) {
   const std::string job = Write("roof.vantrel", JobJson("decimal", kComputedJoints));
   const RunResult r = RunWith({"--calc", "--header", "--saw", "--job", job});

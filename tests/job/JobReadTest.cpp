@@ -336,6 +336,41 @@ TEST(JobRead, BadFilesAreRefusedWithTheirMessage) {
     EXPECT_FALSE(read.ok) << row.what;
     EXPECT_EQ(read.message, "Cannot open job \"" + path + "\": " + row.reason) << row.what;
     EXPECT_EQ(read.job, Job{}) << row.what << ": a part of the job came back";
+    // The reading that hands the joints on refuses the same file with the same words.
+    const JobReadResult streamed = ReadJobFileJoints(path, [](const Job&, bool, JobJoint&&) {});
+    EXPECT_FALSE(streamed.ok) << row.what;
+    EXPECT_EQ(streamed.message, read.message) << row.what << " (joints handed on)";
+  }
+}
+
+// Joints handed on as they are read are the joints the whole reading keeps,
+// kept keys in their written order, with the job's lengths as far as read.
+TEST(JobRead, JointsHandedOnAreTheWholeReadingsJoints) {
+  ScratchFolder folder;
+  const std::string lengthsLast = folder / "last.vantrel";
+  WriteBytes(lengthsLast, R"({"format": "vantrel-job", "version": 1, "joints": [)"
+                          R"({"z": 1, "name": "Hip", "A": "90", "b": "30", "a1": "150", "a2": "150"}],)"
+                          R"( "lengths": "inch16"})");
+  struct Row {
+    std::string path;
+    bool lengthsFirst;
+  };
+  for (const Row& row : {Row{Data("garage-roof.vantrel"), true}, Row{Data("kept-keys.vantrel"), true},
+                         Row{lengthsLast, false}}) {
+    const JobReadResult whole = ReadJobFile(row.path);
+    ASSERT_TRUE(whole.ok) << whole.message;
+    std::vector<JobJoint> handed;
+    const JobReadResult streamed = ReadJobFileJoints(row.path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+      EXPECT_EQ(lengthsRead, row.lengthsFirst) << row.path;
+      if (lengthsRead) EXPECT_EQ(job.lengths, whole.job.lengths) << row.path;
+      EXPECT_TRUE(job.joints.empty()) << row.path;
+      handed.push_back(std::move(joint));
+    });
+    ASSERT_TRUE(streamed.ok) << streamed.message;
+    EXPECT_EQ(handed, whole.job.joints) << row.path;
+    Job rest = whole.job;
+    rest.joints.clear();
+    EXPECT_EQ(streamed.job, rest) << row.path;
   }
 }
 
