@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Say(const char* text) { return QCoreApplication::translate("BoardPainter", text); }
+QString BoardText(const char* text) { return QCoreApplication::translate("BoardPainter", text); }
 
 QFont TypeOf(const BoardPaintStyle& style, int weight = Regular) {
   QFont font = Arial(12, weight);
@@ -132,9 +132,9 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   painter.drawEllipse(longAt, dot, dot);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(kBoardEdgeColour);
-  const QString longText = longOnBack == back ? Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point"))
-                           : back ? Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"))
-                                  : Say(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)"));
+  const QString longText = longOnBack == back ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point"))
+                           : back ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"))
+                                  : BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)"));
   const bool atLower = w.longPoint.v == 0;
   const QPointF beside = atLower ? down : -down;
   TextAt(painter, longAt + beside * (gap + 1.8 * metrics.height()), longText);
@@ -143,17 +143,17 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   const QPointF farLower = At(t, w.lowerEdge.to), farUpper = At(t, w.upperEdge.to);
   const QPointF inward = Along(farLower, At(t, w.lowerEdge.from));
   const double nameWidth =
-      std::max(metrics.horizontalAdvance(Say(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge"))),
-               metrics.horizontalAdvance(Say(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge"))));
+      std::max(metrics.horizontalAdvance(BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge"))),
+               metrics.horizontalAdvance(BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge"))));
   TextAt(painter, farLower + inward * (nameWidth / 2 + gap) + down * metrics.height() * 0.8,
-         Say(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge")));
+         BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Lower edge")));
   TextAt(painter, farUpper + inward * (nameWidth / 2 + gap) - down * metrics.height() * 0.8,
-         Say(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge")));
+         BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Upper edge")));
   // A butting board's stand-back from the connection line.
   if (w.setback != 0) {
     // Into the board from the square line, never beyond the board's end.
     TextAt(painter, (lower0 + upper0) / 2 - inward * (nameWidth / 2 + gap),
-           Say(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
+           BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
                .arg(BoardLengthText(w.setback, style)));
   }
   painter.restore();
@@ -175,13 +175,13 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   double sideRoom = margin;
   for (const char* text : {QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"),
                            QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)")})
-    sideRoom = std::max(sideRoom, metrics.horizontalAdvance(Say(text)) / 2 + style.devicePerMm);
+    sideRoom = std::max(sideRoom, metrics.horizontalAdvance(BoardText(text)) / 2 + style.devicePerMm);
   // And for a butting board's stand-back, which stands beside the square line.
   if (w.setback != 0)
     sideRoom = std::max(
         sideRoom,
         metrics.horizontalAdvance(
-            Say(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
+            BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
                 .arg(BoardLengthText(w.setback, style))) / 2 + style.devicePerMm);
   const double scale =
       std::min((rect.width() - 2 * sideRoom) / length,
@@ -204,7 +204,7 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
     painter.drawText(
         QRectF(rect.left(), top - metrics.height(), rect.width(), 2 * metrics.height()),
         Qt::AlignCenter | Qt::TextWordWrap,
-        Say(QT_TRANSLATE_NOOP("BoardPainter", "No thickness given: the back face's cut is not known.")));
+        BoardText(QT_TRANSLATE_NOOP("BoardPainter", "No thickness given: the back face's cut is not known.")));
     painter.restore();
     return;
   }
@@ -223,7 +223,7 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   painter.drawText(
       QRectF(rect.left(), top + thick * scale + 0.3 * metrics.height(), rect.width(), metrics.height()),
       Qt::AlignCenter,
-      Say(QT_TRANSLATE_NOOP("BoardPainter", "Edge view (lower edge): thickness %1, bevel %2°"))
+      BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Edge view (lower edge): thickness %1, bevel %2°"))
           .arg(BoardLengthText(w.thickness, style), bevel));
   painter.restore();
 }

@@ -27,7 +27,7 @@ constexpr const char* kCalibrationYKey = "templates/calibrationY";
 constexpr double kBodyPoints = 9;
 constexpr int kMostTemplatePages = 500;
 
-QString Say(const char* text) { return QCoreApplication::translate("Template", text); }
+QString TemplateText(const char* text) { return QCoreApplication::translate("Template", text); }
 
 QFont PrintFont(double points, int style = Regular) {
   QFont font = Arial(12, style);
@@ -100,7 +100,7 @@ bool TemplatePrinter::Print(const std::vector<Board>& boards, QString* error) {
       SetLayout(device_, b, o_.paper);
       if (first) {
         if (!painter_.begin(&device_)) {
-          if (error) *error = Say(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
+          if (error) *error = TemplateText(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
           return false;
         }
         first = false;
@@ -164,10 +164,10 @@ void TemplatePrinter::Heading(const Board& b, int page) {
   painter_.setPen(clBlack);
   painter_.setFont(PrintFont(11, Bold));
   const QString name = QString::fromStdString(b.joint->name);
-  const QString face = b.face == BoardFace::Drawn ? Say(QT_TRANSLATE_NOOP("Template", "drawn face"))
-                                                  : Say(QT_TRANSLATE_NOOP("Template", "back face"));
+  const QString face = b.face == BoardFace::Drawn ? TemplateText(QT_TRANSLATE_NOOP("Template", "drawn face"))
+                                                  : TemplateText(QT_TRANSLATE_NOOP("Template", "back face"));
   const QString title =
-      Say(QT_TRANSLATE_NOOP("Template", "Joint \"%1\", leg %2, %3")).arg(name).arg(b.leg).arg(face);
+      TemplateText(QT_TRANSLATE_NOOP("Template", "Joint \"%1\", leg %2, %3")).arg(name).arg(b.leg).arg(face);
   const QFontMetricsF big(painter_.font(), &device_);
   painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())),
                     Qt::AlignLeft | Qt::AlignTop,
@@ -175,12 +175,12 @@ void TemplatePrinter::Heading(const Board& b, int page) {
   painter_.setFont(PrintFont(kBodyPoints));
   painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())),
                     Qt::AlignRight | Qt::AlignTop,
-                    Say(QT_TRANSLATE_NOOP("Template", "page %1 of %2")).arg(page + 1).arg(b.layout.Pages()));
+                    TemplateText(QT_TRANSLATE_NOOP("Template", "page %1 of %2")).arg(page + 1).arg(b.layout.Pages()));
   const QFontMetricsF body(painter_.font(), &device_);
   painter_.drawText(
       QRectF(P(m, m) + QPointF(0, big.height()), QSizeF((pageW_ - 2 * m) * sx_, body.height())),
       Qt::AlignLeft | Qt::AlignTop,
-      Say(QT_TRANSLATE_NOOP("Template",
+      TemplateText(QT_TRANSLATE_NOOP("Template",
                             "Full size: print at 100 % (actual size), never scaled to fit the page.")));
 }
 
@@ -202,9 +202,9 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   painter_.setPen(clBlack);
   painter_.setFont(PrintFont(kBodyPoints));
   const QString size =
-      inches ? Say(QT_TRANSLATE_NOOP("Template", "4 in")) : Say(QT_TRANSLATE_NOOP("Template", "100 mm"));
+      inches ? TemplateText(QT_TRANSLATE_NOOP("Template", "4 in")) : TemplateText(QT_TRANSLATE_NOOP("Template", "100 mm"));
   painter_.drawText(R(m + 2, top + 2, side - 4, side - 4), Qt::AlignCenter | Qt::TextWordWrap,
-                    Say(QT_TRANSLATE_NOOP("Template", "Test square\n%1 x %1")).arg(size));
+                    TemplateText(QT_TRANSLATE_NOOP("Template", "Test square\n%1 x %1")).arg(size));
 
   // Beside it: the words, the leg's figures, the factors, the map.
   const double x = m + side + 4, width = pageW_ - m - x;
@@ -216,25 +216,25 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   const bool longOnBack = w.longCorner == BoardCorner::BackLower || w.longCorner == BoardCorner::BackUpper;
   const bool longLower = w.longCorner == BoardCorner::FaceLower || w.longCorner == BoardCorner::BackLower;
   QStringList lines;
-  lines << Say(QT_TRANSLATE_NOOP(
+  lines << TemplateText(QT_TRANSLATE_NOOP(
                    "Template",
                    "Before cutting, measure the test square: it must be %1 each way. If it is not, "
                    "print the calibration page and calibrate the printer."))
                .arg(size);
-  lines << Say(QT_TRANSLATE_NOOP("Template", "Calibration used: X %1, Y %2."))
+  lines << TemplateText(QT_TRANSLATE_NOOP("Template", "Calibration used: X %1, Y %2."))
                .arg(Factor(o_.calibration.x), Factor(o_.calibration.y));
-  lines << Say(QT_TRANSLATE_NOOP("Template", "Lengths in %1. Miter %2°, bevel %3°."))
+  lines << TemplateText(QT_TRANSLATE_NOOP("Template", "Lengths in %1. Miter %2°, bevel %3°."))
                .arg(unitName, vantrel::LocalFigure(FormatResult(w.miter)),
                     vantrel::LocalFigure(FormatResult(w.bevel)));
-  lines << Say(QT_TRANSLATE_NOOP("Template",
+  lines << TemplateText(QT_TRANSLATE_NOOP("Template",
                                  "From the square line to the cut: lower edge %1, upper edge %2."))
                .arg(BoardLengthText(back ? w.backLower : w.faceLower, style),
                     BoardLengthText(back ? w.backUpper : w.faceUpper, style));
   lines << (longOnBack == back
                 ? (longLower
-                       ? Say(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the lower edge."))
-                       : Say(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the upper edge.")))
-                : Say(QT_TRANSLATE_NOOP("Template", "Long point: on the other face.")));
+                       ? TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the lower edge."))
+                       : TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the upper edge.")))
+                : TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on the other face.")));
   painter_.drawText(QRectF(P(x, top), QSizeF(width * sx_, side * 0.62 * sy_)),
                     Qt::AlignLeft | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
 
@@ -242,7 +242,7 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   const double mapTop = top + side * 0.66, mapHeight = side * 0.34;
   const double cell = std::min({8.0, (width - 2) / l.columns, (mapHeight - 6) / l.rows});
   painter_.drawText(QRectF(P(x, mapTop), QSizeF(width * sx_, 5 * sy_)), Qt::AlignLeft | Qt::AlignTop,
-                    Say(QT_TRANSLATE_NOOP("Template", "Pages (this one filled):")));
+                    TemplateText(QT_TRANSLATE_NOOP("Template", "Pages (this one filled):")));
   const TemplateTile tile = TileOf(l, page);
   painter_.setPen(QPen(clBlack, 0.15 * perMm_));
   for (int r = 0; r < l.rows; ++r) {
@@ -267,12 +267,12 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
     return false;
   };
   if (o.unit == LengthUnit::None)
-    return fail(Say(
+    return fail(TemplateText(
         QT_TRANSLATE_NOOP("Template",
                           "The job does not say the unit of its lengths: a template at full size needs it "
                           "(mm, cm, m or in).")));
   if (!(o.calibration.x > 0) || !(o.calibration.y > 0))
-    return fail(Say(QT_TRANSLATE_NOOP("Template", "The calibration factors must be above 0.")));
+    return fail(TemplateText(QT_TRANSLATE_NOOP("Template", "The calibration factors must be above 0.")));
   const double perUnit = MillimetresPerUnit(o.unit);
   std::vector<JointSheet> sheets;
   std::vector<const JobJoint*> joints;
@@ -281,7 +281,7 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
     JointSheet sheet = SheetFromTexts(joint.Texts(), joint.Choice());
     if (!sheet.computed) {
       if (skipped)
-        skipped->append(Say(QT_TRANSLATE_NOOP("Template", "joint \"%1\": %2"))
+        skipped->append(TemplateText(QT_TRANSLATE_NOOP("Template", "joint \"%1\": %2"))
                             .arg(QString::fromStdString(joint.name), QString::fromStdString(sheet.message)));
       continue;
     }
@@ -293,11 +293,11 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
       const bool inJob = std::any_of(job.joints.begin(), job.joints.end(),
                                      [&](const JobJoint& j) { return j.name == o.joint; });
       if (!inJob)
-        return fail(Say(QT_TRANSLATE_NOOP("Template", "The job has no joint named \"%1\"."))
+        return fail(TemplateText(QT_TRANSLATE_NOOP("Template", "The job has no joint named \"%1\"."))
                         .arg(QString::fromStdString(o.joint)));
     }
     return fail(
-        Say(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
+        TemplateText(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
   }
 
   BoardPaintStyle style;
@@ -333,14 +333,14 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
           }
           const double length = static_cast<double>(b.drawing.viewEnd - b.drawing.viewStart) * perUnit;
           if (b.layout.Pages() == 0)
-            return fail(Say(QT_TRANSLATE_NOOP("Template", "The paper is too small for a template.")));
+            return fail(TemplateText(QT_TRANSLATE_NOOP("Template", "The paper is too small for a template.")));
           const bool mirrored = BoardSeenMirrored(leg, face);
           b.lowerStart = QPointF(mirrored ? margin + length : margin, margin + width);
           boards.push_back(b);
         }
       } catch (const FloatFault& fault) {
         if (skipped)
-          skipped->append(Say(QT_TRANSLATE_NOOP("Template", "joint \"%1\", leg %2: %3"))
+          skipped->append(TemplateText(QT_TRANSLATE_NOOP("Template", "joint \"%1\", leg %2: %3"))
                               .arg(QString::fromStdString(joints[i]->name))
                               .arg(leg)
                               .arg(QString::fromUtf8(FloatFault::MessageOf(fault.kind()))));
@@ -349,12 +349,12 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
   }
   if (boards.empty())
     return fail(
-        Say(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
+        TemplateText(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
   // A wrong unit (metres for millimetres) would make thousands of pages: say so instead.
   int pages = 0;
   for (const Board& b : boards) pages += b.layout.Pages();
   if (pages > kMostTemplatePages)
-    return fail(Say(QT_TRANSLATE_NOOP("Template",
+    return fail(TemplateText(QT_TRANSLATE_NOOP("Template",
                                       "The templates would take %1 pages, more than %2: is the "
                                       "unit of the lengths right?"))
                     .arg(pages)
@@ -368,18 +368,18 @@ bool PrintCalibrationPage(QPagedPaintDevice& device, PaperSize paper, QString* e
                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   QPainter painter;
   if (!painter.begin(&device)) {
-    if (error) *error = Say(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
+    if (error) *error = TemplateText(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
     return false;
   }
   const double mm = device.logicalDpiX() / 25.4;
   auto P = [&](double x, double y) { return QPointF(x * mm, y * mm); };
   painter.setFont(PrintFont(11, Bold));
   painter.drawText(QRectF(P(15, 12), P(paper.width - 15, 22)), Qt::AlignLeft,
-                   Say(QT_TRANSLATE_NOOP("Template", "Printer calibration")));
+                   TemplateText(QT_TRANSLATE_NOOP("Template", "Printer calibration")));
   painter.setFont(PrintFont(kBodyPoints));
   painter.drawText(
       QRectF(P(15, 22), P(paper.width - 15, 52)), Qt::AlignLeft | Qt::TextWordWrap,
-      Say(QT_TRANSLATE_NOOP(
+      TemplateText(QT_TRANSLATE_NOOP(
               "Template",
               "Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in "
               "millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:\n"
@@ -408,9 +408,9 @@ bool PrintCalibrationPage(QPagedPaintDevice& device, PaperSize paper, QString* e
     painter.drawText(QRectF(P(n.x() - 20, n.y() - 3), P(n.x() + 20, n.y() + 3)), Qt::AlignCenter, name);
   };
   ruler(QPointF(30, 62), QPointF(1, 0), QPointF(0, 1), kCalibrationRulerX,
-        Say(QT_TRANSLATE_NOOP("Template", "X (across the paper)")));
+        TemplateText(QT_TRANSLATE_NOOP("Template", "X (across the paper)")));
   ruler(QPointF(30, 80), QPointF(0, 1), QPointF(1, 0), kCalibrationRulerY,
-        Say(QT_TRANSLATE_NOOP("Template", "Y (along the paper)")));
+        TemplateText(QT_TRANSLATE_NOOP("Template", "Y (along the paper)")));
   painter.end();
   return true;
 }
