@@ -45,7 +45,7 @@ using namespace vantrel::guard;
 
 namespace {
 
-void Say(const std::string& line) {
+void Report(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
@@ -77,7 +77,7 @@ int Probe(const char* path) {
   addr.sun_family = AF_UNIX;
   std::strncpy(addr.sun_path, path, sizeof addr.sun_path - 1);
   if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    Say(std::string("probe refused ") + std::strerror(errno));
+    Report(std::string("probe refused ") + std::strerror(errno));
     return 0;
   }
   station::Request request;
@@ -87,7 +87,7 @@ int Probe(const char* path) {
   pollfd p{fd, POLLIN, 0};
   char buf[64];
   ssize_t n = poll(&p, 1, 2000) > 0 ? recv(fd, buf, sizeof buf, 0) : -1;
-  Say(n > 0 ? "probe reply" : "probe noreply");
+  Report(n > 0 ? "probe reply" : "probe noreply");
   return 0;
 }
 
@@ -96,11 +96,11 @@ int Raise(station::Handle window) {
   station::EnumWindows([](station::Handle, void*) { return true; }, nullptr);
   station::GetClassName(window, cls, sizeof cls);
   station::GetWindowText(window, text, sizeof text);
-  Say(std::string("describe ") + cls + "|" + text);
+  Report(std::string("describe ") + cls + "|" + text);
   bool restored = station::ShowWindow(window, station::SW_RESTORE);
   bool activated = station::SetForegroundWindow(window);
   bool raised = station::BringWindowToTop(window);
-  Say(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " +
+  Report(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " +
       (raised ? "1" : "0"));
   return 0;
 }
@@ -112,7 +112,7 @@ std::string stopAt;
 void StopIfAt(const char* point) {
   if (stopAt != point) return;
   stopAt.clear();
-  Say(std::string("stop ") + point);
+  Report(std::string("stop ") + point);
   raise(SIGSTOP);
 }
 
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     else if (arg == "--token-raw") {
       const auto window = static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10));
       const std::string token = next();
-      Say("sent " +
+      Report("sent " +
           std::to_string(station::SendMessage(window, station::WM_STATION_SETFOREGROUND, 0, 0, token)));
       return 0;
     } else {
@@ -179,11 +179,11 @@ int main(int argc, char** argv) {
   if (const char* ms = std::getenv("VANTREL_TEST_INSTALL_WAIT_MS")) SetInstallLockWaitMs(std::atoi(ms));
   TtvWinFormInstanceControl::SetPausePoint(StopIfAt);
   station::Station* st = station::DefaultStation();
-  if (!st) Say("station none");
+  if (!st) Report("station none");
   if (st) {
     if (const char* ms = std::getenv("VANTREL_TEST_SEND_TIMEOUT_MS")) st->SetSendTimeoutMs(std::atoi(ms));
     st->SetReceiveObserver([](const station::Message& m) {
-      Say("recv " + MessageName(m.message) + " " + std::to_string(m.window));
+      Report("recv " + MessageName(m.message) + " " + std::to_string(m.window));
     });
   }
   if (const char* ms = std::getenv("VANTREL_TEST_START_WAIT_MS"))
@@ -198,13 +198,13 @@ int main(int argc, char** argv) {
       if (relay && m.message == 0x9001) return station::LRESULT{7};
       return station::LRESULT{0};
     });
-    Say("raw " + std::to_string(rawWindow->handle()));
+    Report("raw " + std::to_string(rawWindow->handle()));
   } else {
     CreateAppInstallMutex(kApplicationIdentifier);
-    Say(AppInstallMutex ? "mutex held" : "mutex none");
+    Report(AppInstallMutex ? "mutex held" : "mutex none");
     TApplicationHooks app{[] {
       quitRequested = true;
-      Say("terminate");
+      Report("terminate");
     }};
     // The settings that the program keeps at their defaults are set here between an
     // unchecked construction and the check, as a user of the control would.
@@ -213,9 +213,9 @@ int main(int argc, char** argv) {
     if (defaults) {
       // What the program does: construct with the check at once.
       control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, true);
-      Say("control " + std::to_string(control->Handle()));
-      Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
-      Say(control->HoldsRunLock() ? "runlock held" : "runlock none");
+      Report("control " + std::to_string(control->Handle()));
+      Report(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      Report(control->HoldsRunLock() ? "runlock held" : "runlock none");
       if (hangInStart) HangForever();
     } else {
       control = std::make_unique<TtvWinFormInstanceControl>(app, nullptr, caption, false);
@@ -226,20 +226,20 @@ int main(int argc, char** argv) {
       if (!onFound.empty()) {
         control->OnInstancesFound = [onFound](TtvWinFormInstanceControl&, TtvDynCardinalArray& handles,
                                               bool& allowed) {
-          Say("found-event " + std::to_string(handles.Length()));
+          Report("found-event " + std::to_string(handles.Length()));
           if (onFound == "deny") allowed = false;
           if (onFound == "allow") allowed = true;
         };
       }
       if (onDone) {
         control->OnCheckDone = [](TtvWinFormInstanceControl&, bool allowed) {
-          Say(std::string("done allowed=") + (allowed ? "1" : "0"));
+          Report(std::string("done allowed=") + (allowed ? "1" : "0"));
         };
       }
-      Say("control " + std::to_string(control->Handle()));
+      Report("control " + std::to_string(control->Handle()));
       control->CheckInstances();
-      Say(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
-      Say(control->HoldsRunLock() ? "runlock held" : "runlock none");
+      Report(std::string("check allowed=") + (control->Allowed ? "1" : "0"));
+      Report(control->HoldsRunLock() ? "runlock held" : "runlock none");
       if (hangInStart) HangForever();
     }
   }
@@ -249,19 +249,19 @@ int main(int argc, char** argv) {
     mainWindow =
         std::make_unique<station::Window>("TVantrelCalc", ApplicationTitle, [](const station::Message& m) {
           if (m.message == station::WM_STATION_SHOWWINDOW && m.wParam == station::SW_RESTORE)
-            Say("restore");
+            Report("restore");
           else if (m.message == station::WM_STATION_SETFOREGROUND)
-            Say("foreground " + std::string(m.data));
+            Report("foreground " + std::string(m.data));
           else if (m.message == station::WM_STATION_BRINGTOTOP)
-            Say("top");
+            Report("top");
           return station::LRESULT{1};
         });
     if (!noMain) control->SetMainWindow(mainWindow.get());
-    Say("main " + std::to_string(mainWindow->handle()));
+    Report("main " + std::to_string(mainWindow->handle()));
   }
   if (hangBeforeLoop) HangForever();
 
-  Say("ready");
+  Report("ready");
   std::string input;
   while (!quitRequested) {
     pollfd fds[2] = {{0, POLLIN, 0}, {st ? st->Fd() : -1, POLLIN, 0}};
@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
         input.erase(0, eol + 1);
         if (line.rfind("send ", 0) == 0 && rawWindow) {
           auto peer = static_cast<station::Handle>(std::strtoul(line.c_str() + 5, nullptr, 10));
-          Say("reply " + std::to_string(station::SendMessage(peer, 0x9000, rawWindow->handle(), 0)));
+          Report("reply " + std::to_string(station::SendMessage(peer, 0x9000, rawWindow->handle(), 0)));
         }
       }
     }
@@ -290,6 +290,6 @@ int main(int argc, char** argv) {
   control.reset();
   rawWindow.reset();
   ReleaseAppInstallMutex();
-  Say("exit");
+  Report("exit");
   return StartExitCode;
 }
