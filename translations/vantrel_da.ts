@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation>Tegnefladens snit ligger %1 tilbage fra samlingslinjen</translation>
+        <translation>Tegnefladens snit %1 bag samlingslinjen</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation>Kantvisning (underkant): tykkelse %1, klingehældning %2°</translation>
+        <translation>Underkant: tykkelse %1, klingehældning %2°</translation>
     </message>
 </context>
 <context>

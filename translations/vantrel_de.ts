@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation>Der Schnitt der gezeichneten Seite liegt %1 hinter der Verbindungslinie</translation>
+        <translation>Schnitt %1 hinter der Verbindungslinie</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation>Kantenansicht (Unterkante): Dicke %1, Sägeblattneigung %2°</translation>
+        <translation>Unterkante: Dicke %1, Sägeblattneigung %2°</translation>
     </message>
 </context>
 <context>
@@ -1494,11 +1494,11 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     </message>
     <message>
         <source>90 at square</source>
-        <translation>90 beim rechtwinkligen Schnitt</translation>
+        <translation>90 bei rechtem Winkel</translation>
     </message>
     <message>
         <source>0 at square</source>
-        <translation>0 beim rechtwinkligen Schnitt</translation>
+        <translation>0 bei rechtem Winkel</translation>
     </message>
     <message>
         <source>Not rounded</source>
