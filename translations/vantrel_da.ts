@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation>Tegnefladens snit ligger %1 tilbage fra samlingslinjen</translation>
+        <translation>Tegnefladens snit %1 bag samlingslinjen</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation>Kantvisning (underkant): tykkelse %1, klingehældning %2°</translation>
+        <translation>Underkant: tykkelse %1, klingehældning %2°</translation>
     </message>
 </context>
 <context>
@@ -1239,12 +1239,43 @@ Vil du kassere gendannelseskopien?</translation>
 <context>
     <name>Slope</name>
     <message>
-        <source>You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).</source>
-        <translation>Du skal indtaste en gyldig hældning (0-90 grader, eller stigning:længde eller procent over 0).</translation>
-    </message>
-    <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
         <translation>Hældningen i %1 er for stejl til højden: højden må højst være 1000 gange dybden.</translation>
+    </message>
+    <message>
+        <source>You must enter a valid slope in %1 (0-90 degrees, or rise:run or percent above 0).</source>
+        <translation>Du skal indtaste en gyldig hældning i %1 (0-90 grader, eller stigning:længde eller procent over 0).</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationDialog</name>
+    <message>
+        <source>Printer calibration</source>
+        <translation>Printerkalibrering</translation>
+    </message>
+    <message>
+        <source>Print calibration page..</source>
+        <translation>Udskriv kalibreringsark..</translation>
+    </message>
+    <message>
+        <source>Ruler X measured (mm):</source>
+        <translation>Lineal X målt (mm):</translation>
+    </message>
+    <message>
+        <source>Ruler Y measured (mm):</source>
+        <translation>Lineal Y målt (mm):</translation>
+    </message>
+    <message>
+        <source>Print the calibration page at 100 % (actual size), measure each ruler from its 0 to its last mark and type what you measured. Vantrel keeps the two factors and draws every template with them.</source>
+        <translation>Udskriv kalibreringsarket i 100 % (faktisk størrelse), mål hver lineal fra dens 0 til dens sidste streg, og indtast, hvad du målte. Vantrel gemmer de to faktorer og tegner hver skabelon med dem.</translation>
+    </message>
+    <message>
+        <source>Ruler X: type the length you measured in millimetres, between %1 and %2.</source>
+        <translation>Lineal X: indtast den længde, du målte, i millimeter, mellem %1 og %2.</translation>
+    </message>
+    <message>
+        <source>Ruler Y: type the length you measured in millimetres, between %1 and %2.</source>
+        <translation>Lineal Y: indtast den længde, du målte, i millimeter, mellem %1 og %2.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1367,142 @@ Vil du kassere gendannelseskopien?</translation>
     <message>
         <source>Slopes: %1</source>
         <translation>Hældninger: %1</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message>
+        <source>Millimetres (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Centimeter (cm)</translation>
+    </message>
+    <message>
+        <source>Metres (m)</source>
+        <translation>Meter (m)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Tommer (in)</translation>
+    </message>
+    <message>
+        <source>Each leg&apos;s cut for this joint</source>
+        <translation>Hver sides snit for denne samling</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>Samling</translation>
+    </message>
+    <message>
+        <source>Saw</source>
+        <translation>Sav</translation>
+    </message>
+    <message>
+        <source>Leg %1</source>
+        <translation>Side %1</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>ikke angivet</translation>
+    </message>
+    <message>
+        <source>Joint:</source>
+        <translation>Samling:</translation>
+    </message>
+    <message>
+        <source>Print template..</source>
+        <translation>Udskriv skabelon..</translation>
+    </message>
+    <message>
+        <source>Calibrate printer..</source>
+        <translation>Kalibrér printer..</translation>
+    </message>
+    <message>
+        <source>Leg 1 thickness t1:</source>
+        <translation>Side 1, tykkelse t1:</translation>
+    </message>
+    <message>
+        <source>Leg 2 thickness t2:</source>
+        <translation>Side 2, tykkelse t2:</translation>
+    </message>
+    <message>
+        <source>Saw:</source>
+        <translation>Sav:</translation>
+    </message>
+    <message>
+        <source>Turns left to:</source>
+        <translation>Drejer til venstre op til:</translation>
+    </message>
+    <message>
+        <source>Turns right to:</source>
+        <translation>Drejer til højre op til:</translation>
+    </message>
+    <message>
+        <source>Tilts left to:</source>
+        <translation>Vipper til venstre op til:</translation>
+    </message>
+    <message>
+        <source>Tilts right to:</source>
+        <translation>Vipper til højre op til:</translation>
+    </message>
+    <message>
+        <source>Miter gauge reads:</source>
+        <translation>Geringsanslaget viser:</translation>
+    </message>
+    <message>
+        <source>Round settings to:</source>
+        <translation>Afrund indstillinger til:</translation>
+    </message>
+    <message>
+        <source>Unit of the lengths:</source>
+        <translation>Længdernes enhed:</translation>
+    </message>
+    <message>
+        <source>Leg 1 thickness t1</source>
+        <translation>Side 1, tykkelse t1</translation>
+    </message>
+    <message>
+        <source>Leg 2 thickness t2</source>
+        <translation>Side 2, tykkelse t2</translation>
+    </message>
+    <message>
+        <source>A template is printed at full size: choose the unit of the lengths (mm, cm, m or in) under &quot;Unit of the lengths&quot; first.</source>
+        <translation>En skabelon udskrives i fuld størrelse: vælg først længdernes enhed (mm, cm, m eller in) under &quot;Længdernes enhed&quot;.</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Skabeloner</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Compound miter saw</source>
+        <translation>Kapsav med vippeklinge</translation>
+    </message>
+    <message>
+        <source>Table saw with a miter gauge</source>
+        <translation>Bordrundsav med geringsanslag</translation>
+    </message>
+    <message>
+        <source>Circular or hand saw</source>
+        <translation>Rundsav eller håndsav</translation>
+    </message>
+    <message>
+        <source>90 at square</source>
+        <translation>90 ved vinkelret snit</translation>
+    </message>
+    <message>
+        <source>0 at square</source>
+        <translation>0 ved vinkelret snit</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Ikke afrundet</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Face cut stands back %1 from the connection line</source>
-        <translation>Der Schnitt der gezeichneten Seite liegt %1 hinter der Verbindungslinie</translation>
+        <translation>Schnitt %1 hinter der Verbindungslinie</translation>
     </message>
     <message>
         <source>No thickness given: the back face&apos;s cut is not known.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Edge view (lower edge): thickness %1, bevel %2°</source>
-        <translation>Kantenansicht (Unterkante): Dicke %1, Sägeblattneigung %2°</translation>
+        <translation>Unterkante: Dicke %1, Sägeblattneigung %2°</translation>
     </message>
 </context>
 <context>
@@ -1239,12 +1239,43 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
 <context>
     <name>Slope</name>
     <message>
-        <source>You must enter a valid slope (0-90 degrees, or rise:run or percent above 0).</source>
-        <translation>Geben Sie eine gültige Neigung ein (0-90 Grad, oder Steigung:Länge oder Prozent über 0).</translation>
-    </message>
-    <message>
         <source>The slope in %1 is too steep for the height: the height may be at most 1000 times its depth.</source>
         <translation>Die Neigung in %1 ist für die Höhe zu steil: die Höhe darf höchstens das 1000-Fache der Tiefe betragen.</translation>
+    </message>
+    <message>
+        <source>You must enter a valid slope in %1 (0-90 degrees, or rise:run or percent above 0).</source>
+        <translation>Geben Sie in %1 eine gültige Neigung ein (0-90 Grad, oder Steigung:Länge oder Prozent über 0).</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationDialog</name>
+    <message>
+        <source>Printer calibration</source>
+        <translation>Druckerkalibrierung</translation>
+    </message>
+    <message>
+        <source>Print calibration page..</source>
+        <translation>Kalibrierseite drucken..</translation>
+    </message>
+    <message>
+        <source>Ruler X measured (mm):</source>
+        <translation>Lineal X gemessen (mm):</translation>
+    </message>
+    <message>
+        <source>Ruler Y measured (mm):</source>
+        <translation>Lineal Y gemessen (mm):</translation>
+    </message>
+    <message>
+        <source>Print the calibration page at 100 % (actual size), measure each ruler from its 0 to its last mark and type what you measured. Vantrel keeps the two factors and draws every template with them.</source>
+        <translation>Drucken Sie die Kalibrierseite mit 100 % (tatsächliche Größe), messen Sie jedes Lineal von seiner 0 bis zu seinem letzten Strich und geben Sie ein, was Sie gemessen haben. Vantrel behält die beiden Faktoren und zeichnet jede Schablone damit.</translation>
+    </message>
+    <message>
+        <source>Ruler X: type the length you measured in millimetres, between %1 and %2.</source>
+        <translation>Lineal X: Geben Sie die gemessene Länge in Millimetern ein, zwischen %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Ruler Y: type the length you measured in millimetres, between %1 and %2.</source>
+        <translation>Lineal Y: Geben Sie die gemessene Länge in Millimetern ein, zwischen %1 und %2.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1367,142 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <message>
         <source>Slopes: %1</source>
         <translation>Neigungen: %1</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Millimetres (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>Metres (m)</source>
+        <translation>Meter (m)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Zoll (in)</translation>
+    </message>
+    <message>
+        <source>Each leg&apos;s cut for this joint</source>
+        <translation>Der Schnitt jedes Schenkels für diese Verbindung</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Saw</source>
+        <translation>Säge</translation>
+    </message>
+    <message>
+        <source>Leg %1</source>
+        <translation>Schenkel %1</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Joint:</source>
+        <translation>Verbindung:</translation>
+    </message>
+    <message>
+        <source>Print template..</source>
+        <translation>Schablone drucken..</translation>
+    </message>
+    <message>
+        <source>Calibrate printer..</source>
+        <translation>Drucker kalibrieren..</translation>
+    </message>
+    <message>
+        <source>Leg 1 thickness t1:</source>
+        <translation>Schenkel 1, Dicke t1:</translation>
+    </message>
+    <message>
+        <source>Leg 2 thickness t2:</source>
+        <translation>Schenkel 2, Dicke t2:</translation>
+    </message>
+    <message>
+        <source>Saw:</source>
+        <translation>Säge:</translation>
+    </message>
+    <message>
+        <source>Turns left to:</source>
+        <translation>Dreht nach links bis:</translation>
+    </message>
+    <message>
+        <source>Turns right to:</source>
+        <translation>Dreht nach rechts bis:</translation>
+    </message>
+    <message>
+        <source>Tilts left to:</source>
+        <translation>Neigt nach links bis:</translation>
+    </message>
+    <message>
+        <source>Tilts right to:</source>
+        <translation>Neigt nach rechts bis:</translation>
+    </message>
+    <message>
+        <source>Miter gauge reads:</source>
+        <translation>Gehrungsanschlag zeigt:</translation>
+    </message>
+    <message>
+        <source>Round settings to:</source>
+        <translation>Einstellungen runden auf:</translation>
+    </message>
+    <message>
+        <source>Unit of the lengths:</source>
+        <translation>Einheit der Längen:</translation>
+    </message>
+    <message>
+        <source>Leg 1 thickness t1</source>
+        <translation>Schenkel 1, Dicke t1</translation>
+    </message>
+    <message>
+        <source>Leg 2 thickness t2</source>
+        <translation>Schenkel 2, Dicke t2</translation>
+    </message>
+    <message>
+        <source>A template is printed at full size: choose the unit of the lengths (mm, cm, m or in) under &quot;Unit of the lengths&quot; first.</source>
+        <translation>Eine Schablone wird in Originalgröße gedruckt: Wählen Sie zuerst unter &quot;Einheit der Längen&quot; die Einheit (mm, cm, m oder in).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Schablonen</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Compound miter saw</source>
+        <translation>Kapp- und Gehrungssäge</translation>
+    </message>
+    <message>
+        <source>Table saw with a miter gauge</source>
+        <translation>Tischkreissäge mit Gehrungsanschlag</translation>
+    </message>
+    <message>
+        <source>Circular or hand saw</source>
+        <translation>Handkreissäge oder Handsäge</translation>
+    </message>
+    <message>
+        <source>90 at square</source>
+        <translation>90 bei rechtem Winkel</translation>
+    </message>
+    <message>
+        <source>0 at square</source>
+        <translation>0 bei rechtem Winkel</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Nicht gerundet</translation>
     </message>
 </context>
 <context>
