@@ -658,10 +658,6 @@
         <translation>Samlingens navn</translation>
     </message>
     <message>
-        <source>Job list</source>
-        <translation>Opgaveliste</translation>
-    </message>
-    <message>
         <source>Vantrel jobs (*%1);;All files (*)</source>
         <translation>Vantrel-opgaver (*%1);;Alle filer (*)</translation>
     </message>
@@ -676,10 +672,6 @@
     <message>
         <source>Export</source>
         <translation>Eksportér</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;TSV (*.tsv);;All files (*)</source>
-        <translation>CSV (*.csv);;TSV (*.tsv);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Import cut list</source>
@@ -901,6 +893,109 @@ Vil du kassere gendannelseskopien?</translation>
         <source>A note holds at most %1 characters.</source>
         <translation>En note kan højst indeholde %1 tegn.</translation>
     </message>
+    <message>
+        <source>Unit</source>
+        <translation>Enhed</translation>
+    </message>
+    <message>
+        <source>Joint kind</source>
+        <translation>Samlingens art</translation>
+    </message>
+    <message>
+        <source>Thicknesses</source>
+        <translation>Tykkelser</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Rediger %1</translation>
+    </message>
+    <message>
+        <source>The job cannot be saved to &quot;%1&quot;: %2.</source>
+        <translation>Opgaven kan ikke gemmes i &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)</source>
+        <translation>CSV (*.csv);;TSV (*.tsv);;Regneark (*.xlsx);;Alle filer (*)</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Enhed:</translation>
+    </message>
+    <message>
+        <source>Print template..</source>
+        <translation>Udskriv skabelon..</translation>
+    </message>
+    <message>
+        <source>Unit of the lengths</source>
+        <translation>Længdernes enhed</translation>
+    </message>
+    <message>
+        <source>Not given</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since the job was opened or saved. Overwrite it with this job?</source>
+        <translation>Filen %1 er blevet ændret af et andet program, siden opgaven blev åbnet eller gemt. Vil du overskrive den med denne opgave?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overskriv</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Gem som..</translation>
+    </message>
+    <message>
+        <source>Save the job under another name?</source>
+        <translation>Vil du gemme opgaven under et andet navn?</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Udskriv skabelon</translation>
+    </message>
+    <message>
+        <source>Print the template of the joint %1 only, or of every joint of the job?</source>
+        <translation>Vil du kun udskrive skabelonen for samlingen %1 eller for alle opgavens samlinger?</translation>
+    </message>
+    <message>
+        <source>This joint</source>
+        <translation>Denne samling</translation>
+    </message>
+    <message>
+        <source>Every joint</source>
+        <translation>Alle samlinger</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>the joint the calculator holds, the window&apos;s title</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Importing the cut list..</source>
+        <translation>Importerer skærelisten..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>A template is drawn at full size, so the job must say the unit of its lengths. Choose it under Unit (mm, cm, m or in) and print again.</source>
+        <translation>En skabelon tegnes i fuld størrelse, så opgaven skal angive enheden for sine længder. Vælg den under Enhed (mm, cm, m eller in), og udskriv igen.</translation>
+    </message>
+    <message>
+        <source>The job has no joints to print a template of.</source>
+        <translation>Opgaven har ingen samlinger at udskrive en skabelon af.</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>Left out of the templates:
+%1</source>
+        <translation>Udeladt af skabelonerne:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JobModel</name>
@@ -927,6 +1022,30 @@ Vil du kassere gendannelseskopien?</translation>
     <message>
         <source>Note</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>Samling</translation>
+    </message>
+    <message>
+        <source>Bevel1</source>
+        <translation>Klingehældning 1</translation>
+    </message>
+    <message>
+        <source>Bevel2</source>
+        <translation>Klingehældning 2</translation>
+    </message>
+    <message>
+        <source>Rip1</source>
+        <translation>Kløvehældning 1</translation>
+    </message>
+    <message>
+        <source>Rip2</source>
+        <translation>Kløvehældning 2</translation>
+    </message>
+    <message>
+        <source>not flat</source>
+        <translation>ikke fladt</translation>
     </message>
 </context>
 <context>

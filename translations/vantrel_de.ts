@@ -658,10 +658,6 @@
         <translation>Name der Verbindung</translation>
     </message>
     <message>
-        <source>Job list</source>
-        <translation>Auftragsliste</translation>
-    </message>
-    <message>
         <source>Vantrel jobs (*%1);;All files (*)</source>
         <translation>Vantrel-Aufträge (*%1);;Alle Dateien (*)</translation>
     </message>
@@ -676,10 +672,6 @@
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv);;TSV (*.tsv);;All files (*)</source>
-        <translation>CSV (*.csv);;TSV (*.tsv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Import cut list</source>
@@ -901,6 +893,109 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
         <source>A note holds at most %1 characters.</source>
         <translation>Eine Notiz darf höchstens %1 Zeichen enthalten.</translation>
     </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Joint kind</source>
+        <translation>Art der Verbindung</translation>
+    </message>
+    <message>
+        <source>Thicknesses</source>
+        <translation>Dicken</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>The job cannot be saved to &quot;%1&quot;: %2.</source>
+        <translation>Der Auftrag kann nicht in &quot;%1&quot; gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;TSV (*.tsv);;Spreadsheet (*.xlsx);;All files (*)</source>
+        <translation>CSV (*.csv);;TSV (*.tsv);;Tabelle (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Print template..</source>
+        <translation>Schablone drucken..</translation>
+    </message>
+    <message>
+        <source>Unit of the lengths</source>
+        <translation>Einheit der Längen</translation>
+    </message>
+    <message>
+        <source>Not given</source>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>The file %1 has been changed by another program since the job was opened or saved. Overwrite it with this job?</source>
+        <translation>Die Datei %1 wurde von einem anderen Programm geändert, seit der Auftrag geöffnet oder gespeichert wurde. Möchten Sie sie mit diesem Auftrag überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save as..</source>
+        <translation>Speichern unter..</translation>
+    </message>
+    <message>
+        <source>Save the job under another name?</source>
+        <translation>Möchten Sie den Auftrag unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Print template</source>
+        <translation>Schablone drucken</translation>
+    </message>
+    <message>
+        <source>Print the template of the joint %1 only, or of every joint of the job?</source>
+        <translation>Möchten Sie nur die Schablone der Verbindung %1 drucken oder die aller Verbindungen des Auftrags?</translation>
+    </message>
+    <message>
+        <source>This joint</source>
+        <translation>Diese Verbindung</translation>
+    </message>
+    <message>
+        <source>Every joint</source>
+        <translation>Alle Verbindungen</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>the joint the calculator holds, the window&apos;s title</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Importing the cut list..</source>
+        <translation>Zuschnittliste wird importiert..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>A template is drawn at full size, so the job must say the unit of its lengths. Choose it under Unit (mm, cm, m or in) and print again.</source>
+        <translation>Eine Schablone wird in voller Größe gezeichnet, daher muss der Auftrag die Einheit seiner Längen angeben. Wählen Sie sie unter Einheit (mm, cm, m oder in), und drucken Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The job has no joints to print a template of.</source>
+        <translation>Der Auftrag hat keine Verbindungen, deren Schablone gedruckt werden kann.</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Schablone</translation>
+    </message>
+    <message>
+        <source>Left out of the templates:
+%1</source>
+        <translation>In den Schablonen ausgelassen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>JobModel</name>
@@ -927,6 +1022,30 @@ Möchten Sie die Wiederherstellungskopie verwerfen?</translation>
     <message>
         <source>Note</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Joint</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Bevel1</source>
+        <translation>Sägeblattneigung 1</translation>
+    </message>
+    <message>
+        <source>Bevel2</source>
+        <translation>Sägeblattneigung 2</translation>
+    </message>
+    <message>
+        <source>Rip1</source>
+        <translation>Längsschnittneigung 1</translation>
+    </message>
+    <message>
+        <source>Rip2</source>
+        <translation>Längsschnittneigung 2</translation>
+    </message>
+    <message>
+        <source>not flat</source>
+        <translation>nicht flach</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,7 @@ bool LegSetup(const JointSheet& sheet, int leg, const SawProfile& saw, SawSetup&
     setup = ComputeSawSetup(cut, leg, leg == 1 ? sheet.results.d1 : sheet.results.d2, cut.Thickness, saw);
     return true;
   } catch (const FloatFault& fault) {
-    if (error) *error = QString::fromUtf8(FloatFault::MessageOf(fault.kind()));
+    if (error) *error = vantrel::Translated("FloatFault", FloatFault::MessageOf(fault.kind()));
     return false;
   }
 }

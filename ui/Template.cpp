@@ -343,7 +343,7 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
           skipped->append(TemplateText(QT_TRANSLATE_NOOP("Template", "joint \"%1\", leg %2: %3"))
                               .arg(QString::fromStdString(joints[i]->name))
                               .arg(leg)
-                              .arg(QString::fromUtf8(FloatFault::MessageOf(fault.kind()))));
+                              .arg(vantrel::Translated("FloatFault", FloatFault::MessageOf(fault.kind()))));
       }
     }
   }
