@@ -958,7 +958,9 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& 
     const double width = page.right() - picture.left();
     y = picture.bottom() + mm(4);
     const auto rows = [&](const char* title, std::span<const FigureRow> figures) {
-      y += line(smallHead, SheetText(title), x, Qt::AlignLeft, width);
+      // A heading longer than the column is set smaller, never cut off.
+      const QString heading = SheetText(title);
+      y += line(FittedPrintFont(smallHead, heading, width, &printer), heading, x, Qt::AlignLeft, width);
       for (const FigureRow& figure : figures) {
         const QString value =
             options.refusal.isEmpty() ? JointFigureText(sheet, figure.figure, lengths) : QStringLiteral("\u2013");
