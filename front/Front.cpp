@@ -131,56 +131,86 @@ using PrintTemplateMain = int (*)(const char* jobPath, const char* joint, const 
                                   double calY, const char* pdfPath);
 using PrintCalibrationMain = int (*)(const char* pdfPath, double measuredX, double measuredY);
 
+// The value of option `name` at argv[i], given after "=" or as the next
+// argument (then i moves on to it); null when argv[i] is not that option.
+// `missing` is set when the option stands without its value.
+const char* OptionValue(std::string_view name, int argc, char** argv, int& i, bool& missing) {
+  const std::string_view arg = argv[i];
+  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') return argv[i] + name.size() + 1;
+  if (arg != name) return nullptr;
+  if (i + 1 >= argc) {
+    missing = true;
+    return nullptr;
+  }
+  return argv[++i];
+}
+
 // --print-template FILE [--joint NAME] [--unit=U] [--calibrate=X,Y] --pdf OUT.pdf
 int PrintTemplate(int argc, char** argv) {
+  constexpr const char* kUsage =
+      "--print-template takes FILE [--joint NAME] [--unit=U] [--calibrate=X,Y] --pdf OUT.pdf";
   const char* job = nullptr;
   const char* pdf = nullptr;
   const char* joint = nullptr;
   const char* unit = nullptr;
   double calX = 0, calY = 0;
+  bool options = true, missing = false;
+  // `--print-template=FILE` names the job as `--print-template FILE` does.
+  if (const std::string_view first = argv[1]; first.starts_with("--print-template=")) job = argv[1] + 17;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--pdf" && i + 1 < argc && !pdf) {
-      pdf = argv[++i];
-    } else if (arg == "--joint" && i + 1 < argc && !joint) {
-      joint = argv[++i];
-    } else if (arg.starts_with("--joint=") && !joint) {
-      joint = argv[i] + 8;
-    } else if (arg.starts_with("--unit=") && !unit) {
-      unit = argv[i] + 7;
-      const std::string_view u = unit;
-      if (u != "mm" && u != "cm" && u != "m" && u != "in") return Usage("--unit takes mm, cm, m or in");
-    } else if (arg.starts_with("--calibrate=") && calX == 0) {
-      if (!TwoNumbers(arg.substr(12), 0.5, 2, calX, calY))
+    const char* value = nullptr;
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (value = OptionValue("--pdf", argc, argv, i, missing))) {
+      if (pdf) return Usage("--pdf is given once");
+      pdf = value;
+    } else if (options && (value = OptionValue("--joint", argc, argv, i, missing))) {
+      if (joint) return Usage("--joint is given once");
+      joint = value;
+    } else if (options && (value = OptionValue("--unit", argc, argv, i, missing))) {
+      const std::string_view u = value;
+      if (unit || (u != "mm" && u != "cm" && u != "m" && u != "in")) return Usage("--unit takes mm, cm, m or in");
+      unit = value;
+    } else if (options && (value = OptionValue("--calibrate", argc, argv, i, missing))) {
+      if (calX != 0 || !TwoNumbers(value, 0.5, 2, calX, calY))
         return Usage("--calibrate takes two factors X,Y between 0.5 and 2, such as 0.98,1.02");
-    } else if (!arg.starts_with("-") && !job) {
+    } else if (missing) {
+      return Usage(kUsage);
+    } else if ((!options || !arg.starts_with("-")) && !job) {
       job = argv[i];
     } else {
       return Usage("unexpected argument '" + std::string(arg) + "'");
     }
   }
-  if (!job || !pdf)
-    return Usage("--print-template takes FILE [--joint NAME] [--unit=U] [--calibrate=X,Y] --pdf OUT.pdf");
+  if (!job || !pdf || !*job || !*pdf) return Usage(kUsage);
   auto entry = reinterpret_cast<PrintTemplateMain>(WindowEntry("VantrelPrintTemplateMain"));
   return entry ? entry(job, joint, unit, calX, calY, pdf) : 1;
 }
 
 // --print-calibration --pdf OUT.pdf, or --print-calibration --measured=X,Y
 int PrintCalibration(int argc, char** argv) {
+  constexpr const char* kUsage = "--print-calibration takes --pdf OUT.pdf or --measured=X,Y";
   const char* pdf = nullptr;
   double x = 0, y = 0;
+  bool missing = false;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--pdf" && i + 1 < argc && !pdf && x == 0) {
-      pdf = argv[++i];
-    } else if (arg.starts_with("--measured=") && x == 0 && !pdf) {
-      if (!TwoNumbers(arg.substr(11), 1e-9, 1e9, x, y))
+    const char* value = nullptr;
+    if ((value = OptionValue("--pdf", argc, argv, i, missing))) {
+      if (pdf || x != 0 || !*value) return Usage(kUsage);
+      pdf = value;
+    } else if ((value = OptionValue("--measured", argc, argv, i, missing))) {
+      if (pdf || x != 0) return Usage(kUsage);
+      if (!TwoNumbers(value, 1e-9, 1e9, x, y))
         return Usage("--measured takes the two rulers' lengths in millimetres, X,Y, such as 151.5,199");
+    } else if (missing) {
+      return Usage(kUsage);
     } else {
       return Usage("unexpected argument '" + std::string(arg) + "'");
     }
   }
-  if (!pdf && x == 0) return Usage("--print-calibration takes --pdf OUT.pdf or --measured=X,Y");
+  if (!pdf && x == 0) return Usage(kUsage);
   auto entry = reinterpret_cast<PrintCalibrationMain>(WindowEntry("VantrelPrintCalibrationMain"));
   return entry ? entry(pdf, x, y) : 1;
 }
@@ -189,7 +219,9 @@ int PrintCalibration(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && IsPrintJobOption(argv[1])) return PrintJob(argc, argv);
-  if (argc > 1 && std::string_view(argv[1]) == "--print-template") return PrintTemplate(argc, argv);
+  if (argc > 1 && (std::string_view(argv[1]) == "--print-template" ||
+                   std::string_view(argv[1]).starts_with("--print-template=")))
+    return PrintTemplate(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "--print-calibration") return PrintCalibration(argc, argv);
   const CommandLine cl = ParseCommandLine(argc, argv);
   if (cl.mode != CommandLine::Mode::Gui) return RunCommandLine(cl);

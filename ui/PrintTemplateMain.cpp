@@ -15,6 +15,7 @@
 #include "job/JobFile.h"
 #include "platform/qt/Language.h"
 #include "platform/qt/QtRuntimeDir.h"
+#include "ui/PdfOutput.h"
 #include "ui/Template.h"
 
 namespace {
@@ -32,32 +33,6 @@ struct Offscreen {
   char* argv[2] = {name, nullptr};
   QApplication qt;
 };
-
-// Writes the PDF whole or not at all; `paint` draws on the writer.
-template <class Paint>
-int WritePdf(const char* pdfPath, const QString& title, const char* what, Paint paint) {
-  QSaveFile file(QString::fromLocal8Bit(pdfPath));
-  if (!file.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, qPrintable(file.errorString()));
-    return 1;
-  }
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(title);
-    writer.setCreator(QString::fromLatin1(vantrel::ApplicationTitle));
-    QString error;
-    if (!paint(writer, error)) {
-      file.cancelWriting();
-      std::fprintf(stderr, "vantrel: cannot print \"%s\": %s\n", what, qPrintable(error));
-      return 1;
-    }
-  }
-  if (!file.commit()) {
-    std::fprintf(stderr, "vantrel: cannot write \"%s\": %s\n", pdfPath, qPrintable(file.errorString()));
-    return 1;
-  }
-  return 0;
-}
 
 int PrintTemplateToPdf(const char* jobPath, const char* joint, const char* unit, double calX, double calY,
                        const char* pdfPath) {
@@ -89,7 +64,7 @@ int PrintTemplateToPdf(const char* jobPath, const char* joint, const char* unit,
   options.paper = LocalPaperSize();
   options.calibration = calX > 0 && calY > 0 ? Calibration{calX, calY} : RememberedCalibration();
   QStringList skipped;
-  const int status = WritePdf(pdfPath, QString::fromStdString(read.job.title), jobPath,
+  const int status = WritePdfDocument(pdfPath, QString::fromStdString(read.job.title), jobPath,
                               [&](QPdfWriter& writer, QString& error) {
                                 return PrintTemplates(read.job, writer, options, &error, &skipped);
                               });
@@ -112,7 +87,7 @@ int PrintCalibration(const char* pdfPath, double measuredX, double measuredY) {
     std::printf("calibration\tX\t%.4f\tY\t%.4f\n", k.x, k.y);
     return 0;
   }
-  return WritePdf(pdfPath, QCoreApplication::translate("Template", "Printer calibration"), pdfPath,
+  return WritePdfDocument(pdfPath, QCoreApplication::translate("Template", "Printer calibration"), pdfPath,
                   [&](QPdfWriter& writer, QString& error) {
                     return PrintCalibrationPage(writer, LocalPaperSize(), &error);
                   });

@@ -88,6 +88,21 @@ run "$exe" --print-job="$work/job.vantrel" --pdf=
 expect "a usage error" "$rc" "--pdf= with no file"
 run "$exe" --calc -- 90 30
 expect "a usage error" "$rc" "--calc -- with two values"
+# Templates and the calibration page take their values the same ways.
+rc=0
+"$exe" --print-template "$work/job.vantrel" --unit mm --pdf - >"$work/template.pdf" 2>>"$work/out.log" || rc=$?
+expect "a job was printed" "$rc" "--print-template --unit mm --pdf - (standard output)"
+[ -s "$work/template.pdf" ] && [ ! -e ./- ] || fail "--print-template --pdf - made no PDF on standard output"
+run "$exe" --print-template="$work/job.vantrel" --unit=mm --calibrate 0.98,1.02 --pdf="$work/template2.pdf"
+expect "a job was printed" "$rc" "--print-template=FILE --calibrate X,Y --pdf=OUT"
+run "$exe" --print-template "$work/job.vantrel" --pdf "$work/template3.pdf"
+expect "a job file could not be read" "$rc" "--print-template of a job with no unit"
+run "$exe" --print-template "$work/job.vantrel" --unit
+expect "a usage error" "$rc" "--unit with no value"
+rc=0
+"$exe" --print-calibration --pdf - >"$work/calibration.pdf" 2>>"$work/out.log" || rc=$?
+expect "a job was printed" "$rc" "--print-calibration --pdf - (standard output)"
+[ -s "$work/calibration.pdf" ] || fail "--print-calibration --pdf - made no PDF on standard output"
 
 run "$exe" --calc 0 30 150 150
 expect "a value was refused" "$rc" "an angle out of range"
