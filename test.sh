@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test with ctest: the whole
-# build first, then the core's tests again under AddressSanitizer and UBSan.
+# build first, then the core's tests again under AddressSanitizer and UBSan, and
+# the end signals through the whole window program under them.
 # Cases labelled timing (bound to the machine's speed) are left out: the
 # benchmarks' scripts run them (bench/guard/repeat.sh).
 set -euo pipefail
@@ -19,3 +20,11 @@ cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITI
       -DVANTREL_CORE_ONLY=ON -DBUILD_TESTING=ON -DVANTREL_BENCH=OFF
 cmake --build "$here/build-asan" -j2
 (cd "$here/build-asan" && ctest --output-on-failure -j2 -L 'core|guard' -LE timing --timeout 600)
+
+# The end signals' path through the whole window program, under the same
+# sanitizers: the program that ends on SIGTERM, SIGINT or SIGHUP must report
+# nothing and keep the recovery copy.
+cmake -S "$here" -B "$here/build-san" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON \
+      -DVANTREL_CORE_ONLY=OFF -DBUILD_TESTING=ON -DVANTREL_BENCH=OFF
+cmake --build "$here/build-san" -j2 --target vantrel vantrel_window vantrel_print
+(cd "$here/build-san" && ctest --output-on-failure -R 'program_end_signals|program_recovery_kill' --timeout 600)
