@@ -74,9 +74,10 @@ int Vantrel(int argc, char** argv, bool minimized, const char* jobFile, DisplayP
   app.Title = QString::fromLatin1(vantrel::ApplicationTitle);
   app.CreateForm(VantrelCalc);
   // A start that hands over to the running copy ends before its first paint:
-  // the job list (its window, model and menu items) is built only for a copy
-  // that stays. The forms and the guard's steps keep their order.
-  if (control->Allowed) AddJobList(VantrelCalc);  // its File menu's job items and the job list window
+  // the job items are made only for a copy that stays, and the job list (its
+  // window and model) on first use, since the first paint needs none of it.
+  // The forms and the guard's steps keep their order.
+  if (control->Allowed) AddJobItems(VantrelCalc);  // the File menu's job items
   app.CreateForm(DodOrBox);
   app.HelpFile = QString::fromLatin1(vantrel::HelpFileName);
   control->SetMainWindow(station.RegisterTopLevel(VantrelCalc, QStringLiteral("TVantrelCalc")));

@@ -8,8 +8,12 @@
 #include "calc/JointSheet.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <string>
 #include <memory>
 #include <utility>
+
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -170,8 +174,10 @@ int UnitIndex(LengthUnit unit) {
 
 }  // namespace
 
-JobList* AddJobList(TVantrelCalc* calculator) {
-  auto* list = new JobList(calculator);
+namespace {
+
+// What AddJobList and a list made on first use set alike.
+void SetSheetChoice(JobList* list) {
   // A joint added from the calculator keeps the cut sheet's kind and
   // thicknesses: the held job joint's while it holds one, else the sheet's
   // last choice.
@@ -181,6 +187,100 @@ JobList* AddJobList(TVantrelCalc* calculator) {
                               QString::fromStdString(held->t2)};
     return SheetJointChoice{TCutSheet::JointKindChoice, TCutSheet::Thickness1Choice, TCutSheet::Thickness2Choice};
   };
+}
+
+void KeepItems(JobList* list, const JobMenuItems& items) {
+  list->NewJobAction = items.newJob;
+  list->OpenJobAction = items.openJob;
+  list->SaveJobAction = items.saveJob;
+  list->SaveJobAsAction = items.saveJobAs;
+  list->RecentMenu = items.recent;
+  list->PrintJobAction = items.printJob;
+  list->ExportAction = items.exportJob;
+  list->ImportAction = items.importCutList;
+  list->JobListAction = items.showList;
+}
+
+bool RecoveryCopyThere() {
+  const std::string path = RecoveryPath();
+  struct stat st {};
+  return !path.empty() && !(::lstat(path.c_str(), &st) != 0 && errno == ENOENT);
+}
+
+// The job items of a main window whose list is made on first use; it stands
+// for the list until then: the drops on the main window and the recovery offer
+// at its first activation.
+class JobListHolder : public QObject {
+ public:
+  explicit JobListHolder(TVantrelCalc* calculator) : QObject(calculator), calculator_(calculator) {
+    setObjectName(QStringLiteral("JobListHolder"));
+    const auto take = [this] { return Take(); };
+    const JobMenuCommands run{[take] { take()->NewJob(); },
+                              [take] { take()->OpenJobAsk(); },
+                              [take] { take()->SaveJob(); },
+                              [take] { take()->SaveJobAs(); },
+                              [take] { take()->PrintJobAsk(); },
+                              [take] { take()->ExportJob(); },
+                              [take] { take()->ImportCutList(); },
+                              [take] { take()->ShowList(); },
+                              [take](const QString& path) { take()->OpenJobFromOutside(path); }};
+    items_ = AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, this, nullptr);
+    // A job file dropped on the main window or its fields opens as one named
+    // on the command line does.
+    const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
+    const auto openDropped = [take](const QString& path, DroppedKind) {
+      Application->Handle([&] { take()->OpenJobFromOutside(path); });
+    };
+    new FileDropTaker(calculator, jobsOnly, openDropped);
+    for (QLineEdit* field : calculator->findChildren<QLineEdit*>())
+      new FileDropTaker(field, jobsOnly, openDropped);
+    calculator->installEventFilter(this);
+  }
+  ~JobListHolder() override { calculator_->removeEventFilter(this); }
+
+  JobList* List() const { return list_; }
+  JobList* Take() {
+    if (list_) return list_;
+    list_ = new JobList(calculator_, false);
+    SetSheetChoice(list_);
+    KeepItems(list_, items_);
+    // The file keys work in the list's window as well.
+    for (QAction* a : {items_.openJob, items_.saveJob, items_.saveJobAs}) list_->addAction(a);
+    if (offered_) list_->MarkRecoveryOffered();
+    return list_;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == calculator_ && event->type() == QEvent::WindowActivate && !activated_) {
+      activated_ = true;
+      // After the window's own first activation has run; with no recovery
+      // copy there is nothing to offer and no list to make.
+      QTimer::singleShot(0, this, [this] {
+        if (list_)
+          list_->OfferRecoveryOnce();
+        else if (RecoveryCopyThere())
+          Take()->OfferRecoveryOnce();
+        else
+          offered_ = true;
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TVantrelCalc* calculator_;
+  JobMenuItems items_;
+  JobList* list_ = nullptr;
+  bool activated_ = false;
+  bool offered_ = false;  // found nothing to offer at the first activation
+};
+
+}  // namespace
+
+JobList* AddJobList(TVantrelCalc* calculator) {
+  auto* list = new JobList(calculator);
+  SetSheetChoice(list);
   const JobMenuCommands run{[list] { list->NewJob(); },
                             [list] { list->OpenJobAsk(); },
                             [list] { list->SaveJob(); },
@@ -191,27 +291,28 @@ JobList* AddJobList(TVantrelCalc* calculator) {
                             [list] { list->ShowList(); },
                             // As a job named on the command line opens.
                             [list](const QString& path) { list->OpenJobFromOutside(path); }};
-  const JobMenuItems items =
-      AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list);
-  list->NewJobAction = items.newJob;
-  list->OpenJobAction = items.openJob;
-  list->SaveJobAction = items.saveJob;
-  list->SaveJobAsAction = items.saveJobAs;
-  list->RecentMenu = items.recent;
-  list->PrintJobAction = items.printJob;
-  list->ExportAction = items.exportJob;
-  list->ImportAction = items.importCutList;
-  list->JobListAction = items.showList;
+  KeepItems(list, AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list));
   return list;
 }
 
+void AddJobItems(TVantrelCalc* calculator) { new JobListHolder(calculator); }
+
 JobList* JobListOf(const TVantrelCalc* calculator) {
-  return calculator ? calculator->findChild<JobList*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!calculator) return nullptr;
+  if (auto* list = calculator->findChild<JobList*>(QString(), Qt::FindDirectChildrenOnly)) return list;
+  return nullptr;
+}
+
+JobList* TakeJobList(TVantrelCalc* calculator) {
+  if (!calculator) return nullptr;
+  if (JobList* list = JobListOf(calculator)) return list;
+  auto* holder = calculator->findChild<QObject*>(QStringLiteral("JobListHolder"), Qt::FindDirectChildrenOnly);
+  return holder ? static_cast<JobListHolder*>(holder)->Take() : nullptr;
 }
 
 // --- The window ---------------------------------------------------------------
 
-JobList::JobList(TVantrelCalc* calculator)
+JobList::JobList(TVantrelCalc* calculator, bool takeCalculatorDrops)
     : QWidget(calculator, Qt::Window),
       calculator_(calculator),
       document_(new JobDocument(this)),
@@ -579,10 +680,12 @@ JobList::JobList(TVantrelCalc* calculator)
   new FileDropTaker(table_->viewport(), anyKind, openDropped);
   new FileDropTaker(TitleEdit, anyKind, openDropped);
   // The fields take dropped texts; a job file dropped there opens all the same.
-  const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
-  new FileDropTaker(calculator_, jobsOnly, openDropped);
-  for (QLineEdit* field : calculator_->findChildren<QLineEdit*>())
-    new FileDropTaker(field, jobsOnly, openDropped);
+  if (takeCalculatorDrops) {
+    const auto jobsOnly = [](DroppedKind kind) { return kind == DroppedKind::Job; };
+    new FileDropTaker(calculator_, jobsOnly, openDropped);
+    for (QLineEdit* field : calculator_->findChildren<QLineEdit*>())
+      new FileDropTaker(field, jobsOnly, openDropped);
+  }
 
   // The columns fit their texts once the job's rows or lengths change.
   auto* fit = new QTimer(this);

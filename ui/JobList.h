@@ -38,7 +38,9 @@ class JobList : public QWidget {
 
  public:
   // A window of its own, owned by the main window and shown by File > Job list..
-  explicit JobList(TVantrelCalc* calculator);
+  // A job file dropped on the main window opens here, unless the main window
+  // takes its drops already (AddJobItems).
+  explicit JobList(TVantrelCalc* calculator, bool takeCalculatorDrops = true);
   ~JobList() override;
 
   JobDocument* Document() const { return document_; }
@@ -121,6 +123,8 @@ class JobList : public QWidget {
   // The recovery offer, made once: at the first activation, or before a job
   // named on the command line is opened, whichever comes first.
   void OfferRecoveryOnce();
+  // The offer has been made without this list (there was no recovery copy).
+  void MarkRecoveryOffered() { offered_ = true; }
   // Writes the recovery copy now when a write is waiting.
   void FlushRecovery() { document_->FlushRecovery(); }
 
@@ -196,8 +200,14 @@ class JobList : public QWidget {
   QString calculatorTitle_;     // the main window's title when it holds none
 };
 
-// Adds the job items to the main window's File menu and makes its job list;
-// the program block calls it once the main window is made.
+// Adds the job items to the main window's File menu and makes its job list.
 JobList* AddJobList(TVantrelCalc* calculator);
+// The same items, the job files dropped on the main window and the recovery
+// offer at its first activation, with the job list made on first use: the
+// program block's way, since a start's first paint needs none of the list.
+void AddJobItems(TVantrelCalc* calculator);
 // The main window's job list, or nullptr.
 JobList* JobListOf(const TVantrelCalc* calculator);
+// The main window's job list, made now when AddJobItems left it for later;
+// nullptr when it has neither.
+JobList* TakeJobList(TVantrelCalc* calculator);

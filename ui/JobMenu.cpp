@@ -127,6 +127,7 @@ JobMenuItems AddJobMenuItems(QMenu* menu, QAction* before, const JobMenuCommands
     QObject::connect(action, &QAction::triggered, context,
                      [run = item.run] { Application->Handle([&] { run(); }); });
   }
-  for (QAction* a : {made.openJob, made.saveJob, made.saveJobAs}) keysToo->addAction(a);
+  if (keysToo)
+    for (QAction* a : {made.openJob, made.saveJob, made.saveJobAs}) keysToo->addAction(a);
   return made;
 }

@@ -31,7 +31,8 @@ struct JobMenuItems {
 };
 
 // Adds the job items to `menu` before `before`, each running its command while
-// `context` lives; the file keys (Open, Save, Save as) work in `keysToo` as well.
+// `context` lives; the file keys (Open, Save, Save as) work in `keysToo` as well
+// (when given).
 JobMenuItems AddJobMenuItems(QMenu* menu, QAction* before, const JobMenuCommands& run, QObject* context,
                              QWidget* keysToo);
 

@@ -30,7 +30,7 @@ void TraceJobShown(const QString& path) {
 
 void OpenJobFile(const QString& absolutePath) {
   if (!VantrelCalc) return;
-  if (JobList* list = JobListOf(VantrelCalc)) {
+  if (JobList* list = TakeJobList(VantrelCalc)) {
     // The list's road, which Recent jobs and a dropped file take as well.
     if (!list->OpenJobFromOutside(absolutePath)) return;
   } else {

@@ -132,7 +132,11 @@ void FitHeading(QLabel* heading, const QLabel* beside) {
 }  // namespace
 
 TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
-  TCutSheet::LoadChoices();  // the cut sheet's choices, as the last run left them
+  // A start that hands over to the running copy (told to end before its
+  // window is made) builds the window it shows, but nothing it would need
+  // only to be used or drawn.
+  const bool handingOver = Application && Application->Terminated();
+  if (!handingOver) TCutSheet::LoadChoices();  // the cut sheet's choices, as the last run left them
   setWindowTitle(tr("%1 - Vantrel Calculations").arg(QString::fromLatin1(vantrel::ApplicationTitle)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -228,7 +232,8 @@ TVantrelCalc::TVantrelCalc(QWidget* parent) : QMainWindow(parent) {
     label->setText(tr(row.look.text));
     this->*row.label = label;
   }
-  FitCaptions();
+  // Never drawn when handing over: the fitting would load the window's faces.
+  if (!handingOver) FitCaptions();
 
   const FieldRow fields[] = {
       {&TVantrelCalc::Vinkel_A, "Vinkel_A", 23, "90,00", InputField::Angle, vantrel::HelpAngleA,

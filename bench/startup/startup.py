@@ -84,7 +84,9 @@ def main():
                lambda: measure_paint([vantrel]), lambda: measure_paint([bare]))
         rss = [a / b for a, b in zip(painted[vantrel], painted[bare])]
         print(f"{'peak resident memory / bare Qt window':<58} {statistics.median(rss):5.2f}x  "
-              f"(goal <= 1.10x, {len(rss)} pairs)")
+              f"(goal <= 1.05x, {len(rss)} pairs, range {min(rss):.3f}-{max(rss):.3f}, "
+              f"{statistics.median(painted[vantrel]) / 1024:.1f} vs "
+              f"{statistics.median(painted[bare]) / 1024:.1f} MiB)")
 
         # A running copy on its own runtime folder; every second start finds it.
         first_env = fresh_env()

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -437,6 +440,130 @@ TEST_F(RecoveryTest, LengthsChoicesAreRemembered) {
   EXPECT_EQ(TCutSheet::LengthChoice, LengthFormat::Inch16);
   EXPECT_EQ(JobListOf(w)->Model()->job().lengths, LengthFormat::Inch32);
   EXPECT_EQ(JobListOf(w)->Lengths->currentIndex(), 2);
+}
+
+// The program block's way: the File menu's job items from the start, the list
+// itself made when first needed.
+class LaterJobListTest : public WindowFixture {
+ protected:
+  void SetUp() override { Start(false); }
+  // The window as the program block makes it (later) or as AddJobList does.
+  void Start(bool listAtOnce) {
+    app_ = std::make_unique<TApplication>();
+    app_->Title = QStringLiteral("Tervalo Vantrel");
+    app_->CreateForm(VantrelCalc);
+    if (listAtOnce)
+      AddJobList(VantrelCalc);
+    else
+      AddJobItems(VantrelCalc);
+    w = VantrelCalc;
+  }
+  void StartAgain(bool listAtOnce) {
+    TearDown();
+    Start(listAtOnce);
+  }
+  // Every item of the File menu: name, text and key.
+  QStringList FileItems() const {
+    QStringList items;
+    for (QAction* a : w->FileMenu()->actions())
+      items << a->objectName() + QLatin1Char('|') + (a->isSeparator() ? QStringLiteral("-") : a->text()) +
+                   QLatin1Char('|') + a->shortcut().toString();
+    return items;
+  }
+  // Lets the posted work after the first activation run.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QTest::qWait(20);
+  }
+};
+
+TEST_F(LaterJobListTest, TheMenuIsTheSameAndTheListComesWithItsFirstUse) {
+  const QStringList later = FileItems();
+  ShowAndActivate();
+  Settle();
+  // No recovery copy: nothing at the first activation needs the list.
+  EXPECT_EQ(JobListOf(w), nullptr);
+  StartAgain(true);
+  EXPECT_EQ(later, FileItems());
+  StartAgain(false);
+  ShowAndActivate();
+
+  // Job list.. makes the list and shows it, with the menu's items as its own;
+  // the file keys work in its window too.
+  QAction* show = w->findChild<QAction*>(QStringLiteral("JobList1"));
+  ASSERT_NE(show, nullptr);
+  show->trigger();
+  JobList* jobs = JobListOf(w);
+  ASSERT_NE(jobs, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return jobs->isVisible(); }));
+  EXPECT_EQ(jobs->JobListAction, show);
+  EXPECT_EQ(jobs->OpenJobAction, w->findChild<QAction*>(QStringLiteral("OpenJob1")));
+  EXPECT_EQ(jobs->RecentMenu, w->findChild<QMenu*>(QStringLiteral("RecentJobs1")));
+  for (const char* name : {"OpenJob1", "SaveJob1", "SaveJobAs1"})
+    EXPECT_TRUE(jobs->actions().contains(w->findChild<QAction*>(QLatin1String(name)))) << name;
+  // Made once: the next command takes the same list.
+  w->findChild<QAction*>(QStringLiteral("NewJob1"))->trigger();
+  EXPECT_EQ(TakeJobList(w), jobs);
+  EXPECT_EQ(w->findChildren<JobList*>().size(), 1);
+}
+
+TEST_F(LaterJobListTest, ARecoveryCopyIsOfferedAtTheFirstActivationAndOnlyThen) {
+  Job job;
+  job.title = "Porch";
+  job.joints = {Joint("Left", "135"), Joint("Right", "45")};
+  TearDown();
+  ASSERT_TRUE(WriteRecovery(job, "").ok);
+  Start(false);
+  int offers = 0;
+  QString offer;
+  OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    ++offers;
+    offer = box->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "Restore") b->click();
+  });
+  EXPECT_EQ(JobListOf(w), nullptr);
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return JobListOf(w) && JobListOf(w)->Model()->count() == 2; }));
+  JobList* jobs = JobListOf(w);
+  EXPECT_TRUE(offer.contains("Porch")) << offer.toStdString();
+  EXPECT_EQ(jobs->Model()->job(), job);
+  EXPECT_TRUE(jobs->Unsaved());
+  // Another activation asks nothing more.
+  w->activateWindow();
+  Settle();
+  EXPECT_EQ(offers, 1);
+}
+
+// A job file dropped on the main window before the list exists opens in a
+// list made for it.
+TEST_F(LaterJobListTest, AJobDroppedOnTheWindowMakesTheList) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Job job;
+  job.joints = {Joint("Ridge", "120")};
+  const QString path = dir.filePath("ridge.vantrel");
+  ASSERT_TRUE(SaveJobFile(path.toStdString(), job).ok);
+  ShowAndActivate();
+  Settle();
+  ASSERT_EQ(JobListOf(w), nullptr);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  // On a field, as the user most often drops it.
+  TEdit* field = WindowFields(w)[1];
+  const QPointF at(field->width() / 2.0, field->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QApplication::sendEvent(field, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  drop.ignore();
+  QApplication::sendEvent(field, &drop);
+  ASSERT_TRUE(WaitFor([&] { return JobListOf(w) && JobListOf(w)->Model()->count() == 1; }));
+  EXPECT_EQ(JobListOf(w)->Path(), path);
+  EXPECT_EQ(FieldTexts().front(), "120");
 }
 
 }  // namespace
