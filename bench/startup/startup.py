@@ -7,6 +7,7 @@ Runs on a private Xvfb display. Each figure alternates the program and its
 baseline run by run and prints the median of the paired ratios:
   paint   start to first painted window / a bare Qt window (LD_PRELOAD probe)
   memory  peak resident memory up to that moment / the bare window's
+  pss     the proportional set size at that moment / the bare window's
   second  a second start that finds the running copy and ends / the bare
           window with its quit already queued
   calc    `vantrel --calc 90 30 150 150` / the same command line without Qt
@@ -69,16 +70,21 @@ def main():
             return dict(env, XDG_RUNTIME_DIR=runtime, **extra)
 
         painted = {}
+        pss = {}
+        pss_file = os.path.join(work, "pss")
 
         def measure_paint(argv, **language):
-            elapsed, rss = run(argv, fresh_env(LD_PRELOAD=probe, **language))
+            elapsed, rss = run(argv, fresh_env(LD_PRELOAD=probe, VANTREL_PROBE_PSS=pss_file, **language))
             painted.setdefault(argv[0], []).append(rss)
+            with open(pss_file, encoding="ascii") as f:
+                pss.setdefault(argv[0], []).append(int(f.read()))
             return elapsed
 
         # Warm the caches once.
         for argv in ([vantrel], [bare]):
             measure_paint(argv)
         painted.clear()
+        pss.clear()
 
         paired("start to first painted window / bare Qt window", 1.10, runs,
                lambda: measure_paint([vantrel]), lambda: measure_paint([bare]))
@@ -87,6 +93,11 @@ def main():
               f"(goal <= 1.05x, {len(rss)} pairs, range {min(rss):.3f}-{max(rss):.3f}, "
               f"{statistics.median(painted[vantrel]) / 1024:.1f} vs "
               f"{statistics.median(painted[bare]) / 1024:.1f} MiB)")
+        shares = [a / b for a, b in zip(pss[vantrel], pss[bare])]
+        print(f"{'proportional set size at the first paint / bare Qt window':<58} "
+              f"{statistics.median(shares):5.2f}x  (goal <= 1.15x, {len(shares)} pairs, "
+              f"range {min(shares):.3f}-{max(shares):.3f}, {statistics.median(pss[vantrel]) / 1024:.1f} vs "
+              f"{statistics.median(pss[bare]) / 1024:.1f} MiB)")
 
         # A running copy on its own runtime folder; every second start finds it.
         first_env = fresh_env()
