@@ -209,11 +209,26 @@ SawSetup CircularSetup(const LegCut& cut, int leg, Extended width, Extended thic
   SetLongPoint(s, cut);
   SetMark(s, cut, width);
   const int hand = leg == 2 ? 1 : -1;
-  const int fromLower = s.markEdge == Edge::Lower ? 1 : -1;
-  const bool bodyRight = hand * fromLower < 0;
+  // From the other edge the same line is cut with the blade leaning the other
+  // way: a shoe that tilts one way only takes the cut from that edge.
+  const auto tiltFrom = [&](Edge edge, bool& bodyRight) {
+    bodyRight = hand * (edge == Edge::Lower ? 1 : -1) < 0;
+    return bodyRight ? cut.Bevel : -cut.Bevel;  // left positive
+  };
+  bool bodyRight = false;
+  Extended tilt = tiltFrom(s.markEdge, bodyRight);
+  if (!Within(tilt, TiltStop(p, tilt))) {
+    const Edge other = s.markEdge == Edge::Lower ? Edge::Upper : Edge::Lower;
+    bool otherRight = false;
+    const Extended otherTilt = tiltFrom(other, otherRight);
+    if (!Within(otherTilt, TiltStop(p, otherTilt))) return ByHand(cut, p, width, SetupReason::TiltPastStop);
+    // The same line makes the supplementary angle with the other edge, into the board.
+    s.markEdge = other;
+    s.mark = Sub(180, s.mark);
+    tilt = otherTilt;
+    bodyRight = otherRight;
+  }
   s.keep = bodyRight ? Side::Right : Side::Left;
-  const Extended tilt = bodyRight ? cut.Bevel : -cut.Bevel;  // left positive
-  if (!Within(tilt, TiltStop(p, tilt))) return ByHand(cut, p, width, SetupReason::TiltPastStop);
   s.tiltSide = tilt < 0 || (tilt == 0 && p.tiltRight > p.tiltLeft) ? Side::Right : Side::Left;
   s.tilt = std::fabs(tilt);
   if (p.step > 0) {

@@ -517,6 +517,22 @@ TEST(SawSetup, WindowTextSaysWhatTheWordsSay) {
   }
 }
 
+// A shoe that tilts one way only: a leg that would need the other tilt from
+// its mark's edge is cut from the other edge, not by hand (the hopper of the
+// help, leg 2); the model saw above holds the words to the cut's plane.
+TEST(SawSetup, AOneWayShoeCutsFromTheOtherEdgeBeforeByHand) {
+  const JointSheet sheet = SheetFromTexts({"8 sides", "100", "60°", "60°"}, JointChoice{});
+  ASSERT_TRUE(sheet.computed);
+  const SawProfile shoe = SawProfile::CircularSaw(Side::Left, 45);
+  const SawSetup leg1 = ComputeSawSetup(sheet.cuts.leg1, 1, sheet.results.d1, 0, shoe);
+  const SawSetup leg2 = ComputeSawSetup(sheet.cuts.leg2, 2, sheet.results.d2, 0, shoe);
+  EXPECT_NE(leg1.way, SetupWay::ByHand);
+  EXPECT_NE(leg2.way, SetupWay::ByHand);
+  EXPECT_NE(leg1.markEdge, leg2.markEdge);
+  EXPECT_EQ(leg2.tiltSide, Side::Left);
+  EXPECT_NEAR(static_cast<double>(leg1.mark + leg2.mark), 180.0, 1e-9);
+}
+
 TEST(SawSetup, CutThatIsNotFlatIsSaidInWords) {
   LegCut cut;
   cut.Miter = 10;
