@@ -131,6 +131,7 @@ void TemplatePrinter::Page(const Board& b, int page) {
   const QTransform toPage(sx_, 0, 0, sy_, (l.areaLeft - tile.x) * sx_, (l.areaTop - tile.y) * sy_);
   BoardPaintStyle style;
   style.unit = o_.unit;
+  style.lengths = o_.lengths;
   style.devicePerMm = perMm_;
   style.points = kBodyPoints;
   PaintBoardFace(painter_, b.drawing, b.face, toDrawing * toPage, style);
@@ -211,6 +212,7 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   const QString unitName = QLatin1String(LengthUnitName(o_.unit).data());
   BoardPaintStyle style;
   style.unit = o_.unit;
+  style.lengths = o_.lengths;
   const BoardDrawing& w = b.drawing;
   const bool back = b.face == BoardFace::Back;
   const bool longOnBack = w.longCorner == BoardCorner::BackLower || w.longCorner == BoardCorner::BackUpper;
@@ -359,7 +361,10 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
                                       "unit of the lengths right?"))
                     .arg(pages)
                     .arg(kMostTemplatePages));
-  TemplatePrinter printer(device, o);
+  // A job in inches marks its lengths in its own feet-inch choice.
+  TemplateOptions withLengths = o;
+  withLengths.lengths = o.unit == LengthUnit::Inch ? job.lengths : LengthFormat::Decimal;
+  TemplatePrinter printer(device, withLengths);
   return printer.Print(boards, error);
 }
 

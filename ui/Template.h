@@ -28,6 +28,9 @@ struct TemplateOptions {
   LengthUnit unit = LengthUnit::None;  // the unit of the job's lengths: must be known
   Calibration calibration;
   PaperSize paper = kA4;
+  // How marking lengths are written; PrintTemplates takes the job's own
+  // feet-inch choice for a job in inches, decimals otherwise.
+  LengthFormat lengths = LengthFormat::Decimal;
 };
 
 // Prints the templates of the job's joints (or the one named): for each leg
