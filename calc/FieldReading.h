@@ -99,8 +99,8 @@ std::string CannotReadMessage(InputField field, std::string_view text);
 // then A = 180 - 360 / N: 4 sides 90, 6 sides 120, 8 sides 135.
 inline constexpr std::string_view kSidesWord = "sides";
 struct Sides {
-  bool read = false;     // the text is this form
-  long long count = 0;   // N, when read (held at 10^7 and above for longer digit runs)
+  bool read = false;    // the text is this form
+  long long count = 0;  // N, when read (held at 10^7 and above for longer digit runs)
 };
 // Never throws.
 Sides ReadSides(std::string_view text, std::string_view word = {}) noexcept;

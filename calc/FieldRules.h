@@ -8,9 +8,13 @@
 #include "calc/Say.h"
 
 enum class InputField {
-  Angle, Height, Depth1, Depth2,
+  Angle,
+  Height,
+  Depth1,
+  Depth2,
   // The joint's thicknesses: lengths above 0, and not among the four.
-  Thickness1, Thickness2
+  Thickness1,
+  Thickness2
 };
 
 // In the order the fields are read: angle, height, depth of leg 1, depth of leg 2.

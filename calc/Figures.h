@@ -17,13 +17,43 @@
 
 // Every figure, in table order; the enumerator is the figure's place.
 enum class Figure {
-  A, b, a1, a2, B1, C1, d1, B2, C2, d2, c, TrueAngle, Miter1, Miter2, Bevel,
+  A,
+  b,
+  a1,
+  a2,
+  B1,
+  C1,
+  d1,
+  B2,
+  C2,
+  d2,
+  c,
+  TrueAngle,
+  Miter1,
+  Miter2,
+  Bevel,
   // The joint's own inputs and each leg's cut (JointCuts): after today's figures,
   // so that every place above stays where it was.
-  Joint, t1, t2, LegMiter1, LegBevel1, LegMiter2, LegBevel2, Rip1, Rip2,
+  Joint,
+  t1,
+  t2,
+  LegMiter1,
+  LegBevel1,
+  LegMiter2,
+  LegBevel2,
+  Rip1,
+  Rip2,
   // The marking lengths of each board (calc/BoardDrawing.h's MarkFigures, in its order).
-  Mark1Lower, Mark1Upper, Mark1BackLower, Mark1BackUpper, Setback1,
-  Mark2Lower, Mark2Upper, Mark2BackLower, Mark2BackUpper, Setback2
+  Mark1Lower,
+  Mark1Upper,
+  Mark1BackLower,
+  Mark1BackUpper,
+  Setback1,
+  Mark2Lower,
+  Mark2Upper,
+  Mark2BackLower,
+  Mark2BackUpper,
+  Setback2
 };
 
 // What a figure belongs to: what is typed, what is computed, and the saw
@@ -77,18 +107,18 @@ inline constexpr auto kFigureTable = std::to_array<FigureRow>({
      VANTREL_TR_NOOP("Figures", "Leg 1: Thickness t")},
     {Figure::t2, "t2", FigureGroup::JointInput, FigureKind::Length,
      VANTREL_TR_NOOP("Figures", "Leg 2: Thickness t")},
-    {Figure::LegMiter1, "Miter1", FigureGroup::Cut, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 1: Miter"),
-     true},
-    {Figure::LegBevel1, "Bevel1", FigureGroup::Cut, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 1: Bevel"),
-     true},
-    {Figure::LegMiter2, "Miter2", FigureGroup::Cut, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Miter"),
-     true},
-    {Figure::LegBevel2, "Bevel2", FigureGroup::Cut, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Bevel"),
-     true},
-    {Figure::Rip1, "Rip1", FigureGroup::Rip, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 1: Rip bevel"),
-     true},
-    {Figure::Rip2, "Rip2", FigureGroup::Rip, FigureKind::Angle, VANTREL_TR_NOOP("Figures", "Leg 2: Rip bevel"),
-     true},
+    {Figure::LegMiter1, "Miter1", FigureGroup::Cut, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Miter"), true},
+    {Figure::LegBevel1, "Bevel1", FigureGroup::Cut, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Bevel"), true},
+    {Figure::LegMiter2, "Miter2", FigureGroup::Cut, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Miter"), true},
+    {Figure::LegBevel2, "Bevel2", FigureGroup::Cut, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Bevel"), true},
+    {Figure::Rip1, "Rip1", FigureGroup::Rip, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 1: Rip bevel"), true},
+    {Figure::Rip2, "Rip2", FigureGroup::Rip, FigureKind::Angle,
+     VANTREL_TR_NOOP("Figures", "Leg 2: Rip bevel"), true},
     {Figure::Mark1Lower, "Mark1Lower", FigureGroup::Mark, FigureKind::Length,
      VANTREL_TR_NOOP("Figures", "Leg 1: Mark, lower edge"), true},
     {Figure::Mark1Upper, "Mark1Upper", FigureGroup::Mark, FigureKind::Length,
@@ -160,9 +190,9 @@ constexpr bool InPlace() {
 }
 // Each group's rows stand together, so that FiguresIn holds all of them.
 constexpr bool GroupsTogether() {
-  for (const FigureGroup group : {FigureGroup::Input, FigureGroup::Result, FigureGroup::Saw,
-                                  FigureGroup::JointInput, FigureGroup::Cut, FigureGroup::Rip,
-                                  FigureGroup::Mark}) {
+  for (const FigureGroup group :
+       {FigureGroup::Input, FigureGroup::Result, FigureGroup::Saw, FigureGroup::JointInput, FigureGroup::Cut,
+        FigureGroup::Rip, FigureGroup::Mark}) {
     for (std::size_t i = FirstOf(group) + CountOf(group); i < kAllFigureCount; ++i)
       if (kFigureTable[i].group == group) return false;
   }

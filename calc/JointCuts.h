@@ -21,7 +21,8 @@
 
 enum class JointKind {
   Miter,  // both boards cut in one plane: the connection line and the line where the back faces meet
-  Butt1,  // leg 1 butts: it stops against leg 2's back face; leg 2 runs through, its end in leg 1's drawn face
+  Butt1,  // leg 1 butts: it stops against leg 2's back face; leg 2 runs through, its end in leg 1's drawn
+          // face
   Butt2,  // leg 2 butts, the other way round
 };
 

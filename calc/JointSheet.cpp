@@ -43,7 +43,8 @@ const char* FieldRefusal(InputField field, const FieldReading& reading, const Sl
 }
 
 // The message of a field's refusal that FieldRefusal gave.
-std::string RefusalText(InputField field, std::string_view text, const char* refusal, const TextReading& marks) {
+std::string RefusalText(InputField field, std::string_view text, const char* refusal,
+                        const TextReading& marks) {
   if (refusal == kCannotRead) return CannotReadMessage(field, text);
   if (refusal == kAmbiguous) return AmbiguousMessage(field, text, marks);
   if (refusal == kSlopeMessage)
@@ -91,7 +92,8 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, const Joint
     bool anySlope = false;
     if (!readings[0].read) {
       // A number of equal sides in place of the angle.
-      if (const Sides sides = AngleSides(texts[0], choice ? choice->sidesWord : std::string_view()); sides.read) {
+      if (const Sides sides = AngleSides(texts[0], choice ? choice->sidesWord : std::string_view());
+          sides.read) {
         if (!SidesInRange(sides)) {
           figures.message = SidesMessage();
           return false;
@@ -126,8 +128,10 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, const Joint
     }
     if (choice) {
       figures.kind = choice->kind;
-      if (ThicknessRefused(InputField::Thickness1, choice->t1, marks, figures.thicknesses[0], figures.message) ||
-          ThicknessRefused(InputField::Thickness2, choice->t2, marks, figures.thicknesses[1], figures.message))
+      if (ThicknessRefused(InputField::Thickness1, choice->t1, marks, figures.thicknesses[0],
+                           figures.message) ||
+          ThicknessRefused(InputField::Thickness2, choice->t2, marks, figures.thicknesses[1],
+                           figures.message))
         return false;
     }
     if (!InputsAcceptable(checked)) {
@@ -195,7 +199,8 @@ void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCou
 }
 
 void sheet_detail::FiguresFromTexts(const std::array<std::string_view, kInputCount>& texts,
-                                    const JointChoice& choice, JointFigures& figures, const TextReading& marks) {
+                                    const JointChoice& choice, JointFigures& figures,
+                                    const TextReading& marks) {
   Road(texts, &choice, figures, marks);
 }
 

@@ -113,8 +113,7 @@ inline const Extended& FigureValue(const JointFigures& sheet, Figure figure) {
     default:
       break;
   }
-  if (RowOf(figure).group == FigureGroup::Mark)
-    return sheet.marks.values[place - FirstOf(FigureGroup::Mark)];
+  if (RowOf(figure).group == FigureGroup::Mark) return sheet.marks.values[place - FirstOf(FigureGroup::Mark)];
   static constexpr Extended kNoValue = 0;
   return kNoValue;
 }

@@ -35,7 +35,8 @@ struct Vec {
 Extended Dot(const Vec& a, const Vec& b) { return Add(Add(Mul(a.x, b.x), Mul(a.y, b.y)), Mul(a.z, b.z)); }
 
 Vec Cross(const Vec& a, const Vec& b) {
-  return {Sub(Mul(a.y, b.z), Mul(a.z, b.y)), Sub(Mul(a.z, b.x), Mul(a.x, b.z)), Sub(Mul(a.x, b.y), Mul(a.y, b.x))};
+  return {Sub(Mul(a.y, b.z), Mul(a.z, b.y)), Sub(Mul(a.z, b.x), Mul(a.x, b.z)),
+          Sub(Mul(a.x, b.y), Mul(a.y, b.x))};
 }
 
 Vec Scaled(const Vec& a, Extended s) { return {Mul(a.x, s), Mul(a.y, s), Mul(a.z, s)}; }
@@ -53,7 +54,7 @@ Extended Degrees(Extended radians) { return RadiansToDegrees(radians); }
 // Where the board's u, v and n point on the saw: unit vectors along the saw's axes.
 struct Placement {
   Vec u, v, n;
-  bool faceUp = true;       // flat
+  bool faceUp = true;  // flat
   Edge fenceEdge = Edge::Lower;
   Edge downEdge = Edge::Lower;  // on edge
   Face fenceFace = Face::Drawn;
@@ -138,9 +139,7 @@ struct Angles {
   Extended turn = 0, tilt = 0;
 };
 
-Angles BladeAngles(const Vec& n) {
-  return {Degrees(ArcTan(Div(n.y, n.x))), Degrees(ArcSine(n.z))};
-}
+Angles BladeAngles(const Vec& n) { return {Degrees(ArcTan(Div(n.y, n.x))), Degrees(ArcSine(n.z))}; }
 
 Vec BladeNormal(Extended turn, Extended tilt) {
   const Extended s = DegreesToRadians(tilt);
@@ -306,7 +305,8 @@ SawSetup ComputeSawSetup(const LegCut& cut, int leg, Extended width, Extended th
     if (n.x < 0) n = Scaled(n, -1);
     const Angles a = BladeAngles(n);
     if (!Within(a.tilt, TiltStop(profile, a.tilt)))
-      reason = Within(a.tilt, TiltStop(profile, -a.tilt)) ? SetupReason::TiltOtherWay : SetupReason::TiltPastStop;
+      reason =
+          Within(a.tilt, TiltStop(profile, -a.tilt)) ? SetupReason::TiltOtherWay : SetupReason::TiltPastStop;
     else if (!Within(a.turn, TurnStop(profile, a.turn)))
       reason = SetupReason::TurnPastStop;
   }
@@ -356,7 +356,8 @@ void AppendLongPoint(const SawSetup& s, std::string& out) {
 }
 
 void AppendByHand(const SawSetup& s, std::string& out) {
-  out += "by hand; mark " + Number(s.mark) + " from " + EdgeWord(s.markEdge) + " edge; tilt " + Number(s.tilt);
+  out +=
+      "by hand; mark " + Number(s.mark) + " from " + EdgeWord(s.markEdge) + " edge; tilt " + Number(s.tilt);
   AppendLongPoint(s, out);
 }
 
@@ -379,8 +380,8 @@ std::string SetupWords(const SawSetup& s) {
   const char* holder = s.kind == SawKind::TableSaw ? "gauge" : "fence";
   if (s.block > 0) out += "block " + Number(s.block) + " " + SideWord(s.blockSide) + "; ";
   if (s.way == SetupWay::Flat) {
-    out += std::string("flat; face ") + (s.faceUp ? "up" : "down") + "; " + EdgeWord(s.fenceEdge) + " edge on " +
-           holder;
+    out += std::string("flat; face ") + (s.faceUp ? "up" : "down") + "; " + EdgeWord(s.fenceEdge) +
+           " edge on " + holder;
   } else {
     out += std::string("on edge; ") + EdgeWord(s.downEdge) + " edge down; " + FaceWord(s.fenceFace) +
            " face on " + holder;
@@ -410,7 +411,8 @@ const char* ReasonText(const SawSetup& s) {
     case SetupReason::Beyond:
       return VANTREL_TR_NOOP("SawSetup", "No setting of this saw reaches this cut:");
     case SetupReason::NotFlat:
-      return VANTREL_TR_NOOP("SawSetup", "This cut cannot be made flat on a saw: its bevel is 90 degrees or more.");
+      return VANTREL_TR_NOOP("SawSetup",
+                             "This cut cannot be made flat on a saw: its bevel is 90 degrees or more.");
   }
   return nullptr;
 }
@@ -420,8 +422,10 @@ const char* RemedyText(const SawSetup& s) {
   if (s.way == SetupWay::ByHand) return VANTREL_TR_NOOP("SawSetup", "mark the cut line and cut by hand.");
   const bool table = s.kind == SawKind::TableSaw;
   if (s.block > 0 && s.way == SetupWay::OnEdge)
-    return table ? VANTREL_TR_NOOP("SawSetup", "the board stands on edge, and a block against the miter gauge turns it.")
-                 : VANTREL_TR_NOOP("SawSetup", "the board stands on edge, and a block against the fence turns it.");
+    return table ? VANTREL_TR_NOOP("SawSetup",
+                                   "the board stands on edge, and a block against the miter gauge turns it.")
+                 : VANTREL_TR_NOOP("SawSetup",
+                                   "the board stands on edge, and a block against the fence turns it.");
   if (s.block > 0)
     return table ? VANTREL_TR_NOOP("SawSetup", "a block against the miter gauge turns the board.")
                  : VANTREL_TR_NOOP("SawSetup", "a block against the fence turns the board.");
@@ -441,10 +445,14 @@ const char* LieText(const SawSetup& s) {
         VANTREL_TR_NOOP("SawSetup", "Lay the board flat, drawn face down, its upper edge against the fence."),
     };
     static const char* const gauge[] = {
-        VANTREL_TR_NOOP("SawSetup", "Lay the board flat, drawn face up, its lower edge against the miter gauge."),
-        VANTREL_TR_NOOP("SawSetup", "Lay the board flat, drawn face up, its upper edge against the miter gauge."),
-        VANTREL_TR_NOOP("SawSetup", "Lay the board flat, drawn face down, its lower edge against the miter gauge."),
-        VANTREL_TR_NOOP("SawSetup", "Lay the board flat, drawn face down, its upper edge against the miter gauge."),
+        VANTREL_TR_NOOP("SawSetup",
+                        "Lay the board flat, drawn face up, its lower edge against the miter gauge."),
+        VANTREL_TR_NOOP("SawSetup",
+                        "Lay the board flat, drawn face up, its upper edge against the miter gauge."),
+        VANTREL_TR_NOOP("SawSetup",
+                        "Lay the board flat, drawn face down, its lower edge against the miter gauge."),
+        VANTREL_TR_NOOP("SawSetup",
+                        "Lay the board flat, drawn face down, its upper edge against the miter gauge."),
     };
     return table ? gauge[i] : fence[i];
   }
@@ -496,59 +504,87 @@ std::string SetupText(const SawSetup& s) {
   const std::string mark = Number(s.mark), tilt = Number(s.tilt);
   if (s.way == SetupWay::ByHand) {
     Add(out, say::Fill(s.markEdge == Edge::Lower
-                           ? Tr(VANTREL_TR_NOOP("SawSetup", "Mark the cut line on the drawn face at %1° from the lower edge and cut by hand, the blade tilted %2°."))
-                           : Tr(VANTREL_TR_NOOP("SawSetup", "Mark the cut line on the drawn face at %1° from the upper edge and cut by hand, the blade tilted %2°.")),
+                           ? Tr(VANTREL_TR_NOOP("SawSetup",
+                                                "Mark the cut line on the drawn face at %1° from the lower "
+                                                "edge and cut by hand, the blade tilted %2°."))
+                           : Tr(VANTREL_TR_NOOP("SawSetup",
+                                                "Mark the cut line on the drawn face at %1° from the upper "
+                                                "edge and cut by hand, the blade tilted %2°.")),
                        {mark, tilt}));
   } else if (s.kind == SawKind::CircularSaw) {
-    Add(out, say::Fill(s.markEdge == Edge::Lower
-                           ? Tr(VANTREL_TR_NOOP("SawSetup", "Mark the cut line on the drawn face at %1° from the lower edge; lay the board drawn face up and start the saw at that edge."))
-                           : Tr(VANTREL_TR_NOOP("SawSetup", "Mark the cut line on the drawn face at %1° from the upper edge; lay the board drawn face up and start the saw at that edge.")),
-                       {mark}));
-    Add(out, Tr(s.keep == Side::Left ? VANTREL_TR_NOOP("SawSetup", "Keep the piece on the left of the blade.")
-                                     : VANTREL_TR_NOOP("SawSetup", "Keep the piece on the right of the blade.")));
-    Add(out, say::Fill(s.tiltSide == Side::Left
-                           ? Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the shoe so that the blade leans %1° to the left."))
-                           : Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the shoe so that the blade leans %1° to the right.")),
-                       {tilt}));
+    Add(out,
+        say::Fill(s.markEdge == Edge::Lower
+                      ? Tr(VANTREL_TR_NOOP("SawSetup",
+                                           "Mark the cut line on the drawn face at %1° from the lower edge; "
+                                           "lay the board drawn face up and start the saw at that edge."))
+                      : Tr(VANTREL_TR_NOOP("SawSetup",
+                                           "Mark the cut line on the drawn face at %1° from the upper edge; "
+                                           "lay the board drawn face up and start the saw at that edge.")),
+                  {mark}));
+    Add(out,
+        Tr(s.keep == Side::Left ? VANTREL_TR_NOOP("SawSetup", "Keep the piece on the left of the blade.")
+                                : VANTREL_TR_NOOP("SawSetup", "Keep the piece on the right of the blade.")));
+    Add(out,
+        say::Fill(
+            s.tiltSide == Side::Left
+                ? Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the shoe so that the blade leans %1° to the left."))
+                : Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the shoe so that the blade leans %1° to the right.")),
+            {tilt}));
   } else {
     const bool table = s.kind == SawKind::TableSaw;
     if (s.block > 0) {
       const std::string block = Number(s.block);
       const char* pattern =
-          table ? (s.blockSide == Side::Left
-                       ? VANTREL_TR_NOOP("SawSetup", "Put a block of %1° between the miter gauge and the board, its thick end on the left.")
-                       : VANTREL_TR_NOOP("SawSetup", "Put a block of %1° between the miter gauge and the board, its thick end on the right."))
+          table ? (s.blockSide == Side::Left ? VANTREL_TR_NOOP("SawSetup",
+                                                               "Put a block of %1° between the miter gauge "
+                                                               "and the board, its thick end on the left.")
+                                             : VANTREL_TR_NOOP("SawSetup",
+                                                               "Put a block of %1° between the miter gauge "
+                                                               "and the board, its thick end on the right."))
                 : (s.blockSide == Side::Left
-                       ? VANTREL_TR_NOOP("SawSetup", "Put a block of %1° between the fence and the board, its thick end on the left.")
-                       : VANTREL_TR_NOOP("SawSetup", "Put a block of %1° between the fence and the board, its thick end on the right."));
+                       ? VANTREL_TR_NOOP(
+                             "SawSetup",
+                             "Put a block of %1° between the fence and the board, its thick end on the left.")
+                       : VANTREL_TR_NOOP("SawSetup",
+                                         "Put a block of %1° between the fence and the board, its thick end "
+                                         "on the right."));
       Add(out, say::Fill(Tr(pattern), {block}));
     }
     Add(out, Tr(LieText(s)));
-    Add(out, Tr(s.keep == Side::Left ? VANTREL_TR_NOOP("SawSetup", "Keep the piece on the left of the blade.")
-                                     : VANTREL_TR_NOOP("SawSetup", "Keep the piece on the right of the blade.")));
+    Add(out,
+        Tr(s.keep == Side::Left ? VANTREL_TR_NOOP("SawSetup", "Keep the piece on the left of the blade.")
+                                : VANTREL_TR_NOOP("SawSetup", "Keep the piece on the right of the blade.")));
     const std::string turn = Number(s.turn);
     if (table) {
-      Add(out, say::Fill(s.turnSide == Side::Left
-                             ? Tr(VANTREL_TR_NOOP("SawSetup", "Set the miter gauge to %1, turned to the left."))
-                             : Tr(VANTREL_TR_NOOP("SawSetup", "Set the miter gauge to %1, turned to the right.")),
-                         {turn}));
+      Add(out,
+          say::Fill(s.turnSide == Side::Left
+                        ? Tr(VANTREL_TR_NOOP("SawSetup", "Set the miter gauge to %1, turned to the left."))
+                        : Tr(VANTREL_TR_NOOP("SawSetup", "Set the miter gauge to %1, turned to the right.")),
+                    {turn}));
     } else {
-      Add(out, say::Fill(s.turnSide == Side::Left ? Tr(VANTREL_TR_NOOP("SawSetup", "Turn the saw %1° to the left."))
-                                                  : Tr(VANTREL_TR_NOOP("SawSetup", "Turn the saw %1° to the right.")),
+      Add(out, say::Fill(s.turnSide == Side::Left
+                             ? Tr(VANTREL_TR_NOOP("SawSetup", "Turn the saw %1° to the left."))
+                             : Tr(VANTREL_TR_NOOP("SawSetup", "Turn the saw %1° to the right.")),
                          {turn}));
     }
-    Add(out, say::Fill(s.tiltSide == Side::Left ? Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the blade %1° to the left."))
-                                                : Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the blade %1° to the right.")),
+    Add(out, say::Fill(s.tiltSide == Side::Left
+                           ? Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the blade %1° to the left."))
+                           : Tr(VANTREL_TR_NOOP("SawSetup", "Tilt the blade %1° to the right.")),
                        {tilt}));
   }
   Add(out, Tr(LongPointText(s)));
   if (s.rounded) {
     const std::string gap = Number(s.gapDegrees);
     if (s.gapWidth > 0)
-      Add(out, say::Fill(Tr(VANTREL_TR_NOOP("SawSetup", "Set to the saw's marks, the cut is %1° off: a gap of %2 across the board's thickness.")),
-                         {gap, Number(s.gapWidth)}));
+      Add(out,
+          say::Fill(
+              Tr(VANTREL_TR_NOOP(
+                  "SawSetup",
+                  "Set to the saw's marks, the cut is %1° off: a gap of %2 across the board's thickness.")),
+              {gap, Number(s.gapWidth)}));
     else
-      Add(out, say::Fill(Tr(VANTREL_TR_NOOP("SawSetup", "Set to the saw's marks, the cut is %1° off.")), {gap}));
+      Add(out,
+          say::Fill(Tr(VANTREL_TR_NOOP("SawSetup", "Set to the saw's marks, the cut is %1° off.")), {gap}));
   }
   return out;
 }

@@ -52,17 +52,17 @@ struct SawProfile {
 
   bool TiltsBothWays() const { return tiltLeft > 0 && tiltRight > 0; }
 
-  static SawProfile MiterSaw();                                           // 50, 50; tilts 45 left
+  static SawProfile MiterSaw();                                                // 50, 50; tilts 45 left
   static SawProfile TableSaw(Side tiltSide = Side::Left, Extended stop = 45);  // gauge 60, 60; reads 90
   static SawProfile CircularSaw(Side tiltSide = Side::Left, Extended stop = 45);
 };
 
 // How the setup was reached: the first of these that works.
 enum class SetupWay {
-  Flat,    // flat on the table
-  OnEdge,  // standing on an edge against the fence (gauge): turn and tilt trade places
-  ByHand,  // past every setting of the saw: mark the line and cut by hand
-  NotFlat, // the cut cannot be made flat on any saw (LegCut::Flat false)
+  Flat,     // flat on the table
+  OnEdge,   // standing on an edge against the fence (gauge): turn and tilt trade places
+  ByHand,   // past every setting of the saw: mark the line and cut by hand
+  NotFlat,  // the cut cannot be made flat on any saw (LegCut::Flat false)
 };
 
 // Why the setup is not the first one tried.

@@ -21,7 +21,6 @@
 #include "cli/JobXlsx.h"
 #include "job/JobFile.h"
 
-
 int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   constexpr std::size_t kFlushAt = 32768;
   BatchReader reader(options);
@@ -65,7 +64,6 @@ int RunBatch(int inFd, int outFd, const OutputOptions& options) {
   if (!flush()) return 1;
   return reader.AnyFailed() ? 1 : 0;
 }
-
 
 int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, int outFd) {
   // Each joint's figures are made as the joint is read; the joints are not kept.
@@ -114,15 +112,14 @@ int RunJob(const std::string& path, OutputOptions options, bool lengthsGiven, in
     }
     held.Spill();
   };
-  const JobReadResult read =
-      ReadJobFileJoints(path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
-        if (!started && !lengthsRead && !lengthsGiven) {
-          waiting.push_back(std::move(joint));
-          return;
-        }
-        if (!started) start(job.lengths);
-        figures(joint);
-      });
+  const JobReadResult read = ReadJobFileJoints(path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+    if (!started && !lengthsRead && !lengthsGiven) {
+      waiting.push_back(std::move(joint));
+      return;
+    }
+    if (!started) start(job.lengths);
+    figures(joint);
+  });
   if (!read.ok) {
     std::fprintf(stderr, "vantrel: %s\n", read.message.c_str());
     return 1;

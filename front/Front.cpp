@@ -136,7 +136,8 @@ using PrintCalibrationMain = int (*)(const char* pdfPath, double measuredX, doub
 // `missing` is set when the option stands without its value.
 const char* OptionValue(std::string_view name, int argc, char** argv, int& i, bool& missing) {
   const std::string_view arg = argv[i];
-  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') return argv[i] + name.size() + 1;
+  if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+    return argv[i] + name.size() + 1;
   if (arg != name) return nullptr;
   if (i + 1 >= argc) {
     missing = true;
@@ -170,7 +171,8 @@ int PrintTemplate(int argc, char** argv) {
       joint = value;
     } else if (options && (value = OptionValue("--unit", argc, argv, i, missing))) {
       const std::string_view u = value;
-      if (unit || (u != "mm" && u != "cm" && u != "m" && u != "in")) return Usage("--unit takes mm, cm, m or in");
+      if (unit || (u != "mm" && u != "cm" && u != "m" && u != "in"))
+        return Usage("--unit takes mm, cm, m or in");
       unit = value;
     } else if (options && (value = OptionValue("--calibrate", argc, argv, i, missing))) {
       if (calX != 0 || !TwoNumbers(value, 0.5, 2, calX, calY))

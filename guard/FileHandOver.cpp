@@ -34,7 +34,8 @@ std::string HandedFileProblem(std::string_view path) {
   if (!S_ISREG(st.st_mode)) return "it is not a regular file";
   // Told here, where the start can still end with 1: the running copy takes a
   // file before it reads it.
-  if (::access(std::string(path).c_str(), R_OK) != 0) return std::string("it cannot be read: ") + std::strerror(errno);
+  if (::access(std::string(path).c_str(), R_OK) != 0)
+    return std::string("it cannot be read: ") + std::strerror(errno);
   return {};
 }
 

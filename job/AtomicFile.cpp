@@ -111,7 +111,8 @@ std::string TemporaryName(const std::string& base) {
 // Why the file `old` (found at `base` in the folder) may not be replaced.
 std::string ProblemOf(int dirFd, const std::string& base, const struct stat& old) {
   // Root keeps the owner (fchown); anyone else would take the file over.
-  if (old.st_uid != geteuid() && geteuid() != 0) return VANTREL_TR("AtomicFile", "it belongs to another user");
+  if (old.st_uid != geteuid() && geteuid() != 0)
+    return VANTREL_TR("AtomicFile", "it belongs to another user");
   if (!(old.st_mode & S_IWUSR) || (faccessat(dirFd, base.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
     return VANTREL_TR("AtomicFile", "it is read-only");
   return {};

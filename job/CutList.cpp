@@ -248,7 +248,8 @@ std::string LineList(const std::vector<std::size_t>& lines, std::size_t count) {
   }
   if (lines.size() < count)
     //: After the first line numbers of a long list: "1, 2, 3 and 5,000 more"
-    list += last + say::Fill(VANTREL_TR("CutList", "%1 more"), {jobtext::WithThousands(count - lines.size())});
+    list +=
+        last + say::Fill(VANTREL_TR("CutList", "%1 more"), {jobtext::WithThousands(count - lines.size())});
   return list;
 }
 
@@ -269,8 +270,8 @@ class Importer {
   // job's limits are passed: the import is then refused whole.
   // `choice`: the joint's kind and thickness texts, as the table's optional
   // columns hold them (empty: not given).
-  bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts,
-           std::string note = {}, std::array<std::string, 3> choice = {}) {
+  bool Add(std::size_t line, std::string name, std::array<std::string, 4>& texts, std::string note = {},
+           std::array<std::string, 3> choice = {}) {
     JobJoint joint;
     joint.note = std::move(note);
     joint.joint = std::move(choice[0]);
@@ -353,8 +354,9 @@ class Importer {
       if (options_.jobJoints == 0)
         return Refuse(say::Fill(VANTREL_TR("CutList", "it holds more than %1 joints."),
                                 {jobtext::WithThousands(kMaxJobJoints)}));
-      return Refuse(say::Fill(VANTREL_TR("CutList", "the job would have more than %1 joints (it has %2)."),
-                              {jobtext::WithThousands(kMaxJobJoints), jobtext::WithThousands(options_.jobJoints)}));
+      return Refuse(
+          say::Fill(VANTREL_TR("CutList", "the job would have more than %1 joints (it has %2)."),
+                    {jobtext::WithThousands(kMaxJobJoints), jobtext::WithThousands(options_.jobJoints)}));
     }
     if (tooLarge_)
       return Refuse(say::Fill(VANTREL_TR("CutList", "the job's file would be larger than %1 bytes."),
@@ -447,7 +449,8 @@ std::vector<std::size_t> FigurePlaces(bool cuts) {
 
 }  // namespace
 
-bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts) {
+bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator,
+                      bool cuts) {
   static const std::vector<std::size_t> kPlaces[2] = {FigurePlaces(false), FigurePlaces(true)};
   const std::size_t first = FirstOf(FigureGroup::Result);
   const JointRow row =
@@ -482,7 +485,8 @@ std::string CutListTable(const Job& job, char separator, bool cuts, bool* allCom
   return out;
 }
 
-CutListImport ImportCutListText(std::string_view bytes, const std::string& path, const CutListOptions& options) {
+CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
+                                const CutListOptions& options) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   Importer importer(path, options, bytes.size());
   LineCursor cursor(bytes);
@@ -566,13 +570,15 @@ CutListImport ImportCutListText(std::string_view bytes, const std::string& path,
       continue;
     }
     if (info.unclosed) {
-      importer.Skip(info.line, VANTREL_TR("CutList", "A quoted cell is not closed before the end of the file."));
+      importer.Skip(info.line,
+                    VANTREL_TR("CutList", "A quoted cell is not closed before the end of the file."));
       continue;
     }
     if (info.blank) continue;
     if (info.cells < needed) {
-      importer.Skip(info.line, say::Fill(VANTREL_TR("CutList", "It holds %1 cells; the header's columns need %2."),
-                                         {std::to_string(info.cells), std::to_string(needed)}));
+      importer.Skip(info.line,
+                    say::Fill(VANTREL_TR("CutList", "It holds %1 cells; the header's columns need %2."),
+                              {std::to_string(info.cells), std::to_string(needed)}));
       continue;
     }
     for (std::string& text : texts) text = UnguardedCell(std::move(text));

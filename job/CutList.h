@@ -42,7 +42,8 @@ char CutListSeparatorFor(std::string_view path);
 // (true when the joint was computed).
 inline constexpr std::string_view kCutListLineEnd = "\r\n";
 void AppendCutListHeader(std::string& out, char separator, bool cuts);
-bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator, bool cuts);
+bool AppendCutListRow(std::string& out, const JobJoint& joint, LengthFormat lengths, char separator,
+                      bool cuts);
 
 // `allComputed`, when given, tells whether every joint was computed (the
 // exit status of `--csv`), from the same computation that made its row.
@@ -73,8 +74,8 @@ struct CutListImport {
   // false also when no record made a joint (then `skipped` and the message
   // name them), so an import that adds nothing changes nothing.
   bool ok = false;
-  bool cancelled = false;            // the progress callback stopped it; nothing read, no message
-  std::vector<JobJoint> joints;      // the joints read, in the file's order
+  bool cancelled = false;        // the progress callback stopped it; nothing read, no message
+  std::vector<JobJoint> joints;  // the joints read, in the file's order
   // The first line of every record left out, of the first kListedSkipped of
   // them; how many were left out in all.
   std::vector<std::size_t> skipped;

@@ -57,8 +57,8 @@ struct JobJoint {
 struct JointKey {
   const char* key;
   std::string JobJoint::*text;
-  bool needed;      // missing: the joint is refused
-  bool version2;    // written only when given, and then as job version 2
+  bool needed;            // missing: the joint is refused
+  bool version2;          // written only when given, and then as job version 2
   std::size_t maxLength;  // in characters
 };
 inline constexpr std::size_t kMaxJointNameLength = 200;

@@ -72,7 +72,8 @@ struct TextRule {
 // character, one character a byte. One pass without branches.
 bool PlainAscii(std::string_view text) {
   bool plain = true;
-  for (const char ch : text) plain &= static_cast<unsigned char>(static_cast<unsigned char>(ch) - 0x20) < 0x5f;
+  for (const char ch : text)
+    plain &= static_cast<unsigned char>(static_cast<unsigned char>(ch) - 0x20) < 0x5f;
   return plain;
 }
 
@@ -82,8 +83,8 @@ std::string TextProblem(std::string_view text, const TextRule& rule) {
   // no more characters than bytes. Told in one pass; the rest are judged below.
   if (text.size() <= rule.maxLength && PlainAscii(text)) return {};
   auto said = [&](std::string_view pattern, std::string_view value = {}) {
-    return say::Fill(pattern, {rule.words ? say::Tr("JobFile", rule.what) : "\"" + std::string(rule.what) + "\"",
-                               value});
+    return say::Fill(
+        pattern, {rule.words ? say::Tr("JobFile", rule.what) : "\"" + std::string(rule.what) + "\"", value});
   };
   if (!jobtext::ValidUtf8(text)) return said(VANTREL_TR("JobFile", "%1 is not UTF-8 text."));
   for (const char c : text) {
@@ -173,7 +174,8 @@ const char* LengthsName(LengthFormat format) {
 // version is told as that.
 class JobBuilder : public nlohmann::json_sax<Json> {
  public:
-  explicit JobBuilder(std::string_view bytes, const JobJointSink* sink = nullptr) : bytes_(bytes), sink_(sink) {}
+  explicit JobBuilder(std::string_view bytes, const JobJointSink* sink = nullptr)
+      : bytes_(bytes), sink_(sink) {}
 
   bool null() override { return Scalar(Kind::Other, "null"); }
   bool boolean(bool value) override { return Scalar(Kind::Other, value ? "true" : "false"); }
@@ -556,8 +558,7 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   void EndJoint(const Frame& frame) {
     for (std::size_t i = 0; i < kJointKeys.size(); ++i) {
       if (kJointKeys[i].needed && !(frame.knownSeen & (1u << i)))
-        return ProblemAt(count_,
-                         say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i].key}));
+        return ProblemAt(count_, say::Fill(VANTREL_TR("JobFile", "\"%1\" is missing."), {kJointKeys[i].key}));
     }
     if (!problem_.empty()) return;
     if (std::string problem = JointProblem(Current()); !problem.empty())
@@ -576,8 +577,8 @@ class JobBuilder : public nlohmann::json_sax<Json> {
   const JobJointSink* sink_ = nullptr;  // when set, the joints are handed on, not kept
   std::vector<Frame> frames_;
   Job job_;
-  std::size_t count_ = 0;  // the joints begun so far
-  JobJoint current_;       // with sink_: the joint being read
+  std::size_t count_ = 0;    // the joints begun so far
+  JobJoint current_;         // with sink_: the joint being read
   std::string problemName_;  // with sink_: the name of the problem's joint, once past it
 
   // The value of the event being handled.
@@ -725,7 +726,8 @@ JobReadResult ReadJobFileJoints(const std::string& path, const JobJointSink& sin
     ~Closer() { close(fd); }
   } closer{fd};
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes)
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) > kMaxJobFileBytes)
     return whole();
   JobReadResult result;
   result.state = FileStateOf(fd);
@@ -798,7 +800,9 @@ void StrayKeptMembers(std::string& out, bool& first, int level, const std::vecto
 
 // A version 2 key that is not given is not written: a job without them is
 // the version 1 file it always was.
-bool Written(const JointKey& key, const JobJoint& joint) { return !key.version2 || !(joint.*key.text).empty(); }
+bool Written(const JointKey& key, const JobJoint& joint) {
+  return !key.version2 || !(joint.*key.text).empty();
+}
 
 void AppendJoint(std::string& out, const JobJoint& joint) {
   if (joint.kept.empty()) {

@@ -20,7 +20,8 @@ JointRow JointRowOf(const JobJoint& joint, LengthFormat lengths, SlopeFormat slo
       const FigureRow& figure = kFigureTable[i];
       if (figure.group == FigureGroup::JointInput) continue;
       if (figure.group == FigureGroup::Saw && (!sawIsItsCut || figures == RowFigures::Cuts)) continue;
-      if ((figure.group == FigureGroup::Cut || figure.group == FigureGroup::Rip) && figures == RowFigures::Saw)
+      if ((figure.group == FigureGroup::Cut || figure.group == FigureGroup::Rip) &&
+          figures == RowFigures::Saw)
         continue;
       const int leg = figure.group == FigureGroup::Cut ? LegOfCutFigure(figure.figure) : 0;
       if (leg != 0 && !(leg == 1 ? made.cuts.leg1 : made.cuts.leg2).Flat)

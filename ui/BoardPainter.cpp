@@ -132,9 +132,10 @@ void PaintBoardFace(QPainter& painter, const BoardDrawing& w, BoardFace face, co
   painter.drawEllipse(longAt, dot, dot);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(kBoardEdgeColour);
-  const QString longText = longOnBack == back ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point"))
-                           : back ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"))
-                                  : BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)"));
+  const QString longText =
+      longOnBack == back ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point"))
+      : back             ? BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the drawn face)"))
+                         : BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Long point (on the back face)"));
   const bool atLower = w.longPoint.v == 0;
   const QPointF beside = atLower ? down : -down;
   TextAt(painter, longAt + beside * (gap + 1.8 * metrics.height()), longText);
@@ -182,7 +183,9 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
         sideRoom,
         metrics.horizontalAdvance(
             BoardText(QT_TRANSLATE_NOOP("BoardPainter", "Face cut stands back %1 from the connection line"))
-                .arg(BoardLengthText(w.setback, style))) / 2 + style.devicePerMm);
+                .arg(BoardLengthText(w.setback, style))) /
+                2 +
+            style.devicePerMm);
   const double scale =
       std::min((rect.width() - 2 * sideRoom) / length,
                (rect.height() - 2 * margin - edgeRoom * (w.back ? 1 : 0.5)) / std::max(across, 1e-9));
@@ -201,10 +204,10 @@ void PaintBoard(QPainter& painter, const QRectF& rect, const BoardDrawing& w, in
   const double top = faceBottom + margin + metrics.height();
   painter.setPen(kBoardEdgeColour);
   if (!w.back) {
-    painter.drawText(
-        QRectF(rect.left(), top - metrics.height(), rect.width(), 2 * metrics.height()),
-        Qt::AlignCenter | Qt::TextWordWrap,
-        BoardText(QT_TRANSLATE_NOOP("BoardPainter", "No thickness given: the back face's cut is not known.")));
+    painter.drawText(QRectF(rect.left(), top - metrics.height(), rect.width(), 2 * metrics.height()),
+                     Qt::AlignCenter | Qt::TextWordWrap,
+                     BoardText(QT_TRANSLATE_NOOP("BoardPainter",
+                                                 "No thickness given: the back face's cut is not known.")));
     painter.restore();
     return;
   }

@@ -89,7 +89,6 @@ QFont PrintFont(double points, int style = Regular) {
   return font;
 }
 
-
 // The cut sheet's own groups after today's: each leg's cut and its rip bevel.
 constexpr const char* kCutsTitle = QT_TRANSLATE_NOOP("TCutSheet", "Each leg's cut for this joint");
 constexpr const char* kJointTitle = QT_TRANSLATE_NOOP("TCutSheet", "Joint");
@@ -172,7 +171,8 @@ const SawProfile& DefaultSaw() {
 // The drawing of leg `leg`'s board; false when it cannot be drawn.
 bool LegBoard(const JointSheet& sheet, int leg, BoardDrawing& drawing) {
   try {
-    drawing = DrawBoard(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2, leg == 1 ? sheet.results.d1 : sheet.results.d2);
+    drawing = DrawBoard(leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2,
+                        leg == 1 ? sheet.results.d1 : sheet.results.d2);
     return true;
   } catch (const FloatFault&) {
     return false;
@@ -181,7 +181,9 @@ bool LegBoard(const JointSheet& sheet, int leg, BoardDrawing& drawing) {
 
 }  // namespace
 
-QString SetupSentences(const SawSetup& setup) { return LocalNumbers(QString::fromStdString(SetupText(setup))); }
+QString SetupSentences(const SawSetup& setup) {
+  return LocalNumbers(QString::fromStdString(SetupText(setup)));
+}
 
 bool LegSetup(const JointSheet& sheet, int leg, const SawProfile& saw, SawSetup& setup, QString* error) {
   const LegCut& cut = leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2;
@@ -215,11 +217,12 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent)
 
   // Mnemonics by the menu's rule: the first free letter of each caption; the
   // later controls' captions after today's, so that those keep theirs.
-  const QStringList texts = AssignAccelerators(
-      {tr("Lengths:"), tr("Copy"), tr("Print.."), tr("Close"), tr("Slopes:"), tr("Joint:"), tr("Print template.."),
-       tr("Calibrate printer.."), tr("Leg 1 thickness t1:"), tr("Leg 2 thickness t2:"), tr("Saw:"),
-       tr("Turns left to:"), tr("Turns right to:"), tr("Tilts left to:"), tr("Tilts right to:"),
-       tr("Miter gauge reads:"), tr("Round settings to:"), tr("Unit of the lengths:")});
+  const QStringList texts =
+      AssignAccelerators({tr("Lengths:"), tr("Copy"), tr("Print.."), tr("Close"), tr("Slopes:"), tr("Joint:"),
+                          tr("Print template.."), tr("Calibrate printer.."), tr("Leg 1 thickness t1:"),
+                          tr("Leg 2 thickness t2:"), tr("Saw:"), tr("Turns left to:"), tr("Turns right to:"),
+                          tr("Tilts left to:"), tr("Tilts right to:"), tr("Miter gauge reads:"),
+                          tr("Round settings to:"), tr("Unit of the lengths:")});
 
   auto* top = new QVBoxLayout(this);
   top->setSizeConstraint(QLayout::SetFixedSize);
@@ -376,8 +379,9 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent)
     Unit = new QComboBox(box);
     Unit->setObjectName(QStringLiteral("Unit"));
     for (const auto& row : kUnitChoices) Unit->addItem(SheetText(row.caption));
-    const std::pair<int, QWidget*> cells[] = {{10, SawKindBox}, {15, Gauge},     {11, TurnLeft}, {12, TurnRight},
-                                              {13, TiltLeft},   {14, TiltRight}, {16, Step},     {17, Unit}};
+    const std::pair<int, QWidget*> cells[] = {{10, SawKindBox}, {15, Gauge},    {11, TurnLeft},
+                                              {12, TurnRight},  {13, TiltLeft}, {14, TiltRight},
+                                              {16, Step},       {17, Unit}};
     int cell = 0;
     for (const auto& [text, control] : cells) {
       auto* label = new QLabel(texts[text], box);
@@ -463,9 +467,9 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent)
   CloseButton->setDefault(true);
   top->addLayout(buttons);
 
-  QWidget* const order[] = {Lengths,  Slopes,   JointKindBox, Thickness1, Thickness2,     SawKindBox,
-                            Gauge,    TurnLeft, TurnRight,    TiltLeft,   TiltRight,      Step,
-                            Unit,     TemplateButton, CalibrateButton, CopyButton, PrintButton, CloseButton};
+  QWidget* const order[] = {Lengths, Slopes,         JointKindBox,    Thickness1, Thickness2,  SawKindBox,
+                            Gauge,   TurnLeft,       TurnRight,       TiltLeft,   TiltRight,   Step,
+                            Unit,    TemplateButton, CalibrateButton, CopyButton, PrintButton, CloseButton};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   Lengths->setCurrentIndex(ChoiceIndex(kLengthChoices, LengthChoice));
@@ -535,7 +539,8 @@ TCutSheet::TCutSheet(const JointSheet& sheet, QWidget* parent)
 
   connect(CopyButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { CopyClick(); }); });
   connect(PrintButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { PrintClick(); }); });
-  connect(TemplateButton, &QPushButton::clicked, this, [this] { Application->Handle([&] { TemplateClick(); }); });
+  connect(TemplateButton, &QPushButton::clicked, this,
+          [this] { Application->Handle([&] { TemplateClick(); }); });
   connect(CalibrateButton, &QPushButton::clicked, this,
           [this] { Application->Handle([&] { CalibrateClick(); }); });
   connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -575,7 +580,8 @@ void TCutSheet::KeepChoiceIn(JobJoint& joint) const {
 }
 
 void TCutSheet::KeepChosenIn(JobJoint& joint) {
-  joint.joint = JointKindChoice == JointKind::Miter ? std::string() : std::string(JointKindName(JointKindChoice));
+  joint.joint =
+      JointKindChoice == JointKind::Miter ? std::string() : std::string(JointKindName(JointKindChoice));
   joint.t1 = Thickness1Choice.trimmed().toStdString();
   joint.t2 = Thickness2Choice.trimmed().toStdString();
 }
@@ -675,7 +681,8 @@ void TCutSheet::ShowFigures() {
     QString words = refusal_;
     SawSetup setup;
     QString error;
-    if (words.isEmpty()) words = LegSetup(sheet_, leg, SawChoice, setup, &error) ? SetupSentences(setup) : error;
+    if (words.isEmpty())
+      words = LegSetup(sheet_, leg, SawChoice, setup, &error) ? SetupSentences(setup) : error;
     Setups[std::size_t(leg - 1)]->setText(words);
     SetupPictures[std::size_t(leg - 1)]->update();
     Boards[std::size_t(leg - 1)]->update();
@@ -711,8 +718,9 @@ void TCutSheet::PrintClick() {
 void TCutSheet::TemplateClick() {
   // A template at full size needs to know what a length of the inputs is.
   if (UnitChoice == LengthUnit::None) {
-    ShowWarning(tr("A template is printed at full size: choose the unit of the lengths (mm, cm, m or in) "
-                   "under \"Unit of the lengths\" first."));
+    ShowWarning(
+        tr("A template is printed at full size: choose the unit of the lengths (mm, cm, m or in) "
+           "under \"Unit of the lengths\" first."));
     Unit->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -779,8 +787,8 @@ TCalibrationDialog::TCalibrationDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Calibration"));
   setWindowTitle(tr("Printer calibration"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-  const QStringList texts =
-      AssignAccelerators({tr("Print calibration page.."), tr("Ruler X measured (mm):"), tr("Ruler Y measured (mm):")});
+  const QStringList texts = AssignAccelerators(
+      {tr("Print calibration page.."), tr("Ruler X measured (mm):"), tr("Ruler Y measured (mm):")});
   auto* top = new QVBoxLayout(this);
   auto* words = new QLabel(
       tr("Print the calibration page at 100 % (actual size), measure each ruler from its 0 to its last mark "
@@ -962,13 +970,14 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& 
       const QString heading = SheetText(title);
       y += line(FittedPrintFont(smallHead, heading, width, &printer), heading, x, Qt::AlignLeft, width);
       for (const FigureRow& figure : figures) {
-        const QString value =
-            options.refusal.isEmpty() ? JointFigureText(sheet, figure.figure, lengths) : QStringLiteral("\u2013");
+        const QString value = options.refusal.isEmpty() ? JointFigureText(sheet, figure.figure, lengths)
+                                                        : QStringLiteral("\u2013");
         const QFont valueFont = FittedPrintFont(small, value, width * 0.45, &printer);
         const double valueRoom = QFontMetricsF(valueFont, &printer).horizontalAdvance(value) + mm(1);
         const QString caption = Caption(figure);
-        const double captionHeight = line(FittedPrintFont(small, caption, width - valueRoom - mm(5), &printer),
-                                          caption, x + mm(2), Qt::AlignLeft, width - valueRoom - mm(3));
+        const double captionHeight =
+            line(FittedPrintFont(small, caption, width - valueRoom - mm(5), &printer), caption, x + mm(2),
+                 Qt::AlignLeft, width - valueRoom - mm(3));
         // A value set smaller to fit still takes its caption's line.
         y += std::max(captionHeight, line(valueFont, value, x, Qt::AlignRight, width));
       }
@@ -1037,7 +1046,8 @@ void DrawCutSheetPage(QPainter& painter, const QRectF& whole, const JointSheet& 
     QFont font = PrintFont(8.5);
     for (double points = 8.5; points > 4; points -= 0.5) {
       font.setPointSizeF(points);
-      if (QFontMetricsF(font, &printer).boundingRect(wordsBox, wrap, words).height() <= wordsBox.height()) break;
+      if (QFontMetricsF(font, &printer).boundingRect(wordsBox, wrap, words).height() <= wordsBox.height())
+        break;
     }
     const double used = QFontMetricsF(font, &printer).boundingRect(wordsBox, wrap, words).height();
     painter.setFont(font);

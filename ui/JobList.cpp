@@ -185,7 +185,8 @@ void SetSheetChoice(JobList* list) {
     if (const JobJoint* held = list->HeldJoint())
       return SheetJointChoice{held->Choice().kind, QString::fromStdString(held->t1),
                               QString::fromStdString(held->t2)};
-    return SheetJointChoice{TCutSheet::JointKindChoice, TCutSheet::Thickness1Choice, TCutSheet::Thickness2Choice};
+    return SheetJointChoice{TCutSheet::JointKindChoice, TCutSheet::Thickness1Choice,
+                            TCutSheet::Thickness2Choice};
   };
 }
 
@@ -281,14 +282,10 @@ class JobListHolder : public QObject {
 JobList* AddJobList(TVantrelCalc* calculator) {
   auto* list = new JobList(calculator);
   SetSheetChoice(list);
-  const JobMenuCommands run{[list] { list->NewJob(); },
-                            [list] { list->OpenJobAsk(); },
-                            [list] { list->SaveJob(); },
-                            [list] { list->SaveJobAs(); },
-                            [list] { list->PrintJobAsk(); },
-                            [list] { list->ExportJob(); },
-                            [list] { list->ImportCutList(); },
-                            [list] { list->ShowList(); },
+  const JobMenuCommands run{[list] { list->NewJob(); }, [list] { list->OpenJobAsk(); },
+                            [list] { list->SaveJob(); }, [list] { list->SaveJobAs(); },
+                            [list] { list->PrintJobAsk(); }, [list] { list->ExportJob(); },
+                            [list] { list->ImportCutList(); }, [list] { list->ShowList(); },
                             // As a job named on the command line opens.
                             [list](const QString& path) { list->OpenJobFromOutside(path); }};
   KeepItems(list, AddJobMenuItems(calculator->FileMenu(), calculator->JobItemsBefore(), run, list, list));

@@ -30,14 +30,10 @@ QString NoteCell(const std::string& note) {
 // The heads of the figures that are words, not letters, for the catalogs'
 // tool; which heads are words the figure table says (FigureRow::wordHead).
 [[maybe_unused]] constexpr const char* kWordHeads[] = {
-    QT_TRANSLATE_NOOP("JobModel", "TrueAngle"),
-    QT_TRANSLATE_NOOP("JobModel", "Miter1"),
-    QT_TRANSLATE_NOOP("JobModel", "Miter2"),
-    QT_TRANSLATE_NOOP("JobModel", "Bevel"),
-    QT_TRANSLATE_NOOP("JobModel", "Joint"),
-    QT_TRANSLATE_NOOP("JobModel", "Bevel1"),
-    QT_TRANSLATE_NOOP("JobModel", "Bevel2"),
-    QT_TRANSLATE_NOOP("JobModel", "Rip1"),
+    QT_TRANSLATE_NOOP("JobModel", "TrueAngle"), QT_TRANSLATE_NOOP("JobModel", "Miter1"),
+    QT_TRANSLATE_NOOP("JobModel", "Miter2"),    QT_TRANSLATE_NOOP("JobModel", "Bevel"),
+    QT_TRANSLATE_NOOP("JobModel", "Joint"),     QT_TRANSLATE_NOOP("JobModel", "Bevel1"),
+    QT_TRANSLATE_NOOP("JobModel", "Bevel2"),    QT_TRANSLATE_NOOP("JobModel", "Rip1"),
     QT_TRANSLATE_NOOP("JobModel", "Rip2"),
 };
 
@@ -207,9 +203,9 @@ QVariant JobModel::data(const QModelIndex& index, int role) const {
     if (column >= kMessageColumn) {
       const Cells& cells = CellsOf(row);
       if (!cells.message.isEmpty()) return cells.message;
-      if (const auto figure = FigureOf(column); figure && LegOfCutFigure(*figure) != 0 &&
-                                                cells.figures[PlaceOf(*figure)] ==
-                                                    QCoreApplication::translate("JobModel", kNotFlatText))
+      if (const auto figure = FigureOf(column);
+          figure && LegOfCutFigure(*figure) != 0 &&
+          cells.figures[PlaceOf(*figure)] == QCoreApplication::translate("JobModel", kNotFlatText))
         return QString::fromStdString(NotFlatMessage());
     }
     return {};

@@ -289,8 +289,8 @@ bool JobPrinter::Print(bool withSheets, QString* error) {
       const QRectF rest(page_.left(), top, page_.width(), page_.bottom() - top);
       const JobJoint& joint = job_.joints[i];
       // Each joint's sheet is made when its page is drawn: none is kept for the job.
-      const JointSheet sheet =
-          joint.UsesJointKeys() ? SheetFromTexts(joint.Texts(), joint.Choice()) : SheetFromTexts(joint.Texts());
+      const JointSheet sheet = joint.UsesJointKeys() ? SheetFromTexts(joint.Texts(), joint.Choice())
+                                                     : SheetFromTexts(joint.Texts());
       CutSheetPageOptions options;
       options.saw = &saw;
       options.unit = job_.unit;

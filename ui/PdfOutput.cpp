@@ -18,7 +18,8 @@ namespace {
 
 bool WriteToStandardOutput(const QByteArray& bytes) {
   for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    const ssize_t n =
+        ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd p{STDOUT_FILENO, POLLOUT, 0};
@@ -26,7 +27,8 @@ bool WriteToStandardOutput(const QByteArray& bytes) {
       continue;
     }
     if (n <= 0) {
-      std::fprintf(stderr, "vantrel: cannot write the PDF: %s\n", n < 0 ? std::strerror(errno) : "nothing written");
+      std::fprintf(stderr, "vantrel: cannot write the PDF: %s\n",
+                   n < 0 ? std::strerror(errno) : "nothing written");
       return false;
     }
     done += n;

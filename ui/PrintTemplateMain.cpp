@@ -65,9 +65,9 @@ int PrintTemplateToPdf(const char* jobPath, const char* joint, const char* unit,
   options.calibration = calX > 0 && calY > 0 ? Calibration{calX, calY} : RememberedCalibration();
   QStringList skipped;
   const int status = WritePdfDocument(pdfPath, QString::fromStdString(read.job.title), jobPath,
-                              [&](QPdfWriter& writer, QString& error) {
-                                return PrintTemplates(read.job, writer, options, &error, &skipped);
-                              });
+                                      [&](QPdfWriter& writer, QString& error) {
+                                        return PrintTemplates(read.job, writer, options, &error, &skipped);
+                                      });
   for (const QString& why : skipped) std::fprintf(stderr, "vantrel: left out %s\n", qPrintable(why));
   return status;
 }
@@ -88,9 +88,9 @@ int PrintCalibration(const char* pdfPath, double measuredX, double measuredY) {
     return 0;
   }
   return WritePdfDocument(pdfPath, QCoreApplication::translate("Template", "Printer calibration"), pdfPath,
-                  [&](QPdfWriter& writer, QString& error) {
-                    return PrintCalibrationPage(writer, LocalPaperSize(), &error);
-                  });
+                          [&](QPdfWriter& writer, QString& error) {
+                            return PrintCalibrationPage(writer, LocalPaperSize(), &error);
+                          });
 }
 
 }  // namespace

@@ -47,15 +47,18 @@ void RememberJointKind(const char* key, JointKind kind) {
 }
 
 QString RememberedText(const char* key) { return RememberedSettings().value(QLatin1String(key)).toString(); }
-void RememberText(const char* key, const QString& text) { RememberedSettings().setValue(QLatin1String(key), text); }
+void RememberText(const char* key, const QString& text) {
+  RememberedSettings().setValue(QLatin1String(key), text);
+}
 
 LengthUnit RememberedUnit(const char* key) {
   const QString name = RememberedSettings().value(QLatin1String(key)).toString();
   return LengthUnitFromName(name.toStdString()).value_or(LengthUnit::None);
 }
 void RememberUnit(const char* key, LengthUnit unit) {
-  RememberedSettings().setValue(QLatin1String(key),
-                                QString::fromLatin1(LengthUnitName(unit).data(), qsizetype(LengthUnitName(unit).size())));
+  RememberedSettings().setValue(
+      QLatin1String(key),
+      QString::fromLatin1(LengthUnitName(unit).data(), qsizetype(LengthUnitName(unit).size())));
 }
 
 namespace {
@@ -94,12 +97,15 @@ SawProfile RememberedSaw(const char* key) {
 void RememberSaw(const char* key, const SawProfile& saw) {
   QSettings settings = RememberedSettings();
   settings.beginGroup(QLatin1String(key));
-  settings.setValue(QStringLiteral("kind"), QLatin1String(kSawKindChoices[ChoiceIndex(kSawKindChoices, saw.kind)].key));
+  settings.setValue(QStringLiteral("kind"),
+                    QLatin1String(kSawKindChoices[ChoiceIndex(kSawKindChoices, saw.kind)].key));
   settings.setValue(QStringLiteral("turnLeft"), int(static_cast<double>(saw.turnLeft)));
   settings.setValue(QStringLiteral("turnRight"), int(static_cast<double>(saw.turnRight)));
   settings.setValue(QStringLiteral("tiltLeft"), int(static_cast<double>(saw.tiltLeft)));
   settings.setValue(QStringLiteral("tiltRight"), int(static_cast<double>(saw.tiltRight)));
-  settings.setValue(QStringLiteral("gauge"), QLatin1String(kGaugeChoices[ChoiceIndex(kGaugeChoices, saw.gaugeReads90)].key));
+  settings.setValue(QStringLiteral("gauge"),
+                    QLatin1String(kGaugeChoices[ChoiceIndex(kGaugeChoices, saw.gaugeReads90)].key));
   const int hundredths = int(static_cast<double>(saw.step) * 100 + 0.5);
-  settings.setValue(QStringLiteral("step"), QLatin1String(kStepChoices[ChoiceIndex(kStepChoices, hundredths)].key));
+  settings.setValue(QStringLiteral("step"),
+                    QLatin1String(kStepChoices[ChoiceIndex(kStepChoices, hundredths)].key));
 }

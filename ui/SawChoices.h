@@ -27,4 +27,3 @@ inline constexpr ChoiceRow<int> kStepChoices[] = {
     {50, "0.5", "0.5\u00b0"},
     {100, "1", "1\u00b0"},
 };
-

@@ -93,7 +93,8 @@ void PaintSetup(QPainter& painter, const QRectF& rect, const SawSetup& s, double
   painter.setBrush(kSetupBoardColour);
   painter.drawRect(board);
   if (s.way != SetupWay::NotFlat) {
-    const QPointF normal(along.y(), -along.x());  // square to the line, to the right on screen... of far->front
+    const QPointF normal(along.y(),
+                         -along.x());  // square to the line, to the right on screen... of far->front
     // Pointing right of the picture for a line at square: (cos, -sin) has x > 0.
     const QPointF toKeep = s.keep == Side::Right ? normal : -normal;
     QPolygonF half;
@@ -133,8 +134,8 @@ void PaintSetup(QPainter& painter, const QRectF& rect, const SawSetup& s, double
   }
 
   if (s.way != SetupWay::NotFlat) {
-    painter.setPen(QPen(kSetupBladeColour, 0.45 * perMm, s.way == SetupWay::ByHand ? Qt::DashLine : Qt::SolidLine,
-                        Qt::FlatCap));
+    painter.setPen(QPen(kSetupBladeColour, 0.45 * perMm,
+                        s.way == SetupWay::ByHand ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(far, front);
   }
 
@@ -148,7 +149,8 @@ void PaintSetup(QPainter& painter, const QRectF& rect, const SawSetup& s, double
     painter.drawLine(start, end - dir * (side * 0.05));
     QPolygonF head;
     const QPointF across(-dir.y(), dir.x());
-    head << end << end - dir * (side * 0.08) + across * (side * 0.04) << end - dir * (side * 0.08) - across * (side * 0.04);
+    head << end << end - dir * (side * 0.08) + across * (side * 0.04)
+         << end - dir * (side * 0.08) - across * (side * 0.04);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSetupArrowColour);
     painter.drawPolygon(head);

@@ -39,7 +39,9 @@ QString Factor(double f) { return vantrel::LocalFigure(QString::number(f, 'f', 4
 
 // The leg's cut for the joint's kind and thicknesses (the sheet was filled
 // with the joint's choice): a butted or thick board prints its back face.
-LegCut TemplateLegCut(const JointSheet& sheet, int leg) { return leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2; }
+LegCut TemplateLegCut(const JointSheet& sheet, int leg) {
+  return leg == 1 ? sheet.cuts.leg1 : sheet.cuts.leg2;
+}
 
 // The board beyond the cut's farthest corner that a template shows at least.
 constexpr double kShortestTailMm = 25;
@@ -100,7 +102,8 @@ bool TemplatePrinter::Print(const std::vector<Board>& boards, QString* error) {
       SetLayout(device_, b, o_.paper);
       if (first) {
         if (!painter_.begin(&device_)) {
-          if (error) *error = TemplateText(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
+          if (error)
+            *error = TemplateText(QT_TRANSLATE_NOOP("Template", "The printer cannot be written to."));
           return false;
         }
         first = false;
@@ -174,15 +177,15 @@ void TemplatePrinter::Heading(const Board& b, int page) {
                     Qt::AlignLeft | Qt::AlignTop,
                     big.elidedText(title, Qt::ElideRight, (pageW_ - 2 * m) * sx_ * 0.7));
   painter_.setFont(PrintFont(kBodyPoints));
-  painter_.drawText(QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())),
-                    Qt::AlignRight | Qt::AlignTop,
-                    TemplateText(QT_TRANSLATE_NOOP("Template", "page %1 of %2")).arg(page + 1).arg(b.layout.Pages()));
+  painter_.drawText(
+      QRectF(P(m, m), QSizeF((pageW_ - 2 * m) * sx_, big.height())), Qt::AlignRight | Qt::AlignTop,
+      TemplateText(QT_TRANSLATE_NOOP("Template", "page %1 of %2")).arg(page + 1).arg(b.layout.Pages()));
   const QFontMetricsF body(painter_.font(), &device_);
   painter_.drawText(
       QRectF(P(m, m) + QPointF(0, big.height()), QSizeF((pageW_ - 2 * m) * sx_, body.height())),
       Qt::AlignLeft | Qt::AlignTop,
-      TemplateText(QT_TRANSLATE_NOOP("Template",
-                            "Full size: print at 100 % (actual size), never scaled to fit the page.")));
+      TemplateText(QT_TRANSLATE_NOOP(
+          "Template", "Full size: print at 100 % (actual size), never scaled to fit the page.")));
 }
 
 void TemplatePrinter::Footer(const Board& b, int page) {
@@ -202,8 +205,8 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   painter_.drawPath(square);
   painter_.setPen(clBlack);
   painter_.setFont(PrintFont(kBodyPoints));
-  const QString size =
-      inches ? TemplateText(QT_TRANSLATE_NOOP("Template", "4 in")) : TemplateText(QT_TRANSLATE_NOOP("Template", "100 mm"));
+  const QString size = inches ? TemplateText(QT_TRANSLATE_NOOP("Template", "4 in"))
+                              : TemplateText(QT_TRANSLATE_NOOP("Template", "100 mm"));
   painter_.drawText(R(m + 2, top + 2, side - 4, side - 4), Qt::AlignCenter | Qt::TextWordWrap,
                     TemplateText(QT_TRANSLATE_NOOP("Template", "Test square\n%1 x %1")).arg(size));
 
@@ -219,9 +222,9 @@ void TemplatePrinter::Footer(const Board& b, int page) {
   const bool longLower = w.longCorner == BoardCorner::FaceLower || w.longCorner == BoardCorner::BackLower;
   QStringList lines;
   lines << TemplateText(QT_TRANSLATE_NOOP(
-                   "Template",
-                   "Before cutting, measure the test square: it must be %1 each way. If it is not, "
-                   "print the calibration page and calibrate the printer."))
+                            "Template",
+                            "Before cutting, measure the test square: it must be %1 each way. If it is not, "
+                            "print the calibration page and calibrate the printer."))
                .arg(size);
   lines << TemplateText(QT_TRANSLATE_NOOP("Template", "Calibration used: X %1, Y %2."))
                .arg(Factor(o_.calibration.x), Factor(o_.calibration.y));
@@ -229,13 +232,14 @@ void TemplatePrinter::Footer(const Board& b, int page) {
                .arg(unitName, vantrel::LocalFigure(FormatResult(w.miter)),
                     vantrel::LocalFigure(FormatResult(w.bevel)));
   lines << TemplateText(QT_TRANSLATE_NOOP("Template",
-                                 "From the square line to the cut: lower edge %1, upper edge %2."))
+                                          "From the square line to the cut: lower edge %1, upper edge %2."))
                .arg(BoardLengthText(back ? w.backLower : w.faceLower, style),
                     BoardLengthText(back ? w.backUpper : w.faceUpper, style));
   lines << (longOnBack == back
-                ? (longLower
-                       ? TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the lower edge."))
-                       : TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on this face, at the upper edge.")))
+                ? (longLower ? TemplateText(QT_TRANSLATE_NOOP("Template",
+                                                              "Long point: on this face, at the lower edge."))
+                             : TemplateText(QT_TRANSLATE_NOOP(
+                                   "Template", "Long point: on this face, at the upper edge.")))
                 : TemplateText(QT_TRANSLATE_NOOP("Template", "Long point: on the other face.")));
   painter_.drawText(QRectF(P(x, top), QSizeF(width * sx_, side * 0.62 * sy_)),
                     Qt::AlignLeft | Qt::TextWordWrap, lines.join(QLatin1Char('\n')));
@@ -298,8 +302,8 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
         return fail(TemplateText(QT_TRANSLATE_NOOP("Template", "The job has no joint named \"%1\"."))
                         .arg(QString::fromStdString(o.joint)));
     }
-    return fail(
-        TemplateText(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
+    return fail(TemplateText(
+        QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
   }
 
   BoardPaintStyle style;
@@ -335,7 +339,8 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
           }
           const double length = static_cast<double>(b.drawing.viewEnd - b.drawing.viewStart) * perUnit;
           if (b.layout.Pages() == 0)
-            return fail(TemplateText(QT_TRANSLATE_NOOP("Template", "The paper is too small for a template.")));
+            return fail(
+                TemplateText(QT_TRANSLATE_NOOP("Template", "The paper is too small for a template.")));
           const bool mirrored = BoardSeenMirrored(leg, face);
           b.lowerStart = QPointF(mirrored ? margin + length : margin, margin + width);
           boards.push_back(b);
@@ -350,15 +355,15 @@ bool PrintTemplates(const Job& job, QPagedPaintDevice& device, const TemplateOpt
     }
   }
   if (boards.empty())
-    return fail(
-        TemplateText(QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
+    return fail(TemplateText(
+        QT_TRANSLATE_NOOP("Template", "No joint of the job computes: there is nothing to print.")));
   // A wrong unit (metres for millimetres) would make thousands of pages: say so instead.
   int pages = 0;
   for (const Board& b : boards) pages += b.layout.Pages();
   if (pages > kMostTemplatePages)
     return fail(TemplateText(QT_TRANSLATE_NOOP("Template",
-                                      "The templates would take %1 pages, more than %2: is the "
-                                      "unit of the lengths right?"))
+                                               "The templates would take %1 pages, more than %2: is the "
+                                               "unit of the lengths right?"))
                     .arg(pages)
                     .arg(kMostTemplatePages));
   // A job in inches marks its lengths in its own feet-inch choice.
@@ -384,7 +389,8 @@ bool PrintCalibrationPage(QPagedPaintDevice& device, PaperSize paper, QString* e
   painter.setFont(PrintFont(kBodyPoints));
   painter.drawText(
       QRectF(P(15, 22), P(paper.width - 15, 52)), Qt::AlignLeft | Qt::TextWordWrap,
-      TemplateText(QT_TRANSLATE_NOOP(
+      TemplateText(
+          QT_TRANSLATE_NOOP(
               "Template",
               "Print this page at 100 % (actual size). Measure each ruler from its 0 to its last mark, in "
               "millimetres: X should be %1 mm, Y %2 mm. Then give what you measured:\n"

@@ -18,8 +18,8 @@ inline constexpr const char* kFallbackBelowHome = ".cache/vantrel/run";
 // written, whose station folder is (or can be made) a private directory of ours. Otherwise
 // the private fallback "<home>/.cache/vantrel/run", with <home> from $HOME when it is an
 // absolute path (as the recovery copy takes it), else from the user database, created with
-// mode 0700 and checked the same way. Returns an empty string, with the reason in *why, when neither can be used;
-// what was made for a place that then failed is removed again.
+// mode 0700 and checked the same way. Returns an empty string, with the reason in *why, when neither can be
+// used; what was made for a place that then failed is removed again.
 std::string RuntimeDirectory(std::string* why = nullptr);
 
 // The fallback's path alone, without creating or checking anything; empty when this user

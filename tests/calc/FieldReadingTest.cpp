@@ -396,8 +396,8 @@ TEST(WindowReading, AmbiguousNumbersAreRefusedWithBothReadings) {
       while (trimmed.front() == ' ') trimmed.erase(0, 1);
       while (trimmed.back() == ' ') trimmed.pop_back();
       EXPECT_EQ(AmbiguousMessage(c.field, c.text, language.marks),
-                std::string(FieldCaption(c.field)) + ": is \"" + trimmed + "\" " + readings->thousands + " or " +
-                    readings->decimal + "? Type the number without a thousands separator.");
+                std::string(FieldCaption(c.field)) + ": is \"" + trimmed + "\" " + readings->thousands +
+                    " or " + readings->decimal + "? Type the number without a thousands separator.");
     }
     for (const std::string& text : language.plain) {
       for (const InputField field : kInputFields) {
@@ -422,20 +422,29 @@ TEST(WindowMarks, TypographicMarksReadAndMixedFormsRefused) {
     In fields;
     std::string typed, ascii;
   } same[] = {
-      {In::Lengths, "12’ 6”", "12' 6\""},      {In::Lengths, "12′ 6″", "12' 6\""},
-      {In::Lengths, "12’6”", "12'6\""},        {In::Lengths, "5′-6 ½″", "5'-6 1/2\""},
-      {In::Lengths, "6½”", "6 1/2\""},         {In::Lengths, "2’", "2'"},
-      {In::Lengths, "6 ¾ in", "6 3/4 in"},     {In::Lengths, "1’ 11⅞″", "1' 11 7/8\""},
-      {In::All, "½", "1/2"},                   {In::All, "6½", "6 1/2"},
-      {In::All, "6-¼", "6-1/4"},               {In::All, "-3⅛", "-3 1/8"},
-      {In::All, "3⅜", "3 3/8"},                {In::All, "3⅝", "3 5/8"},
-      {In::Angle, "22° 30′", "22° 30'"},       {In::Angle, "22°30’15”", "22°30'15\""},
+      {In::Lengths, "12’ 6”", "12' 6\""},
+      {In::Lengths, "12′ 6″", "12' 6\""},
+      {In::Lengths, "12’6”", "12'6\""},
+      {In::Lengths, "5′-6 ½″", "5'-6 1/2\""},
+      {In::Lengths, "6½”", "6 1/2\""},
+      {In::Lengths, "2’", "2'"},
+      {In::Lengths, "6 ¾ in", "6 3/4 in"},
+      {In::Lengths, "1’ 11⅞″", "1' 11 7/8\""},
+      {In::All, "½", "1/2"},
+      {In::All, "6½", "6 1/2"},
+      {In::All, "6-¼", "6-1/4"},
+      {In::All, "-3⅛", "-3 1/8"},
+      {In::All, "3⅜", "3 3/8"},
+      {In::All, "3⅝", "3 5/8"},
+      {In::Angle, "22° 30′", "22° 30'"},
+      {In::Angle, "22°30’15”", "22°30'15\""},
       {In::Angle, "22½°", "22 1/2°"},
   };
   for (const auto& row : same) {
     for (const InputField field : kInputFields) {
       const TextReading window = WindowReading(',');
-      const FieldReading typed = ReadField(field, row.typed, window), ascii = ReadField(field, row.ascii, window);
+      const FieldReading typed = ReadField(field, row.typed, window),
+                         ascii = ReadField(field, row.ascii, window);
       EXPECT_EQ(typed.read, IsIn(row.fields, field)) << Name(field) << " \"" << row.typed << '"';
       EXPECT_EQ(typed.read, ascii.read) << row.typed;
       if (typed.read) EXPECT_TRUE(SameBits(typed.value, ascii.value)) << row.typed;
@@ -453,10 +462,12 @@ TEST(WindowMarks, TypographicMarksReadAndMixedFormsRefused) {
     InputField field;
     const char* text;
   } mixed[] = {
-      {InputField::Angle, "22.5°30'"},    {InputField::Angle, "22,5° 30'"},  {InputField::Angle, "22.°30'"},
-      {InputField::Angle, "22 1/2°30'"},  {InputField::Angle, "1/2° 30' 10\""}, {InputField::Angle, "22.5°30′"},
-      {InputField::Height, "5' 13\""},    {InputField::Height, "5' 12\""},   {InputField::Depth1, "5'-12 1/2\""},
-      {InputField::Depth2, "5ft 12.5in"}, {InputField::Depth1, "1' 25/2\""}, {InputField::Height, "5’ 13”"},
+      {InputField::Angle, "22.5°30'"},      {InputField::Angle, "22,5° 30'"},
+      {InputField::Angle, "22.°30'"},       {InputField::Angle, "22 1/2°30'"},
+      {InputField::Angle, "1/2° 30' 10\""}, {InputField::Angle, "22.5°30′"},
+      {InputField::Height, "5' 13\""},      {InputField::Height, "5' 12\""},
+      {InputField::Depth1, "5'-12 1/2\""},  {InputField::Depth2, "5ft 12.5in"},
+      {InputField::Depth1, "1' 25/2\""},    {InputField::Height, "5’ 13”"},
   };
   for (const auto& row : mixed) {
     EXPECT_FALSE(ReadField(row.field, row.text, WindowReading('.')).read) << row.text;

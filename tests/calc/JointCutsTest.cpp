@@ -31,7 +31,7 @@ double Rad(double d) { return d * kPi / 180; }
 double Deg(double r) { return r * 180 / kPi; }
 
 struct Plane {
-  Vec normal;  // unit
+  Vec normal;     // unit
   double offset;  // normal . X = offset
 };
 Plane PlaneThrough(Vec point, Vec normal) {
@@ -114,11 +114,11 @@ struct Row {
 const Row kRows[] = {
     {90, 30, 150, 150, 20, 20},  {90, 30, 150, 150, 10, 50}, {90, 30, 150, 150, 50, 10},
     {60, 40, 100, 100, 22, 32},  {30, 80, 50, 120, 18, 18},  {150, 10, 40, 90, 40, 8},
-    {120, 30, 150, 75, 20, 30},  // the square cut
-    {135, 20, 100, 60, 25, 25},  // leg 1's cut angle obtuse
+    {120, 30, 150, 75, 20, 30},                               // the square cut
+    {135, 20, 100, 60, 25, 25},                               // leg 1's cut angle obtuse
     {135, 20, 100, 60, 10, 50},  {90, 1000, 10, 10, 20, 30},  // steep
     {100, 2, 300, 250, 15, 45},                               // flat
-    {45, 50, 20, 200, 12, 60},   {170, 25, 60, 70, 30, 6},  {10, 60, 80, 30, 6, 30},
+    {45, 50, 20, 200, 12, 60},   {170, 25, 60, 70, 30, 6},   {10, 60, 80, 30, 6, 30},
     {90, 100, 100, 100, 19, 19},  // the 45-degree hopper of four sides
 };
 
@@ -145,8 +145,7 @@ TEST(ComputeJointCuts, EveryKindMeetsTheJointItself) {
         const Vec along = Cross(m.leg1.n, m.leg2.n);
         const Plane b1 = m.leg1.Back(), b2 = m.leg2.Back();
         // A point on both back faces: in the plane square to `along` through the origin.
-        const Vec q = (1 / Dot(along, along)) *
-                      Cross(b1.offset * b2.normal - b2.offset * b1.normal, along);
+        const Vec q = (1 / Dot(along, along)) * Cross(b1.offset * b2.normal - b2.offset * b1.normal, along);
         ASSERT_LT(std::fabs(Distance(b1, q)), 1e-9 * size);
         ASSERT_LT(std::fabs(Distance(b2, q)), 1e-9 * size);
         want1 = want2 = PlaneThrough({0, 0, 0}, Cross(m.upper, q));
@@ -253,8 +252,11 @@ TEST(JointSheetRoad, SidesSlopesAndThicknessesComeThroughTheRoad) {
   EXPECT_EQ(FigureText(hopper, Figure::Rip1, LengthFormat::Decimal), "45.00");
   EXPECT_EQ(FigureText(hopper, Figure::Joint, LengthFormat::Decimal), "miter");
   // The same joint by its angle; 6 and 8 sides are 120 and 135.
-  for (const auto& [sides, angle] : {std::pair<const char*, const char*>{"4 sides", "90"}, {"6 SIDES", "120"},
-                                     {" 8sides ", "135"}, {"3 sides", "60"}, {"360 sides", "179"}}) {
+  for (const auto& [sides, angle] : {std::pair<const char*, const char*>{"4 sides", "90"},
+                                     {"6 SIDES", "120"},
+                                     {" 8sides ", "135"},
+                                     {"3 sides", "60"},
+                                     {"360 sides", "179"}}) {
     const JointSheet bySides = SheetFromTexts({sides, "30", "150", "120"});
     const JointSheet byAngle = SheetFromTexts({angle, "30", "150", "120"});
     ASSERT_TRUE(bySides.computed) << sides << bySides.message;
@@ -277,7 +279,8 @@ TEST(JointSheetRoad, SidesSlopesAndThicknessesComeThroughTheRoad) {
   EXPECT_TRUE(NeedsLegCuts(sheet));
   EXPECT_EQ(sheet.cuts.leg1.Bevel, 90 - sheet.results.TrueAngle);
   EXPECT_GT(sheet.cuts.leg1.Setback, 1.5L);
-  EXPECT_FALSE(NeedsLegCuts(SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Miter, "2", "", {}})));
+  EXPECT_FALSE(
+      NeedsLegCuts(SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Miter, "2", "", {}})));
 }
 
 TEST(JointSheetRoad, RefusalsNameTheirField) {
@@ -289,9 +292,11 @@ TEST(JointSheetRoad, RefusalsNameTheirField) {
   const Case cases[] = {
       {"90", {JointKind::Miter, "0", "", {}}, "You must enter a valid thickness t1 (above 0)."},
       {"90", {JointKind::Miter, "2", "-1", {}}, "You must enter a valid thickness t2 (above 0)."},
-      {"90", {JointKind::Miter, "35°", "", {}},
+      {"90",
+       {JointKind::Miter, "35°", "", {}},
        "You must enter a number in Leg 1: Thickness t (Vantrel cannot read \"35°\")."},
-      {"90", {JointKind::Miter, "", "8:12", {}},
+      {"90",
+       {JointKind::Miter, "", "8:12", {}},
        "You must enter a number in Leg 2: Thickness t (Vantrel cannot read \"8:12\")."},
       {"2 sides", {}, "You must enter 3 to 360 sides in Angle A (degrees)."},
       {"361 sides", {}, "You must enter 3 to 360 sides in Angle A (degrees)."},
@@ -306,7 +311,8 @@ TEST(JointSheetRoad, RefusalsNameTheirField) {
       EXPECT_EQ(FieldCheckMessage(InputField::Angle, c.A), c.message);
   }
   EXPECT_EQ(FieldCheckMessage(InputField::Thickness1, " "), "");
-  EXPECT_EQ(FieldCheckMessage(InputField::Thickness2, "0,0"), "You must enter a valid thickness t2 (above 0).");
+  EXPECT_EQ(FieldCheckMessage(InputField::Thickness2, "0,0"),
+            "You must enter a valid thickness t2 (above 0).");
   EXPECT_EQ(FieldCheckMessage(InputField::Angle, "5 sides"), "");
   // An earlier joint's figures go with a refusal.
   JointSheet sheet = SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Butt2, "2", "3", {}});
@@ -330,7 +336,8 @@ TEST(JointSheetRoad, TheOldRoadsCutsAreTheMitres) {
     const JointSheet sheet = SheetFromTexts(texts);
     ASSERT_TRUE(sheet.computed);
     const JointCuts want = ComputeJointCuts(sheet.results, JointKind::Miter, 0, 0);
-    for (const auto& [got, cut] : {std::pair{sheet.cuts.leg1, want.leg1}, std::pair{sheet.cuts.leg2, want.leg2}}) {
+    for (const auto& [got, cut] :
+         {std::pair{sheet.cuts.leg1, want.leg1}, std::pair{sheet.cuts.leg2, want.leg2}}) {
       EXPECT_EQ(got.Miter, cut.Miter);
       EXPECT_EQ(got.Bevel, cut.Bevel);
       EXPECT_EQ(got.Rip, cut.Rip);
@@ -373,12 +380,13 @@ TEST(JointSheetRoad, TheMarksMeetTheBoardsEdges) {
   for (const Row& row : kRows) {
     const Model m = Build(row.A, row.b, row.a1, row.a2, row.t1, row.t2);
     const double size = std::fmax(row.b, std::fmax(row.a1, row.a2));
-    const std::string texts[] = {std::to_string(row.A), std::to_string(row.b), std::to_string(row.a1),
+    const std::string texts[] = {std::to_string(row.A),  std::to_string(row.b),  std::to_string(row.a1),
                                  std::to_string(row.a2), std::to_string(row.t1), std::to_string(row.t2)};
     for (const JointKind kind : {JointKind::Miter, JointKind::Butt1, JointKind::Butt2}) {
       SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3] + " t " + texts[4] + ":" +
                    texts[5] + " " + Name(kind));
-      JointSheet sheet = SheetFromTexts({texts[0], texts[1], texts[2], texts[3]}, {kind, texts[4], texts[5], {}});
+      JointSheet sheet =
+          SheetFromTexts({texts[0], texts[1], texts[2], texts[3]}, {kind, texts[4], texts[5], {}});
       ASSERT_TRUE(sheet.computed) << sheet.message;
       FillMarks(sheet);
       ASSERT_FALSE(sheet.marksFault);

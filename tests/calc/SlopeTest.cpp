@@ -194,7 +194,8 @@ TEST(Slopes, DepthsBelowOneComputeAsInAnyUnit) {
     for (const Figure angle : {Figure::B1, Figure::C1, Figure::B2, Figure::C2, Figure::TrueAngle})
       EXPECT_NEAR(FigureValue(small, angle), FigureValue(large, angle), 1e-12L);
     for (const Figure length : {Figure::a1, Figure::a2, Figure::d1, Figure::d2, Figure::c})
-      EXPECT_NEAR(FigureValue(small, length) * 10, FigureValue(large, length), 1e-12L * FigureValue(large, length));
+      EXPECT_NEAR(FigureValue(small, length) * 10, FigureValue(large, length),
+                  1e-12L * FigureValue(large, length));
   }
   // The box of 86 degree sides, seen from its legs: the slope typed is the slope given.
   const JointSheet box = SheetFromTexts({"90", "12", "86°", "86°"});
@@ -286,8 +287,9 @@ TEST(WindowReading, TheRoadRefusesAmbiguousNumbersByField) {
   // A slope's numbers too, and a field's check on leaving it.
   EXPECT_EQ(SheetFromTexts({"90", "100", "1.500%", "150"}, danish).message,
             "Leg 1: Depth a: is \"1.500%\" 1500% or 1,5%? Type the number without a thousands separator.");
-  EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,500:12", english),
-            "Leg 2: Depth a: is \"7,500:12\" 7500:12 or 7.5:12? Type the number without a thousands separator.");
+  EXPECT_EQ(
+      FieldCheckMessage(InputField::Depth2, "7,500:12", english),
+      "Leg 2: Depth a: is \"7,500:12\" 7500:12 or 7.5:12? Type the number without a thousands separator.");
   EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,500:12"), "");
   EXPECT_EQ(FieldCheckMessage(InputField::Depth2, "7,5:12", danish), "");
   // Ambiguity comes before the range: the reading itself is in doubt.

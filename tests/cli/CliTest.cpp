@@ -422,7 +422,8 @@ TEST(CommandLine, SlopesWrittenAndTyped) {
        "90 100 35 deg 150\n90 0 90° 150\n90 100 90° 150\n",
        "error\tA line must hold four field texts (A b a1 a2); this one holds more.\n"
        "error\tYou must enter a valid height (>0).\n"
-       "error\tYou must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0).\n"},
+       "error\tYou must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above "
+       "0).\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args, c.input);
@@ -488,19 +489,20 @@ TEST(CommandLine, ErrorLinesEscapeControlAndInvalidBytes) {
   } rows[] = {
       {std::string("90 1\0002 150 150", 15), "1\\x002"},
       {"90 1\xFF 150 150", "1\\xFF"},
-      {"90 \xC3 150 150", "\\xC3"},                  // a lead byte alone
-      {"90 \xE2\x80 150 150", "\\xE2\\x80"},         // cut short
-      {"90 \xC0\xAF 150 150", "\\xC0\\xAF"},         // overlong
+      {"90 \xC3 150 150", "\\xC3"},                    // a lead byte alone
+      {"90 \xE2\x80 150 150", "\\xE2\\x80"},           // cut short
+      {"90 \xC0\xAF 150 150", "\\xC0\\xAF"},           // overlong
       {"90 \xED\xA0\x80 150 150", "\\xED\\xA0\\x80"},  // a surrogate
       {"90 a\x1B[2J 150 150", "a\\x1B[2J"},
       {"90 a\x7F 150 150", "a\\x7F"},
-      {"90 Süd½ 150 150", "Süd½"},                  // UTF-8 stays as it is
-      {"90 a\\x41 150 150", "a\\x41"},              // a backslash too
+      {"90 Süd½ 150 150", "Süd½"},      // UTF-8 stays as it is
+      {"90 a\\x41 150 150", "a\\x41"},  // a backslash too
   };
   for (const auto& row : rows) {
     std::string out;
     EXPECT_FALSE(AppendBatchLine(row.line, OutputOptions{}, out));
-    EXPECT_EQ(out, "error\tYou must enter a number in Height b (Vantrel cannot read \"" + row.quoted + "\").\n")
+    EXPECT_EQ(out,
+              "error\tYou must enter a number in Height b (Vantrel cannot read \"" + row.quoted + "\").\n")
         << row.quoted;
   }
 }
@@ -863,7 +865,9 @@ TEST(CommandLine, CutsForEveryKindOfJoint) {
       {{"--calc", "--cuts", "--t1=35°"},
        "90 30 150 150\n",
        "error\tYou must enter a number in Leg 1: Thickness t (Vantrel cannot read \"35°\").\n"},
-      {{"--calc", "--cuts"}, "2 sides\t30\t150\t150\n", "error\tYou must enter 3 to 360 sides in Angle A (degrees).\n"},
+      {{"--calc", "--cuts"},
+       "2 sides\t30\t150\t150\n",
+       "error\tYou must enter 3 to 360 sides in Angle A (degrees).\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = RunWith(c.args, c.input);
@@ -915,7 +919,8 @@ TEST_F(JobCommandLine, EachJointCutsByItsOwnKeys) {
       "kinds.vantrel",
       "{\"format\": \"vantrel-job\", \"version\": 2, \"joints\": ["
       "{\"name\": \"Plain\", \"A\": \"90\", \"b\": \"30\", \"a1\": \"150\", \"a2\": \"150\"},"
-      "{\"name\": \"Fascia\", \"A\": \"135\", \"b\": \"20\", \"a1\": \"100\", \"a2\": \"60\", \"t1\": \"22\", "
+      "{\"name\": \"Fascia\", \"A\": \"135\", \"b\": \"20\", \"a1\": \"100\", \"a2\": \"60\", \"t1\": "
+      "\"22\", "
       "\"t2\": \"32\"},"
       "{\"name\": \"Box\", \"A\": \"4 sides\", \"b\": \"30\", \"a1\": \"45°\", \"a2\": \"45°\", \"joint\": "
       "\"butt2\", \"t1\": \"3/4\"}]}\n");
@@ -944,22 +949,27 @@ TEST_F(JobCommandLine, EachJointCutsByItsOwnKeys) {
   EXPECT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], "Name,A,b,a1,a2,Joint,t1,t2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Bevel1,Miter2,Bevel2,Rip1,"
-                     "Rip2,Mark1Lower,Mark1Upper,Mark1BackLower,Mark1BackUpper,Setback1,Mark2Lower,Mark2Upper,"
-                     "Mark2BackLower,Mark2BackUpper,Setback2,Note\r");
-  EXPECT_EQ(rows[1], "Plain,90,30,150,150,miter,,,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,7.97,"
-                     "44.44,7.97,78.69,78.69,0.00,150.00,no thickness,no thickness,0.00,0.00,150.00,no thickness,"
-                     "no thickness,0.00,\r");
-  EXPECT_EQ(rows[2], "Fascia,135,20,100,60,miter,22,32,11.31,98.45,101.98,18.43,37.84,63.25,103.10,166.93,-8.45,"
-                     "64.80,52.16,-51.74,78.69,71.57,15.15,0.00,62.42,47.27,0.00,66.14,147.56,0.00,81.42,0.00,\r");
-  EXPECT_EQ(rows[3], "Box,4 sides,30,45°,45°,butt2,3/4,,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,35.26,"
-                     "-30.00,35.26,-30.00,45.00,45.00,0.53,30.53,0.00,30.00,0.00,0.53,30.53,0.00,30.00,1.06,\r");
+  EXPECT_EQ(rows[0],
+            "Name,A,b,a1,a2,Joint,t1,t2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Bevel1,Miter2,Bevel2,Rip1,"
+            "Rip2,Mark1Lower,Mark1Upper,Mark1BackLower,Mark1BackUpper,Setback1,Mark2Lower,Mark2Upper,"
+            "Mark2BackLower,Mark2BackUpper,Setback2,Note\r");
+  EXPECT_EQ(rows[1],
+            "Plain,90,30,150,150,miter,,,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,7.97,"
+            "44.44,7.97,78.69,78.69,0.00,150.00,no thickness,no thickness,0.00,0.00,150.00,no thickness,"
+            "no thickness,0.00,\r");
+  EXPECT_EQ(rows[2],
+            "Fascia,135,20,100,60,miter,22,32,11.31,98.45,101.98,18.43,37.84,63.25,103.10,166.93,-8.45,"
+            "64.80,52.16,-51.74,78.69,71.57,15.15,0.00,62.42,47.27,0.00,66.14,147.56,0.00,81.42,0.00,\r");
+  EXPECT_EQ(rows[3],
+            "Box,4 sides,30,45°,45°,butt2,3/4,,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,35.26,"
+            "-30.00,35.26,-30.00,45.00,45.00,0.53,30.53,0.00,30.00,0.00,0.53,30.53,0.00,30.00,1.06,\r");
   // Without --cuts the CSV is today's table; a joint whose cut is no mitre
   // of equal boards leaves the saw settings empty.
   const std::vector<std::string> plain = Lines(RunWith({"--calc", "--job", job, "--csv"}).out);
   ASSERT_EQ(plain.size(), 4u);
   EXPECT_EQ(plain[0], "Name,A,b,a1,a2,B1,C1,d1,B2,C2,d2,c,TrueAngle,Miter1,Miter2,Bevel,Note\r");
-  EXPECT_EQ(plain[1], "Plain,90,30,150,150,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,44.44,7.97,\r");
+  EXPECT_EQ(plain[1],
+            "Plain,90,30,150,150,11.31,45.56,152.97,11.31,45.56,152.97,214.24,164.06,44.44,44.44,7.97,\r");
   EXPECT_EQ(plain[3], "Box,4 sides,30,45°,45°,45.00,54.74,42.43,45.00,54.74,42.43,51.96,120.00,,,,\r");
 }
 

@@ -355,8 +355,8 @@ TEST_F(CutSheetAloneTest, WorksFromTheKeyboardAndNamesEveryFigure) {
                           static_cast<QWidget*>(sheet->TurnRight), static_cast<QWidget*>(sheet->TiltLeft),
                           static_cast<QWidget*>(sheet->TiltRight), static_cast<QWidget*>(sheet->Step),
                           static_cast<QWidget*>(sheet->Unit), static_cast<QWidget*>(sheet->TemplateButton),
-                          static_cast<QWidget*>(sheet->CalibrateButton), static_cast<QWidget*>(sheet->CopyButton),
-                          static_cast<QWidget*>(sheet->PrintButton),
+                          static_cast<QWidget*>(sheet->CalibrateButton),
+                          static_cast<QWidget*>(sheet->CopyButton), static_cast<QWidget*>(sheet->PrintButton),
                           static_cast<QWidget*>(sheet->CloseButton), static_cast<QWidget*>(sheet->Lengths)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next);

@@ -51,7 +51,8 @@ QString RunTool(const QString& program, const QStringList& args) {
 // Puts back what a test chose, so that the next starts from the defaults.
 void ForgetChoices() {
   QSettings settings = RememberedSettings();
-  for (const char* key : {kCutSheetJointKey, kCutSheetT1Key, kCutSheetT2Key, kCutSheetUnitKey, kCutSheetSawKey})
+  for (const char* key :
+       {kCutSheetJointKey, kCutSheetT1Key, kCutSheetT2Key, kCutSheetUnitKey, kCutSheetSawKey})
     settings.remove(QLatin1String(key));
   TCutSheet::LoadChoices();
 }
@@ -105,11 +106,12 @@ TEST_F(SheetLegsTest, JointKindAndThicknessesThroughTheRoadAndRemembered) {
 
     sheet.JointKindBox->setCurrentIndex(1);  // leg 1 butts
     SetThickness(sheet.Thickness2, QStringLiteral("1 1/4"));
-    const JointSheet expected = SheetFromTexts({"90", "30", "150", "150"},
-                                               JointChoice{JointKind::Butt1, "20", "1 1/4", {}});
+    const JointSheet expected =
+        SheetFromTexts({"90", "30", "150", "150"}, JointChoice{JointKind::Butt1, "20", "1 1/4", {}});
     ASSERT_TRUE(expected.computed);
     EXPECT_EQ(sheet.Sheet().kind, JointKind::Butt1);
-    EXPECT_EQ(CutText(sheet, "LegBevel1"), QString::fromStdString(FigureText(expected, Figure::LegBevel1, LengthFormat::Decimal)));
+    EXPECT_EQ(CutText(sheet, "LegBevel1"),
+              QString::fromStdString(FigureText(expected, Figure::LegBevel1, LengthFormat::Decimal)));
     EXPECT_NE(CutText(sheet, "LegBevel1"), "7.97");  // not the mitre's
     // Nor a mitre's settings beside them, which would spoil the butt.
     for (const Figure saw : {Figure::Miter1, Figure::Miter2, Figure::Bevel})
@@ -124,7 +126,8 @@ TEST_F(SheetLegsTest, JointKindAndThicknessesThroughTheRoadAndRemembered) {
     SetThickness(sheet.Thickness2, QStringLiteral("-3"));
     EXPECT_FALSE(sheet.Refusal().isEmpty());
     EXPECT_TRUE(sheet.JointMessage->isVisibleTo(&sheet));
-    EXPECT_TRUE(sheet.Refusal().contains(QStringLiteral("t2")) || sheet.Refusal().contains(QStringLiteral("Leg 2")))
+    EXPECT_TRUE(sheet.Refusal().contains(QStringLiteral("t2")) ||
+                sheet.Refusal().contains(QStringLiteral("Leg 2")))
         << sheet.Refusal().toStdString();
     EXPECT_EQ(sheet.Values[PlaceOf(Figure::Bevel)]->text(), "7.97");
     EXPECT_EQ(CutText(sheet, "LegBevel1"), QStringLiteral("\u2013"));
@@ -168,7 +171,8 @@ TEST_F(SheetLegsTest, ACutThatCannotBeMadeFlatIsSaidInWords) {
   // A nearly flat joint, butted: the through board's end lies almost in the other's face.
   bool found = false;
   for (const char* A : {"179", "178", "175", "170"}) {
-    const JointSheet s = SheetFromTexts({A, "1", "1000", "1000"}, JointChoice{JointKind::Butt1, "50", "50", {}});
+    const JointSheet s =
+        SheetFromTexts({A, "1", "1000", "1000"}, JointChoice{JointKind::Butt1, "50", "50", {}});
     if (!s.computed || CutsFlat(s)) continue;
     found = true;
     TCutSheet sheet(Sheet({A, "1", "1000", "1000"}));
@@ -194,16 +198,21 @@ QStringList FactsOfSentences(QString text) {
     const char* pattern;
     const char* fact;
   } rules[] = {
-      {R"(Put a block of ([\d#]+)° between the (?:fence|miter gauge) and the board, its thick end on the (left|right)\.)", "block \\1 \\2"},
-      {R"(Lay the board flat, drawn face (up|down), its (lower|upper) edge against the (?:fence|miter gauge)\.)", "flat \\1 \\2"},
-      {R"(Stand the board on its (lower|upper) edge, (drawn|back) face against the (?:fence|miter gauge)\.)", "edge \\1 \\2"},
+      {R"(Put a block of ([\d#]+)° between the (?:fence|miter gauge) and the board, its thick end on the (left|right)\.)",
+       "block \\1 \\2"},
+      {R"(Lay the board flat, drawn face (up|down), its (lower|upper) edge against the (?:fence|miter gauge)\.)",
+       "flat \\1 \\2"},
+      {R"(Stand the board on its (lower|upper) edge, (drawn|back) face against the (?:fence|miter gauge)\.)",
+       "edge \\1 \\2"},
       {R"(Keep the piece on the (left|right) of the blade\.)", "keep \\1"},
       {R"(Turn the saw ([\d#]+)° to the (left|right)\.)", "turn \\2 \\1"},
       {R"(Set the miter gauge to ([\d#]+), turned to the (left|right)\.)", "turn \\2 \\1"},
       {R"(Tilt the blade ([\d#]+)° to the (left|right)\.)", "tilt \\2 \\1"},
       {R"(Tilt the shoe so that the blade leans ([\d#]+)° to the (left|right)\.)", "tilt \\2 \\1"},
-      {R"(Mark the cut line on the drawn face at ([\d#]+)° from the (lower|upper) edge and cut by hand, the blade tilted ([\d#]+)°\.)", "mark \\1 \\2|hand \\3"},
-      {R"(Mark the cut line on the drawn face at ([\d#]+)° from the (lower|upper) edge; lay the board drawn face up and start the saw at that edge\.)", "mark \\1 \\2"},
+      {R"(Mark the cut line on the drawn face at ([\d#]+)° from the (lower|upper) edge and cut by hand, the blade tilted ([\d#]+)°\.)",
+       "mark \\1 \\2|hand \\3"},
+      {R"(Mark the cut line on the drawn face at ([\d#]+)° from the (lower|upper) edge; lay the board drawn face up and start the saw at that edge\.)",
+       "mark \\1 \\2"},
       {R"(The long point is on the (drawn|back) face(?:, at the (?:lower|upper) edge)?\.)", "long \\1"},
   };
   for (const auto& rule : rules) {
@@ -212,7 +221,8 @@ QStringList FactsOfSentences(QString text) {
     while (it.hasNext()) {
       const auto m = it.next();
       QString fact = QString::fromLatin1(rule.fact);
-      for (int i = 1; i <= m.lastCapturedIndex(); ++i) fact.replace(QStringLiteral("\\%1").arg(i), m.captured(i));
+      for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+        fact.replace(QStringLiteral("\\%1").arg(i), m.captured(i));
       facts << fact.split(QLatin1Char('|'));
     }
   }
@@ -228,19 +238,26 @@ QStringList FactsOfWords(const QString& words) {
   const QStringList parts = words.split(QStringLiteral("; "));
   for (int i = 0; i < parts.size(); ++i) {
     const QStringList w = parts[i].split(QLatin1Char(' '));
-    if (w[0] == "block") facts << QStringLiteral("block %1 %2").arg(w[1], w[2]);
+    if (w[0] == "block")
+      facts << QStringLiteral("block %1 %2").arg(w[1], w[2]);
     else if (w[0] == "flat") {
       const QStringList face = parts[++i].split(' '), edge = parts[++i].split(' ');
       facts << QStringLiteral("flat %1 %2").arg(face[1], edge[0]);
     } else if (w[0] == "on" && w.value(1) == "edge") {
       const QStringList down = parts[++i].split(' '), fence = parts[++i].split(' ');
       facts << QStringLiteral("edge %1 %2").arg(down[0], fence[0]);
-    } else if (w[0] == "keep") facts << QStringLiteral("keep %1").arg(w[1]);
-    else if (w[0] == "turn" || w[0] == "gauge") facts << QStringLiteral("turn %1 %2").arg(w[1], w[2]);
-    else if (w[0] == "tilt" && w.size() == 3) facts << QStringLiteral("tilt %1 %2").arg(w[1], w[2]);
-    else if (w[0] == "tilt") facts << QStringLiteral("hand %1").arg(w[1]);
-    else if (w[0] == "mark") facts << QStringLiteral("mark %1 %2").arg(w[1], w[3]);
-    else if (w[0] == "long") facts << QStringLiteral("long %1").arg(w[2]);
+    } else if (w[0] == "keep")
+      facts << QStringLiteral("keep %1").arg(w[1]);
+    else if (w[0] == "turn" || w[0] == "gauge")
+      facts << QStringLiteral("turn %1 %2").arg(w[1], w[2]);
+    else if (w[0] == "tilt" && w.size() == 3)
+      facts << QStringLiteral("tilt %1 %2").arg(w[1], w[2]);
+    else if (w[0] == "tilt")
+      facts << QStringLiteral("hand %1").arg(w[1]);
+    else if (w[0] == "mark")
+      facts << QStringLiteral("mark %1 %2").arg(w[1], w[3]);
+    else if (w[0] == "long")
+      facts << QStringLiteral("long %1").arg(w[2]);
   }
   facts.sort();
   return facts;
@@ -325,8 +342,9 @@ TEST_F(SheetLegsTest, WindowWordsAreTheCommandLinesSetup) {
         ASSERT_TRUE(sheet.Refusal().isEmpty()) << sheet.Refusal().toStdString();
         for (int leg = 1; leg <= 2; ++leg) {
           const LegCut& cut = leg == 1 ? sheet.Sheet().cuts.leg1 : sheet.Sheet().cuts.leg2;
-          const SawSetup setup = ComputeSawSetup(cut, leg, leg == 1 ? sheet.Sheet().results.d1 : sheet.Sheet().results.d2,
-                                                 cut.Thickness, saw.saw);
+          const SawSetup setup =
+              ComputeSawSetup(cut, leg, leg == 1 ? sheet.Sheet().results.d1 : sheet.Sheet().results.d2,
+                              cut.Thickness, saw.saw);
           const QString window = sheet.Setups[std::size_t(leg - 1)]->text();
           const QString words = QString::fromStdString(SetupWords(setup));
           EXPECT_FALSE(window.isEmpty());
@@ -335,8 +353,9 @@ TEST_F(SheetLegsTest, WindowWordsAreTheCommandLinesSetup) {
             continue;
           }
           if (english) {
-            EXPECT_EQ(FactsOfSentences(window), FactsOfWords(words))
-                << "leg " << leg << "\n" << window.toStdString() << "\n" << words.toStdString();
+            EXPECT_EQ(FactsOfSentences(window), FactsOfWords(words)) << "leg " << leg << "\n"
+                                                                     << window.toStdString() << "\n"
+                                                                     << words.toStdString();
           }
           // The same settings, written with the window's mark; nothing else in the words is a number
           // but the rounding's gap.
@@ -346,7 +365,8 @@ TEST_F(SheetLegsTest, WindowWordsAreTheCommandLinesSetup) {
             for (const QString& n : local) EXPECT_TRUE(n.contains(QLatin1Char(','))) << n.toStdString();
             local.replaceInStrings(QStringLiteral(","), QStringLiteral("."));
           }
-          for (const QString& n : line) EXPECT_TRUE(local.contains(n)) << n.toStdString() << " in " << window.toStdString();
+          for (const QString& n : line)
+            EXPECT_TRUE(local.contains(n)) << n.toStdString() << " in " << window.toStdString();
           ++compared;
         }
       }
@@ -399,7 +419,8 @@ TEST(SetupPicture, BoardBladeKeptPieceAndArrowWhereTheSetupPutsThem) {
   } rows[] = {
       {"square, keep right, tilt left", SawKind::MiterSaw, Side::Right, 0, Side::Right, Side::Left, 30},
       {"turn right 30, keep left, tilt left", SawKind::MiterSaw, Side::Right, 30, Side::Left, Side::Left, 20},
-      {"turn left 40, keep right, tilt right", SawKind::MiterSaw, Side::Left, 40, Side::Right, Side::Right, 15},
+      {"turn left 40, keep right, tilt right", SawKind::MiterSaw, Side::Left, 40, Side::Right, Side::Right,
+       15},
       {"table saw, turn left 20, no tilt", SawKind::TableSaw, Side::Left, 20, Side::Left, Side::Left, 0},
   };
   for (const Row& row : rows) {
@@ -436,7 +457,8 @@ TEST(SetupPicture, BoardBladeKeptPieceAndArrowWhereTheSetupPutsThem) {
     int fenceY = -1, boardY = -1;
     for (int y = 0; y < 300; ++y) {
       if (fenceY < 0 && Near(image.pixel(60, y), kSetupFenceColour, 10)) fenceY = y;
-      if (boardY < 0 && (Near(image.pixel(60, y), kSetupBoardColour, 10) || Near(image.pixel(60, y), kSetupKeptColour, 10)))
+      if (boardY < 0 &&
+          (Near(image.pixel(60, y), kSetupBoardColour, 10) || Near(image.pixel(60, y), kSetupKeptColour, 10)))
         boardY = y;
     }
     ASSERT_GE(fenceY, 0);
@@ -452,7 +474,9 @@ TEST(SetupPicture, BoardBladeKeptPieceAndArrowWhereTheSetupPutsThem) {
       EXPECT_GT(CountNear(image, far + lean * 50, 6, kSetupArrowColour), 5);
       EXPECT_EQ(CountNear(image, far - lean * 50, 6, kSetupArrowColour), 0);
     } else {
-      EXPECT_EQ(CountNear(image, far + lean * 50, 10, kSetupArrowColour) + CountNear(image, far - lean * 50, 10, kSetupArrowColour), 0);
+      EXPECT_EQ(CountNear(image, far + lean * 50, 10, kSetupArrowColour) +
+                    CountNear(image, far - lean * 50, 10, kSetupArrowColour),
+                0);
     }
   }
 }
@@ -519,7 +543,8 @@ TEST_F(SheetLegsTest, TheSawIsChosenAndRemembered) {
     EXPECT_EQ(sheet.TurnLeft->value(), 60);
     EXPECT_TRUE(sheet.Gauge->isEnabled());
     EXPECT_NE(sheet.Setups[1]->text(), before);
-    EXPECT_TRUE(sheet.Setups[1]->text().contains(QStringLiteral("miter gauge"))) << sheet.Setups[1]->text().toStdString();
+    EXPECT_TRUE(sheet.Setups[1]->text().contains(QStringLiteral("miter gauge")))
+        << sheet.Setups[1]->text().toStdString();
     sheet.TiltRight->setValue(45);
     sheet.Step->setCurrentIndex(3);  // 0.5
   }
@@ -560,7 +585,8 @@ TEST_F(SheetLegsTest, TemplatesNeedTheUnitAndCalibrationIsKept) {
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   // A butted, thick board: its back face printed too.
-  EXPECT_TRUE(text.contains(QStringLiteral("back face"), Qt::CaseInsensitive)) << text.left(2000).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("back face"), Qt::CaseInsensitive))
+      << text.left(2000).toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("100 %"))) << text.left(2000).toStdString();
 
   // Calibration: the page prints, and what was measured gives the factors.
@@ -604,13 +630,14 @@ struct Box {
 
 // Words of a PDF page with their boxes (pdftotext -bbox), in points.
 std::vector<Box> PdfWords(const QString& pdf, QSizeF& page) {
-  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const QString html =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
   const auto p = pageRe.match(html);
   page = p.hasMatch() ? QSizeF(p.captured(1).toDouble(), p.captured(2).toDouble()) : QSizeF();
   std::vector<Box> words;
-  auto it = QRegularExpression(QStringLiteral(
-                                   "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
+  auto it = QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                              "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"))
                 .globalMatch(html);
   while (it.hasNext()) {
     const auto m = it.next();
@@ -628,14 +655,16 @@ std::vector<Box> Controls(QWidget& window) {
     if (!w->isVisibleTo(&window) || qobject_cast<QGroupBox*>(w)) continue;
     if (!(qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w) ||
           qobject_cast<QLineEdit*>(w) || qobject_cast<QSpinBox*>(w) ||
-          w->objectName().startsWith(QStringLiteral("Board")) || w->objectName().startsWith(QStringLiteral("SetupPicture"))))
+          w->objectName().startsWith(QStringLiteral("Board")) ||
+          w->objectName().startsWith(QStringLiteral("SetupPicture"))))
       continue;
     if (qobject_cast<QLineEdit*>(w->parentWidget()) || qobject_cast<QSpinBox*>(w->parentWidget()) ||
         qobject_cast<QComboBox*>(w->parentWidget()))
       continue;  // a spin box's own editor
     if (auto* label = qobject_cast<QLabel*>(w); label && label->text().isEmpty()) continue;
-    out.push_back({QRectF(w->mapTo(&window, QPoint(0, 0)), QSizeF(w->size())), w->objectName() + QLatin1Char('|') +
-                   (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().left(30) : QString())});
+    out.push_back({QRectF(w->mapTo(&window, QPoint(0, 0)), QSizeF(w->size())),
+                   w->objectName() + QLatin1Char('|') +
+                       (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().left(30) : QString())});
   }
   return out;
 }
@@ -692,7 +721,8 @@ TEST_F(SheetLegsTest, NothingOverlapsAndEveryTextIsInsideInThreeLanguages) {
         // A word's box is its line's height: words of neighbouring lines may
         // touch, never cover each other.
         const QRectF both = words[i].rect.intersected(words[j].rect);
-        EXPECT_FALSE(both.width() > 0.5 && both.height() > 0.25 * std::min(words[i].rect.height(), words[j].rect.height()))
+        EXPECT_FALSE(both.width() > 0.5 &&
+                     both.height() > 0.25 * std::min(words[i].rect.height(), words[j].rect.height()))
             << words[i].what.toStdString() << " and " << words[j].what.toStdString();
       }
     }
@@ -702,7 +732,8 @@ TEST_F(SheetLegsTest, NothingOverlapsAndEveryTextIsInsideInThreeLanguages) {
     if (QLatin1String(locale) != QLatin1String("C")) {
       for (const Box& w : words) {
         for (const char* code : {"TrueAngle", "Miter1", "Miter2"}) EXPECT_NE(w.what, QLatin1String(code));
-        if (w.what != vantrel::Translated("Figures", "Bevel, both legs").split(QLatin1Char(' ')).first()) continue;
+        if (w.what != vantrel::Translated("Figures", "Bevel, both legs").split(QLatin1Char(' ')).first())
+          continue;
         for (const Box& other : words)
           if (std::abs(other.rect.top() - w.rect.top()) < 1 && other.rect.left() > w.rect.right())
             EXPECT_NE(other.what, QLatin1String("Bevel"));

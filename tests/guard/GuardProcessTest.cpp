@@ -545,14 +545,14 @@ TEST_F(GuardProcess, TheFallbackFollowsHomeNotThePasswordDatabase) {
     const char* name;
     std::optional<uid_t> uid;
   };
-  for (const Row& row : {Row{"this user", std::nullopt}, Row{"a user whose database home is missing", kOtherUid}}) {
+  for (const Row& row :
+       {Row{"this user", std::nullopt}, Row{"a user whose database home is missing", kOtherUid}}) {
     SCOPED_TRACE(row.name);
     if (row.uid && geteuid() != 0) continue;
     TempDir home;
     if (row.uid) ASSERT_EQ(chown(home.path().c_str(), *row.uid, *row.uid), 0);
-    const EnvChanges env = Env({{"XDG_RUNTIME_DIR", std::nullopt},
-                                {"VANTREL_TEST_HOME", std::nullopt},
-                                {"HOME", home.path()}});
+    const EnvChanges env =
+        Env({{"XDG_RUNTIME_DIR", std::nullopt}, {"VANTREL_TEST_HOME", std::nullopt}, {"HOME", home.path()}});
     CopyProcess first({}, env, row.uid);
     ASSERT_TRUE(first.WaitLine("ready")) << first.ErrorText();
     EXPECT_TRUE(first.Saw("mutex held"));

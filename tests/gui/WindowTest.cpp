@@ -215,7 +215,8 @@ TEST_F(WindowTest, RefusedFieldShowsItsMessageAndKeepsTheFocus) {
       // A depth may be a slope, but only a whole one.
       {3, "5°x", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"5°x\")."},
       {3, "-35°", "You must enter a number in Leg 2: Depth a (Vantrel cannot read \"-35°\")."},
-      {2, "95°", "You must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0)."},
+      {2, "95°",
+       "You must enter a valid slope in Leg 1: Depth a (0-90 degrees, or rise:run or percent above 0)."},
   };
   ShowAndActivate();
   for (const Row& r : rows) {

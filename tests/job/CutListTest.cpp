@@ -178,7 +178,8 @@ TEST(CutListImport, TheJobsLimitsAndNothingAdded) {
   const CutListImport over = ImportCutListText(two, "two.txt", options);
   EXPECT_FALSE(over.ok);
   EXPECT_TRUE(over.joints.empty());
-  EXPECT_EQ(over.message, "Cannot import \"two.txt\": the job would have more than 100,000 joints (it has 99,999).");
+  EXPECT_EQ(over.message,
+            "Cannot import \"two.txt\": the job would have more than 100,000 joints (it has 99,999).");
   options.jobJoints = kMaxJobJoints - 2;
   EXPECT_EQ(ImportCutListText(two, "two.txt", options).joints.size(), 2u);  // just fits
 
@@ -193,7 +194,8 @@ TEST(CutListImport, TheJobsLimitsAndNothingAdded) {
   options.jobFileBytes = kMaxJobFileBytes - 100;
   const CutListImport large = ImportCutListText(two, "two.txt", options);
   EXPECT_FALSE(large.ok);
-  EXPECT_EQ(large.message, "Cannot import \"two.txt\": the job's file would be larger than 16,777,216 bytes.");
+  EXPECT_EQ(large.message,
+            "Cannot import \"two.txt\": the job's file would be larger than 16,777,216 bytes.");
   // What the file adds is what the saved job grows by (to a few bytes a joint).
   Job job;
   const std::size_t before = JobToText(job).size();
@@ -223,7 +225,8 @@ TEST(CutListImport, TheJobsLimitsAndNothingAdded) {
 // record with an ambiguous number is left out, by its field, with both
 // readings; the default reading takes it as the command line does.
 TEST(CutListImport, TheWindowsReadingLeavesOutAmbiguousNumbers) {
-  const std::string bytes = "Name,A,b,a1,a2\nfine,90,1500,2,4\nthousands,90,\"1.500\",2,4\nslope,90,30,\"1.500%\",4\n";
+  const std::string bytes =
+      "Name,A,b,a1,a2\nfine,90,1500,2,4\nthousands,90,\"1.500\",2,4\nslope,90,30,\"1.500%\",4\n";
   const CutListImport plain = ImportCutListText(bytes, "de.csv");
   EXPECT_EQ(plain.joints.size(), 3u);
   CutListOptions options;
@@ -518,8 +521,8 @@ TEST(CutListImport, TheCutsTableKeepsTheJointsKindAndThicknesses) {
   ASSERT_EQ(plain.joints.size(), job.joints.size()) << plain.message;
   for (const JobJoint& joint : plain.joints) EXPECT_FALSE(joint.UsesJointKeys()) << joint.name;
   // Columns in any order, blanks around the kind; an unknown kind is left out and named.
-  const CutListImport mixed =
-      ImportCutListText("t2,Name,a2,Joint,a1,b,A,t1\n32,F,60, butt1 ,100,20,135,22\n,X,1,hip,1,1,90,\n", "m.csv");
+  const CutListImport mixed = ImportCutListText(
+      "t2,Name,a2,Joint,a1,b,A,t1\n32,F,60, butt1 ,100,20,135,22\n,X,1,hip,1,1,90,\n", "m.csv");
   ASSERT_EQ(mixed.joints.size(), 1u) << mixed.message;
   EXPECT_EQ(mixed.joints[0].joint, "butt1");
   EXPECT_EQ(mixed.joints[0].t1, "22");

@@ -18,12 +18,13 @@ Job PlainJob() {
 
 TEST(JobJointKeys, AJobWithoutThemIsTheVersionOneFileItWas) {
   const std::string text = JobToText(PlainJob());
-  EXPECT_EQ(text,
-            "{\n  \"format\": \"vantrel-job\",\n  \"version\": 1,\n  \"title\": \"Shed\",\n  \"lengths\": "
-            "\"decimal\",\n  \"joints\": [\n    {\n      \"name\": \"Hip NE\",\n      \"A\": \"90\",\n      "
-            "\"b\": \"30\",\n      \"a1\": \"150\",\n      \"a2\": \"150\",\n      \"note\": \"a note\"\n    },\n"
-            "    {\n      \"name\": \"Valley\",\n      \"A\": \"135\",\n      \"b\": \"20\",\n      \"a1\": "
-            "\"100\",\n      \"a2\": \"60\",\n      \"note\": \"\"\n    }\n  ]\n}\n");
+  EXPECT_EQ(
+      text,
+      "{\n  \"format\": \"vantrel-job\",\n  \"version\": 1,\n  \"title\": \"Shed\",\n  \"lengths\": "
+      "\"decimal\",\n  \"joints\": [\n    {\n      \"name\": \"Hip NE\",\n      \"A\": \"90\",\n      "
+      "\"b\": \"30\",\n      \"a1\": \"150\",\n      \"a2\": \"150\",\n      \"note\": \"a note\"\n    },\n"
+      "    {\n      \"name\": \"Valley\",\n      \"A\": \"135\",\n      \"b\": \"20\",\n      \"a1\": "
+      "\"100\",\n      \"a2\": \"60\",\n      \"note\": \"\"\n    }\n  ]\n}\n");
   const JobReadResult read = ReadJobText(text, "shed.vantrel");
   ASSERT_TRUE(read.ok) << read.message;
   EXPECT_EQ(read.job, PlainJob());
@@ -40,10 +41,11 @@ TEST(JobJointKeys, OneJointWithThemMakesVersionTwoAndReadsBack) {
     SCOPED_TRACE(text);
     EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
     // After a2, only the keys given; the first joint has none.
-    const std::string valley = kept ? "      \"a2\": \"60\",\n      \"joint\": \"butt2\",\n      \"t2\": \"1 1/2\\\"\",\n"
-                                      "      \"colour\": \"red\",\n      \"note\": \"\"\n"
-                                    : "      \"a2\": \"60\",\n      \"joint\": \"butt2\",\n      \"t2\": \"1 1/2\\\"\",\n"
-                                      "      \"note\": \"\"\n";
+    const std::string valley =
+        kept ? "      \"a2\": \"60\",\n      \"joint\": \"butt2\",\n      \"t2\": \"1 1/2\\\"\",\n"
+               "      \"colour\": \"red\",\n      \"note\": \"\"\n"
+             : "      \"a2\": \"60\",\n      \"joint\": \"butt2\",\n      \"t2\": \"1 1/2\\\"\",\n"
+               "      \"note\": \"\"\n";
     EXPECT_NE(text.find(valley), std::string::npos);
     EXPECT_EQ(text.find("\"t1\""), std::string::npos);
     EXPECT_NE(text.find("\"a2\": \"150\",\n      \"note\": \"a note\""), std::string::npos);
@@ -62,7 +64,8 @@ TEST(JobJointKeys, OneJointWithThemMakesVersionTwoAndReadsBack) {
 }
 
 TEST(JobJointKeys, WrongValuesAreRefusedByName) {
-  const std::string start = R"({"format": "vantrel-job", "version": 2, "joints": [{"name": "Hip", "A": "90", "b": "30", "a1": "150", "a2": "150", )";
+  const std::string start =
+      R"({"format": "vantrel-job", "version": 2, "joints": [{"name": "Hip", "A": "90", "b": "30", "a1": "150", "a2": "150", )";
   struct Case {
     const char* keys;
     const char* reason;

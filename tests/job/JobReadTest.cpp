@@ -360,12 +360,13 @@ TEST(JobRead, JointsHandedOnAreTheWholeReadingsJoints) {
     const JobReadResult whole = ReadJobFile(row.path);
     ASSERT_TRUE(whole.ok) << whole.message;
     std::vector<JobJoint> handed;
-    const JobReadResult streamed = ReadJobFileJoints(row.path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
-      EXPECT_EQ(lengthsRead, row.lengthsFirst) << row.path;
-      if (lengthsRead) EXPECT_EQ(job.lengths, whole.job.lengths) << row.path;
-      EXPECT_TRUE(job.joints.empty()) << row.path;
-      handed.push_back(std::move(joint));
-    });
+    const JobReadResult streamed =
+        ReadJobFileJoints(row.path, [&](const Job& job, bool lengthsRead, JobJoint&& joint) {
+          EXPECT_EQ(lengthsRead, row.lengthsFirst) << row.path;
+          if (lengthsRead) EXPECT_EQ(job.lengths, whole.job.lengths) << row.path;
+          EXPECT_TRUE(job.joints.empty()) << row.path;
+          handed.push_back(std::move(joint));
+        });
     ASSERT_TRUE(streamed.ok) << streamed.message;
     EXPECT_EQ(handed, whole.job.joints) << row.path;
     Job rest = whole.job;

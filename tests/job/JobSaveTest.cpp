@@ -285,13 +285,15 @@ TEST(JobSave, ReadOnlyForeignAndDanglingAreRefused) {
   close(fds[1]);
   std::string said;
   char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
   chmod(folder.path().c_str(), 0700);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(said, "it belongs to another user|Cannot save job \"" + foreign + "\": it belongs to another user.");
+  EXPECT_EQ(said,
+            "it belongs to another user|Cannot save job \"" + foreign + "\": it belongs to another user.");
   EXPECT_EQ(ReadBytes(foreign), before);
   struct stat st {};
   ASSERT_EQ(stat(foreign.c_str(), &st), 0);
@@ -316,17 +318,13 @@ TEST(JobSave, ChangesSinceOpenedOrSavedAreSeen) {
   const std::string bytes = ReadBytes(path);
   timespec times[2] = {{0, UTIME_OMIT}, {saved.state.mtimeSeconds, saved.state.mtimeNanoseconds + 1}};
   if (times[1].tv_nsec >= 1'000'000'000) times[1] = {saved.state.mtimeSeconds + 1, 0};
-  {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; }
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   EXPECT_TRUE(FileChangedSince(path, saved.state));
   // Another file put in its place with the old time and size.
   const JobReadResult again = ReadJobFile(path);
   const std::string other = folder / "other";
-  {
-    std::ofstream(other, std::ios::binary) << bytes;
-  }
+  { std::ofstream(other, std::ios::binary) << bytes; }
   const timespec same[2] = {{0, UTIME_OMIT}, {again.state.mtimeSeconds, again.state.mtimeNanoseconds}};
   ASSERT_EQ(utimensat(AT_FDCWD, other.c_str(), same, 0), 0);
   ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
@@ -354,12 +352,12 @@ TEST(JobSave, StaleTemporariesAreRemoved) {
   ASSERT_EQ(flock(held, LOCK_EX), 0);  // a save still running
   ASSERT_TRUE(SaveJobFile(path, BigJob()).ok);
   close(held);
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".other.vantrel.aB3dE5gH", ".roof.vantrel.locked1A",
-                                                           ".roof.vantrel.short", "roof.vantrel",
-                                                           "roof.vantrel.aB3dE5gH"}));
+  EXPECT_EQ(Names(folder.path()),
+            (std::vector<std::string>{".other.vantrel.aB3dE5gH", ".roof.vantrel.locked1A",
+                                      ".roof.vantrel.short", "roof.vantrel", "roof.vantrel.aB3dE5gH"}));
   ASSERT_TRUE(SaveJobFile(path, SmallJob()).ok);  // its lock gone: stale now
   EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{".other.vantrel.aB3dE5gH", ".roof.vantrel.short",
-                                                           "roof.vantrel", "roof.vantrel.aB3dE5gH"}));
+                                                            "roof.vantrel", "roof.vantrel.aB3dE5gH"}));
 }
 
 // A real process killed at random moments of 200 saves: the file is always a

@@ -142,7 +142,8 @@ bool Read(const std::string& text, Words& w) {
       "; keep (left|right); (turn|gauge) (left|right) (\\d+\\.\\d\\d); tilt (left|right) (\\d+\\.\\d\\d)"
       "; long point (drawn|back) face");
   static const std::regex hand(
-      "by hand; mark (\\d+\\.\\d\\d) from (lower|upper) edge; tilt (\\d+\\.\\d\\d); long point (drawn|back) face");
+      "by hand; mark (\\d+\\.\\d\\d) from (lower|upper) edge; tilt (\\d+\\.\\d\\d); long point (drawn|back) "
+      "face");
   static const std::regex circular(
       "mark (\\d+\\.\\d\\d) from (lower|upper) edge; face up; cut from (lower|upper) edge; keep (left|right)"
       "; tilt (left|right) (\\d+\\.\\d\\d); long point (drawn|back) face");
@@ -321,18 +322,22 @@ std::string Name(const Case& c) {
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {90, 30, 100, 100, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First, Expect::First, "hip, default saw"},
+      {90, 30, 100, 100, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First, Expect::First,
+       "hip, default saw"},
       {90, 30, 100, 100, Kind::Miter, 0, 0, Miter(50, 50, 0, 45), Expect::OtherFlat, Expect::OtherFlat,
        "single bevel tilting right only"},
-      {90, 30, 100, 100, Kind::Miter, 0, 0, Miter(50, 50, 45, 45), Expect::First, Expect::First, "tilts both ways"},
-      {90, 30, 100, 100, Kind::Miter, 0, 0, Miter(30, 50, 45, 0), Expect::Any, Expect::Any, "turns 30 left, 50 right"},
+      {90, 30, 100, 100, Kind::Miter, 0, 0, Miter(50, 50, 45, 45), Expect::First, Expect::First,
+       "tilts both ways"},
+      {90, 30, 100, 100, Kind::Miter, 0, 0, Miter(30, 50, 45, 0), Expect::Any, Expect::Any,
+       "turns 30 left, 50 right"},
       {120, 30, 150, 75, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First, Expect::Block,
        "square cut and a turn past 50"},
       {135, 20, 100, 60, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First, Expect::Block,
        "obtuse cut, negative miter"},
       {60, 50, 40, 90, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::Block, Expect::First,
        "acute A, steep, unequal"},
-      {80, 30, 100, 100, Kind::Miter, 0, 0, Miter(45, 45, 45, 0), Expect::Block, Expect::Block, "saw turns 45 only"},
+      {80, 30, 100, 100, Kind::Miter, 0, 0, Miter(45, 45, 45, 0), Expect::Block, Expect::Block,
+       "saw turns 45 only"},
       {80, 30, 100, 100, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::First, Expect::First,
        "miter 48.78 within 50"},
       {90, 30, 100, 100, Kind::Miter, 0, 0, Table(Side::Left, true), Expect::First, Expect::First,
@@ -357,10 +362,10 @@ const std::vector<Case>& Cases() {
        "small saw: by hand"},
       {90, 30, 100, 100, Kind::Miter, 0, 0, SawProfile::CircularSaw(Side::Left, 45), Expect::Any, Expect::Any,
        "circular saw"},
-      {135, 20, 100, 60, Kind::Miter, 0, 0, SawProfile::CircularSaw(Side::Right, 45), Expect::Any, Expect::Any,
-       "circular saw tilting right, negative miter"},
-      {90, 60, 100, 100, Kind::Butt1, 20, 20, SawProfile::CircularSaw(Side::Left, 56), Expect::Any, Expect::Any,
-       "circular saw whose shoe reaches 56"},
+      {135, 20, 100, 60, Kind::Miter, 0, 0, SawProfile::CircularSaw(Side::Right, 45), Expect::Any,
+       Expect::Any, "circular saw tilting right, negative miter"},
+      {90, 60, 100, 100, Kind::Butt1, 20, 20, SawProfile::CircularSaw(Side::Left, 56), Expect::Any,
+       Expect::Any, "circular saw whose shoe reaches 56"},
       {90, 60, 100, 100, Kind::Butt1, 20, 20, SawProfile::CircularSaw(Side::Left, 45), Expect::ByHand,
        Expect::ByHand, "circular saw short of the bevel"},
       {90, 100, 100, 100, Kind::Miter, 0, 0, SawProfile::MiterSaw(), Expect::Any, Expect::Any,
@@ -421,8 +426,8 @@ TEST(SawSetup, CommandLineWordsFollowedOnAModelSaw) {
     ASSERT_TRUE(sheet.computed);
     std::string out;
     AppendFigureLines(sheet, line.output, out);
-    const JointModel j = BuildJoint(std::stod(r.A), std::stod(r.b), std::stod(r.a1), std::stod(r.a2), Kind::Miter, 0,
-                                    0);
+    const JointModel j =
+        BuildJoint(std::stod(r.A), std::stod(r.b), std::stod(r.a1), std::stod(r.a2), Kind::Miter, 0, 0);
     for (int leg = 1; leg <= 2; ++leg) {
       const std::string name = "Setup" + std::to_string(leg) + "\t";
       const std::size_t at = out.find("\n" + name);
@@ -451,7 +456,8 @@ TEST(SawSetup, RoundedToTheMarksSaysTheGap) {
         ASSERT_TRUE(s.rounded);
         for (const Extended value : {s.turn, s.tilt, s.block}) {
           const double marks = static_cast<double>(value) / step;
-          EXPECT_NEAR(marks, std::round(marks), 1e-6) << "not on the saw's marks: " << static_cast<double>(value);
+          EXPECT_NEAR(marks, std::round(marks), 1e-6)
+              << "not on the saw's marks: " << static_cast<double>(value);
         }
         // The blade as set, on the model saw (flat or with a block; no case here goes on edge).
         Words w;
@@ -493,7 +499,8 @@ TEST(SawSetup, WindowTextSaysWhatTheWordsSay) {
       auto has = [&text](const std::string& part) { return text.find(part) != std::string::npos; };
       const std::string tilt = FormatResult(w.tilt);
       if (w.way == Words::Way::ByHand) {
-        EXPECT_TRUE(has("at " + FormatResult(w.mark) + "° from the " + (w.markLower ? "lower" : "upper") + " edge"));
+        EXPECT_TRUE(
+            has("at " + FormatResult(w.mark) + "° from the " + (w.markLower ? "lower" : "upper") + " edge"));
         EXPECT_TRUE(has("tilted " + tilt + "°"));
         EXPECT_NE(s.reason, SetupReason::None);
         continue;
@@ -505,14 +512,17 @@ TEST(SawSetup, WindowTextSaysWhatTheWordsSay) {
       }
       EXPECT_TRUE(has("Tilt the blade " + tilt + "° to the " + (w.tiltLeft ? "left" : "right")));
       if (w.gauge)
-        EXPECT_TRUE(has("miter gauge to " + FormatResult(w.turn) + ", turned to the " + (w.turnRight ? "right" : "left")));
+        EXPECT_TRUE(has("miter gauge to " + FormatResult(w.turn) + ", turned to the " +
+                        (w.turnRight ? "right" : "left")));
       else
-        EXPECT_TRUE(has("Turn the saw " + FormatResult(w.turn) + "° to the " + (w.turnRight ? "right" : "left")));
+        EXPECT_TRUE(
+            has("Turn the saw " + FormatResult(w.turn) + "° to the " + (w.turnRight ? "right" : "left")));
       if (w.block > 0) {
         EXPECT_TRUE(has("block of " + FormatResult(w.block) + "°"));
       }
-      EXPECT_TRUE(has(w.way == Words::Way::Flat ? (w.faceUp ? "drawn face up" : "drawn face down")
-                                                : (w.fenceDrawn ? "drawn face against" : "back face against")));
+      EXPECT_TRUE(has(w.way == Words::Way::Flat
+                          ? (w.faceUp ? "drawn face up" : "drawn face down")
+                          : (w.fenceDrawn ? "drawn face against" : "back face against")));
     }
   }
 }

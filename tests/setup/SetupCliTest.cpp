@@ -17,7 +17,8 @@ ProcessResult RunVantrel(const std::vector<std::string>& args, const std::string
 
 // The issue's own example of a leg's setup (leg 1 of 90 30 150 150).
 constexpr char kExample[] =
-    "flat; face down; upper edge on fence; keep left; turn right 44.44; tilt left 7.97; long point drawn face";
+    "flat; face down; upper edge on fence; keep left; turn right 44.44; tilt left 7.97; long point drawn "
+    "face";
 
 TEST(SetupCommandLine, SetupLinesComeAfterTheOtherFigures) {
   for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--saw"}}) {
@@ -31,8 +32,9 @@ TEST(SetupCommandLine, SetupLinesComeAfterTheOtherFigures) {
     ASSERT_EQ(after.out.substr(0, before.out.size()), before.out);
     const std::string rest = after.out.substr(before.out.size());
     EXPECT_EQ(rest.substr(0, rest.find('\n')), std::string("Setup1\t") + kExample);
-    EXPECT_EQ(rest.find("Setup2\tflat; face down; lower edge on fence; keep left; turn left 44.44; tilt left 7.97"),
-              rest.find('\n') + 1);
+    EXPECT_EQ(
+        rest.find("Setup2\tflat; face down; lower edge on fence; keep left; turn left 44.44; tilt left 7.97"),
+        rest.find('\n') + 1);
     EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 2);
   }
 }
@@ -53,7 +55,7 @@ TEST(SetupCommandLine, BatchColumnsAndHeader) {
   EXPECT_EQ(b[1].substr(0, a[1].size() + 1), a[1] + "\t");
   EXPECT_EQ(b[1].substr(a[1].size() + 1, b[1].find('\t', a[1].size() + 1) - a[1].size() - 1), kExample);
   EXPECT_EQ(std::count(b[1].begin(), b[1].end(), '\t'), 12);
-  EXPECT_EQ(b[2], "");    // a blank line stays blank
+  EXPECT_EQ(b[2], "");  // a blank line stays blank
   EXPECT_EQ(b[3].substr(0, a[3].size() + 1), a[3] + "\t");
   // 58.13 is past the default saw's 50: a block against the fence.
   EXPECT_NE(b[3].find("\tblock 10.00 left; flat; "), std::string::npos) << b[3];
@@ -73,21 +75,24 @@ TEST(SetupCommandLine, JobJointsGetTheirSetupColumns) {
     const std::string with = setup.out.substr(s, end - s);
     s = end + 1;
     EXPECT_EQ(with.substr(0, line.size() + 1), line + "\t");
-    EXPECT_EQ(std::count(with.begin(), with.end(), '\t'), std::count(line.begin(), line.end(), '\t') + 2) << with;
+    EXPECT_EQ(std::count(with.begin(), with.end(), '\t'), std::count(line.begin(), line.end(), '\t') + 2)
+        << with;
   }
   EXPECT_EQ(s, setup.out.size());
 }
 
 TEST(SetupCommandLine, StopsShapeTheWords) {
   // A saw that tilts right only never tilts left; one that turns 45 needs a block for 52.16.
-  const ProcessResult right = RunVantrel({"--calc", "--setup", "--tilt-stops=0,45", "135", "20", "100", "60"});
+  const ProcessResult right =
+      RunVantrel({"--calc", "--setup", "--tilt-stops=0,45", "135", "20", "100", "60"});
   EXPECT_EQ(right.out.find("tilt left"), std::string::npos) << right.out;
   EXPECT_NE(right.out.find("tilt right 6.53"), std::string::npos) << right.out;
-  const ProcessResult narrow = RunVantrel({"--calc", "--setup", "--turn-stops=45,45", "135", "20", "100", "60"});
+  const ProcessResult narrow =
+      RunVantrel({"--calc", "--setup", "--turn-stops=45,45", "135", "20", "100", "60"});
   EXPECT_NE(narrow.out.find("Setup2\tblock 10.00 left; "), std::string::npos) << narrow.out;
   EXPECT_NE(narrow.out.find("Setup1\tflat; "), std::string::npos) << narrow.out;
-  const ProcessResult tiny = RunVantrel({"--calc", "--setup", "--turn-stops=5,5", "--tilt-stops=1.5,0", "90", "30",
-                                  "150", "150"});
+  const ProcessResult tiny =
+      RunVantrel({"--calc", "--setup", "--turn-stops=5,5", "--tilt-stops=1.5,0", "90", "30", "150", "150"});
   EXPECT_NE(tiny.out.find("Setup1\tby hand; mark 45.56 from lower edge; tilt 7.97; long point drawn face\n"),
             std::string::npos)
       << tiny.out;

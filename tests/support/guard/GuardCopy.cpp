@@ -101,7 +101,7 @@ int Raise(station::Handle window) {
   bool activated = station::SetForegroundWindow(window);
   bool raised = station::BringWindowToTop(window);
   Report(std::string("raised ") + (restored ? "1" : "0") + " " + (activated ? "1" : "0") + " " +
-      (raised ? "1" : "0"));
+         (raised ? "1" : "0"));
   return 0;
 }
 
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
       const auto window = static_cast<station::Handle>(std::strtoul(next().c_str(), nullptr, 10));
       const std::string token = next();
       Report("sent " +
-          std::to_string(station::SendMessage(window, station::WM_STATION_SETFOREGROUND, 0, 0, token)));
+             std::to_string(station::SendMessage(window, station::WM_STATION_SETFOREGROUND, 0, 0, token)));
       return 0;
     } else {
       std::fprintf(stderr, "unknown option %s\n", arg.c_str());
