@@ -17,12 +17,12 @@ import re
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
+
+from pdf_joint import CROSS, CUT, EDGE, SQUARE_LINE, TEST_SQUARE, legs, traced
+from pdf_joint import run as run_program
 
 vantrel = sys.argv[1]
 failures = []
-PT = 25.4 / 72  # millimetres in a PDF point
-
 
 def check(what, ok, detail=""):
     if not ok:
@@ -30,10 +30,7 @@ def check(what, ok, detail=""):
 
 
 def run(args, home, **env):
-    e = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    e.update(XDG_CONFIG_HOME=home, HOME=home, LC_ALL="C.UTF-8")
-    e.update(env)
-    return subprocess.run([vantrel] + args, env=e, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    return run_program(vantrel, args, home, **env)
 
 
 def write_job(path, joints, unit=None):
@@ -45,74 +42,14 @@ def write_job(path, joints, unit=None):
         json.dump(job, f)
 
 
-# ---- The joint from vectors --------------------------------------------------
-
-def sub(a, b): return [a[i] - b[i] for i in range(3)]
-def add(a, b): return [a[i] + b[i] for i in range(3)]
-def mul(s, a): return [s * x for x in a]
-def dot(a, b): return sum(a[i] * b[i] for i in range(3))
-def cross(a, b): return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
-def unit(a): return mul(1 / math.sqrt(dot(a, a)), a)
-
-
-def legs(A, h, a1, a2):
-    """Per leg: (C, d, lower, upper): the cut angle on the drawn face and where the mitre's
-    plane meets the lower and upper edges, along the lower edge from the lower joint point."""
-    r = math.radians(A)
-    z = [0, 0, 1]
-    upper = [(a2 + a1 * math.cos(r)) / math.sin(r), a1, h]
-    out = []
-    boards = []
-    for edge, inward, depth, left in (([1, 0, 0], [0, 1, 0], a1, True),
-                                      ([math.cos(r), math.sin(r), 0], [math.sin(r), -math.cos(r), 0], a2, False)):
-        v = unit(add(mul(depth, inward), mul(h, z)))
-        n = cross(edge, v)
-        if left:
-            n = mul(-1, n)
-        boards.append((edge, v, n, math.hypot(depth, h)))
-    n1, n2 = boards[0][2], boards[1][2]
-    # A point where the back faces (1 into each board) meet, and the connection line.
-    on_backs = mul(1 / (1 + dot(n1, n2)), add(n1, n2))
-    normal = unit(cross(upper, on_backs))
-    for edge, v, n, d in boards:
-        meet = lambda p: dot(normal, mul(-1, p)) / dot(normal, edge)
-        lower, top = meet([0, 0, 0]), meet(mul(d, v))
-        line = unit(upper)
-        C = math.degrees(math.atan2(math.sqrt(dot(cross(edge, line), cross(edge, line))), dot(edge, line)))
-        out.append((C, d, lower, top))
-    return out
-
-
 # ---- The PDF's vectors -----------------------------------------------------
-
-def colour(el):
-    return tuple(round(float(c), 3) for c in el.get("color", "").split())
-
-
-EDGE, CUT, SQUARE_LINE, TEST_SQUARE, CROSS = (0, 0, 0), (0.8, 0, 0), (0, 0.502, 0), (0, 0.376, 0.627), (0.6, 0, 0.6)
-
 
 def pages(pdf):
     """For each page: its text and its stroked paths as (colour, [[(x, y) in mm, ...] per subpath])."""
     count = int(re.search(r"^Pages:\s+(\d+)", subprocess.run(["pdfinfo", pdf], stdout=subprocess.PIPE,
                                                               check=True).stdout.decode(), re.M).group(1))
-    trace = subprocess.run(["mutool", "trace", pdf], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                           check=True).stdout.decode("utf-8")
-    root = ET.fromstring(trace)
     out = []
-    for n, page in enumerate(root.iter("page"), 1):
-        paths = []
-        for el in page.iter("stroke_path"):
-            a, b, c, d, e, f = (float(x) for x in el.get("transform").split())
-            subpaths = []
-            for step in el:
-                x, y = float(step.get("x", 0)), float(step.get("y", 0))
-                p = ((a * x + c * y + e) * PT, (b * x + d * y + f) * PT)
-                if step.tag == "moveto":
-                    subpaths.append([p])
-                elif step.tag == "lineto":
-                    subpaths[-1].append(p)
-            paths.append((colour(el), subpaths))
+    for n, (_, paths) in enumerate(traced(pdf), 1):
         text = subprocess.run(["pdftotext", "-layout", "-f", str(n), "-l", str(n), pdf, "-"],
                               stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
         raw = subprocess.run(["pdftotext", "-raw", "-f", str(n), "-l", str(n), pdf, "-"],
