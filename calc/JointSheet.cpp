@@ -52,9 +52,22 @@ std::string RefusalText(InputField field, std::string_view text, const char* ref
   return say::Tr("FieldRules", refusal);
 }
 
-// The angle field's number of sides, when its text is no angle: its count
-// (0 when the text is no count of sides) and whether it is out of range.
-Sides AngleSides(std::string_view text, std::string_view sidesWord) { return ReadSides(text, sidesWord); }
+// The angle field's text that is no angle read as a number of equal sides:
+// the angle it gives in `reading` and its count. False, with the message,
+// for a count out of range; a text that is neither stays unread.
+bool SidesInPlace(std::string_view text, std::string_view word, FieldReading& reading, long long& count,
+                  std::string& message) {
+  if (reading.read || reading.ambiguous) return true;
+  const Sides sides = ReadSides(text, word);
+  if (!sides.read) return true;
+  if (!SidesInRange(sides)) {
+    message = SidesMessage();
+    return false;
+  }
+  reading = {true, AngleOfSides(sides)};
+  count = sides.count;
+  return true;
+}
 
 // A thickness text: blank is none (0); otherwise read like a depth (no
 // slope), and above 0. Null when it passes, else the refusal's message.
@@ -90,18 +103,9 @@ bool Compute(const std::array<std::string_view, kInputCount>& texts, const Joint
     for (std::size_t i = 0; i < kInputCount; ++i)
       ReadInput(kInputFields[i], texts[i], marks, readings[i], figures.slopes[i]);
     bool anySlope = false;
-    if (!readings[0].read) {
-      // A number of equal sides in place of the angle.
-      if (const Sides sides = AngleSides(texts[0], choice ? choice->sidesWord : std::string_view());
-          sides.read) {
-        if (!SidesInRange(sides)) {
-          figures.message = SidesMessage();
-          return false;
-        }
-        readings[0] = {true, AngleOfSides(sides)};
-        figures.sides = sides.count;
-      }
-    }
+    if (!SidesInPlace(texts[0], choice ? choice->sidesWord : std::string_view(), readings[0], figures.sides,
+                      figures.message))
+      return false;
     for (std::size_t i = 0; i < kInputCount; ++i) {
       if (const char* message = FieldRefusal(kInputFields[i], readings[i], figures.slopes[i])) {
         figures.message = RefusalText(kInputFields[i], texts[i], message, marks);
@@ -266,12 +270,10 @@ std::string FieldCheckMessage(InputField field, std::string_view text, const Tex
   FieldReading reading;
   Slope slope;
   ReadInput(field, text, marks, reading, slope);
-  if (field == InputField::Angle && !reading.read && !reading.ambiguous) {
-    if (const Sides sides = AngleSides(text, sidesWord); sides.read) {
-      if (!SidesInRange(sides)) return SidesMessage();
-      reading = {true, AngleOfSides(sides)};
-    }
-  }
+  long long sides = 0;
+  std::string sidesMessage;
+  if (field == InputField::Angle && !SidesInPlace(text, sidesWord, reading, sides, sidesMessage))
+    return sidesMessage;
   const char* message = FieldRefusal(field, reading, slope);
   if (!message) return {};
   return RefusalText(field, text, message, marks);
