@@ -21,16 +21,6 @@ command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed"; exit 7
 start_display "$work" wm || fail "Xvfb did not start"
 recovery="$XDG_STATE_HOME/vantrel/recovery.vantrel"
 
-# wait_named TITLE: the id of a visible window of that title, or nothing after ten seconds.
-wait_named() {
-  local w=""
-  for _ in $(seq 200); do
-    w="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)"
-    [ -n "$w" ] && break
-    sleep 0.05
-  done
-  echo "$w"
-}
 # The joints of the recovery copy, one "name A b a1 a2" line each.
 joints() {
   python3 -c '

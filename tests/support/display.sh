@@ -51,6 +51,17 @@ wait_main_window() {
   echo "$w"
 }
 
+# wait_named TITLE: the id of a visible window of that title, or nothing after ten seconds.
+wait_named() {
+  local w=""
+  for _ in $(seq 200); do
+    w="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)"
+    [ -n "$w" ] && break
+    sleep 0.05
+  done
+  echo "$w"
+}
+
 # Prints the id of a visible message box (captioned with the program's title)
 # once there is one, or nothing after five seconds.
 message_boxes() {
