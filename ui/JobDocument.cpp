@@ -16,6 +16,7 @@
 #include "job/JobFile.h"
 #include "job/Recovery.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Language.h"
 #include "ui/JobCommands.h"
 #include "ui/JobModel.h"
 
@@ -111,7 +112,7 @@ void JobDocument::SetUnit(LengthUnit unit) {
   undo_->push(new SetUnitCommand(model_, unit));
 }
 
-TextReading JobDocument::Reading() const { return Marks ? *Marks : WindowMarks(); }
+TextReading JobDocument::Reading() const { return Marks ? *Marks : vantrel::WindowMarks(); }
 
 bool JobDocument::EditJoint(int row, Figure figure, const QString& text) {
   if (row < 0 || row >= model_->count()) return false;

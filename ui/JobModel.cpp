@@ -53,12 +53,6 @@ QString FigureHead(const FigureRow& figure) {
 
 QString JointKindText(JointKind kind) { return vantrel::Translated("Figures", JointKindCaption(kind)); }
 
-TextReading WindowMarks() {
-  // The mark the window writes its figures with.
-  const QString point = vantrel::LocalFigure(".");
-  return WindowReading(point == QLatin1String(",") ? ',' : '.');
-}
-
 std::optional<Figure> JobModel::FigureOf(int column) {
   if (column < kFirstFigureColumn || column >= kNoteColumn) return std::nullopt;
   return kFigureTable[std::size_t(column - kFirstFigureColumn)].figure;

@@ -110,10 +110,6 @@ QString FigureHead(const FigureRow& figure);
 // A joint kind as the job list shows it: "Mitred", "Leg 1 butts", "Leg 2 butts" in the language.
 QString JointKindText(JointKind kind);
 
-// How a person's text from the window is read: with the window language's
-// decimal mark, its other mark a thousands separator (an ambiguous number refused).
-TextReading WindowMarks();
-
 // A name as one line: control characters (TAB, line breaks, DEL, ...) go.
 QString OneLineName(const QString& text);
 

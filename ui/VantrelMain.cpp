@@ -105,10 +105,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& geometry, cons
   return panel;
 }
 
-// How the window reads a person's text: with the language's marks, where an
-// ambiguous number ("1.500" in Danish, "1,200" in English) is refused.
-TextReading WindowMarks() { return WindowReading(vantrel::DecimalMark()); }
-
 int TextWidth(const QLabel* label) { return label->fontMetrics().horizontalAdvance(label->text()); }
 
 // A caption by its field, right-aligned: when its text is wider than the
@@ -410,7 +406,7 @@ void TVantrelCalc::FieldExit(TEdit* field, InputField which) {
   // range; a reading never faults. The angle takes sides in the window's
   // language too.
   const std::string message =
-      FieldCheckMessage(which, field->text().toStdString(), WindowMarks(), SidesWord());
+      FieldCheckMessage(which, field->text().toStdString(), vantrel::WindowMarks(), SidesWord());
   if (!message.empty()) {
     refused_ = true;
     ShowMessage(QString::fromStdString(message));
@@ -433,7 +429,7 @@ void TVantrelCalc::Recalculate() {
   const std::string sidesWord = SidesWord();
   JointChoice choice;
   choice.sidesWord = sidesWord;
-  JointSheet sheet = SheetFromTexts(views, choice, WindowMarks());
+  JointSheet sheet = SheetFromTexts(views, choice, vantrel::WindowMarks());
   // A fault goes on to the handler's edge and the central error box.
   if (sheet.fault) throw FloatFault(*sheet.fault);
   if (!sheet.computed) {

@@ -90,6 +90,8 @@ QString LocalFigure(std::string_view figure) {
 
 char DecimalMark() { return Current().mark == QLatin1Char(',') ? ',' : '.'; }
 
+TextReading WindowMarks() { return WindowReading(DecimalMark()); }
+
 QString Translated(const char* context, std::string_view english) {
   const std::string text(english);
   return QCoreApplication::translate(context, text.c_str());

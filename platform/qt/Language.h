@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "calc/FieldReading.h"
+
 namespace vantrel {
 
 // Loads the program's catalog for the first of the locale's languages that has one,
@@ -36,6 +38,9 @@ QString LanguageCode();
 QString LocalFigure(std::string_view figure);
 // That decimal mark, '.' or ',': the windows read a person's numbers with it.
 char DecimalMark();
+// How a person's text from a window is read: with that decimal mark, the other
+// mark a thousands separator (an ambiguous number refused).
+TextReading WindowMarks();
 
 // A text of the core (an English text marked with VANTREL_TR_NOOP) in the language.
 QString Translated(const char* context, std::string_view english);

@@ -808,8 +808,8 @@ TEST_F(JobListTest, SaveAsksAboutAChangedFileAndRefusesAReadOnlyOne) {
 // an edit in place refuse 1.500 with both readings, and 1,5 is read.
 TEST_F(JobListTest, TheDanishWindowReadsImportsAndEditsWithItsMarks) {
   vantrel::InstallLanguage(QLocale(QLocale::Danish, QLocale::Denmark));
-  EXPECT_EQ(WindowMarks().decimal, ',');
-  EXPECT_EQ(WindowMarks().thousands, '.');
+  EXPECT_EQ(vantrel::WindowMarks().decimal, ',');
+  EXPECT_EQ(vantrel::WindowMarks().thousands, '.');
   const QString lines = dir_.filePath("lines.txt");
   QFile input(lines);
   ASSERT_TRUE(input.open(QIODevice::WriteOnly));
