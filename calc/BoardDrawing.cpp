@@ -133,17 +133,6 @@ BoardDrawing DrawBoard(const LegCut& cut, Extended width) {
   return w;
 }
 
-LegCut EqualMiterLegCut(const JointResults& results, int leg, Extended thickness) {
-  LegCut cut;
-  cut.Miter = ext::Sub(90, leg == 2 ? results.C2 : results.C1);
-  cut.Bevel = ext::Sub(90, ext::Div(results.TrueAngle, 2));
-  cut.Rip = ext::Sub(90, leg == 2 ? results.B2 : results.B1);
-  cut.Setback = 0;
-  cut.Thickness = thickness > 0 ? thickness : 0;
-  cut.Flat = cut.Bevel < 90 && cut.Bevel > -90;
-  return cut;
-}
-
 MarkFigures MarkFiguresOf(const JointCuts& cuts, const JointResults& results) {
   // The drawing's own corners, without the rest of the drawing: the batch
   // with --cuts takes these on every line.

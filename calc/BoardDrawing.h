@@ -81,11 +81,6 @@ struct BoardDrawing {
 // invalid operation.
 BoardDrawing DrawBoard(const LegCut& cut, Extended width);
 
-// Today's mitre of two boards of the same thickness, as a LegCut, for leg 1 or
-// 2: Miter = 90 - C, Bevel = 90 - TrueAngle / 2, Rip = 90 - B, Setback 0.
-// Stands in for ComputeJointCuts until every joint kind has its cut.
-LegCut EqualMiterLegCut(const JointResults& results, int leg, Extended thickness);
-
 // The marking lengths of both legs as figures, for the figure table (`--cuts`
 // and `--header`): per leg along the lower and the upper edge from the square
 // line to the cut on the drawn face, the same on the back face (known only

@@ -827,7 +827,6 @@ void JobList::OpenInCalculator() {
   calculator_->raise();
   calculator_->activateWindow();
   calculator_->ShowTexts(joint.Texts());
-  if (ShowSheetChoice) ShowSheetChoice(joint);
   HoldJoint(row);
 }
 

@@ -91,8 +91,6 @@ class JobList : public QWidget {
   // joint; the program block (or the main window) sets it. Unset: Add gives
   // today's mitre and Replace keeps the joint's own kind and thicknesses.
   std::function<SheetJointChoice()> SheetChoice;
-  // Open in calculator hands the joint's kind and thicknesses here, when set.
-  std::function<void(const JobJoint& joint)> ShowSheetChoice;
 
   // Print template..: the full-size templates of the current joint or of all,
   // through the print dialog; refused with a message that asks for the unit

@@ -8,9 +8,16 @@
 #include <random>
 
 #include "calc/BoardDrawing.h"
+#include "calc/JointCuts.h"
 #include "calc/Joint.h"
 
 namespace {
+
+// The mitre of two boards of one thickness, leg 1 or 2.
+LegCut MitreOfEqualBoards(const JointResults& r, int leg, Extended t) {
+  const JointCuts cuts = ComputeJointCuts(r, JointKind::Miter, t, t);
+  return leg == 1 ? cuts.leg1 : cuts.leg2;
+}
 
 struct V {
   long double x = 0, y = 0, z = 0;
@@ -171,7 +178,7 @@ TEST(BoardDrawing, MitredBoardsAgainstTheJointInSpace) {
     const auto boards = MiteredJoint(row.A, row.b, row.a1, row.a2, row.t);
     for (int leg = 1; leg <= 2; ++leg) {
       const Board& b = boards[leg - 1];
-      const BoardDrawing w = DrawBoard(EqualMiterLegCut(r, leg, row.t), leg == 1 ? r.d1 : r.d2);
+      const BoardDrawing w = DrawBoard(MitreOfEqualBoards(r, leg, row.t), leg == 1 ? r.d1 : r.d2);
       const std::string what = std::to_string(static_cast<double>(row.A)) + " " +
                                std::to_string(static_cast<double>(row.a1)) + " leg " + std::to_string(leg);
       ExpectDrawingOf(b, w, what.c_str());
@@ -181,7 +188,7 @@ TEST(BoardDrawing, MitredBoardsAgainstTheJointInSpace) {
       EXPECT_NEAR(CutAngleOnFace(b), leg == 1 ? r.C1 : r.C2, 1e-6L) << what;
     }
     // The figures of both legs, in the table's order.
-    const JointCuts cuts{JointKind::Miter, EqualMiterLegCut(r, 1, row.t), EqualMiterLegCut(r, 2, row.t)};
+    const JointCuts cuts{JointKind::Miter, MitreOfEqualBoards(r, 1, row.t), MitreOfEqualBoards(r, 2, row.t)};
     const MarkFigures f = MarkFiguresOf(cuts, r);
     for (int leg = 0; leg < 2; ++leg) {
       const Corners k = CornersOf(boards[leg]);

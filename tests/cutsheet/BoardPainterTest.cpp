@@ -9,10 +9,17 @@
 #include <QPainter>
 
 #include "calc/BoardDrawing.h"
+#include "calc/JointCuts.h"
 #include "calc/Joint.h"
 #include "ui/BoardPainter.h"
 
 namespace {
+
+// The mitre of two boards of one thickness, leg 1 or 2.
+LegCut MitreOfEqualBoards(const JointResults& r, int leg, Extended t) {
+  const JointCuts cuts = ComputeJointCuts(r, JointKind::Miter, t, t);
+  return leg == 1 ? cuts.leg1 : cuts.leg2;
+}
 
 struct Pixels {
   int count = 0;
@@ -51,7 +58,7 @@ TEST(BoardPainter, ToScaleInsideItsRectangleAndSeenAsTheBoardLies) {
   const QRect rect(100, 80, 700, 540);
   for (int leg : {1, 2}) {
     for (double t : {0.0, 30.0}) {
-      const BoardDrawing w = DrawBoard(EqualMiterLegCut(r, leg, t), leg == 1 ? r.d1 : r.d2);
+      const BoardDrawing w = DrawBoard(MitreOfEqualBoards(r, leg, t), leg == 1 ? r.d1 : r.d2);
       const QImage image = Painted(w, leg, rect);
       Pixels cut;
       int outside = 0, red = 0;
@@ -80,7 +87,7 @@ TEST(BoardPainter, ToScaleInsideItsRectangleAndSeenAsTheBoardLies) {
       // With a thickness the edge view's trace is red too, below the face: more of it, lower down.
       if (t > 0) {
         const QImage plain =
-            Painted(DrawBoard(EqualMiterLegCut(r, leg, 0), leg == 1 ? r.d1 : r.d2), leg, rect);
+            Painted(DrawBoard(MitreOfEqualBoards(r, leg, 0), leg == 1 ? r.d1 : r.d2), leg, rect);
         int lowest = 0;
         for (int y = 0; y < plain.height(); ++y)
           for (int x = 0; x < plain.width(); ++x)
